@@ -1,0 +1,22 @@
+// The built-in catalogue: the four subjects and the ten chapter titles of each.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+struct Subject {
+    QString caption; // the menu's radio button caption
+    QString name;    // shown once the subject is chosen
+    qint16 code;     // 1000, 2000, 3000, 4000
+};
+
+// The subjects in the order of the menu's radio buttons.
+const std::array<Subject, 4> &subjects();
+
+// The ten chapter titles of a subject code, in chapter order; empty for an unknown code.
+QStringList chapterTitles(qint16 subjectCode);
+
+// Test code of a chapter: subject code + 100 x chapter index.
+qint16 testCode(qint16 subjectCode, int chapterIndex);

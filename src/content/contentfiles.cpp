@@ -1,0 +1,84 @@
+// Where the content files are: the program's fixed names and the folder they are found in.
+#include "content/contentfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+ContentPath make(const char *drive, const QString &folder, const QString &file)
+{
+    return {QString::fromLatin1(drive) + QStringLiteral(":\\orvane\\") + folder + u'\\' + file, folder, file};
+}
+
+// The entry of dir named like name, the exact name first, then any case.
+QString findEntry(const QString &dir, const QString &name)
+{
+    const QString exact = dir + u'/' + name;
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir + u'/' + entry;
+    }
+    return {};
+}
+
+} // namespace
+
+ContentPath questionFilePath(qint16 testCode)
+{
+    return make("c", QStringLiteral("data"), QString::number(testCode) + QStringLiteral(".sci"));
+}
+
+ContentPath questionPicturePath(qint16 questionCode)
+{
+    return make("c", QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".bmp"));
+}
+
+ContentPath defaultPicturePath(const QString &imagedefaut)
+{
+    return make("C", QStringLiteral("images"), QStringLiteral("defaut") + imagedefaut + QStringLiteral(".bmp"));
+}
+
+ContentPath closingTextPath()
+{
+    return make("c", QStringLiteral("data"), QStringLiteral("ftst.sci"));
+}
+
+ContentPath closingPicturePath()
+{
+    return make("C", QStringLiteral("images"), QStringLiteral("result.bmp"));
+}
+
+QString contentRoot()
+{
+    const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("orvane"),
+                                                 QStandardPaths::LocateDirectory);
+    if (!found.isEmpty())
+        return found;
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orvane");
+    if (QFileInfo(beside).isDir())
+        return QDir(beside).canonicalPath();
+    return {};
+}
+
+QString resolve(const ContentPath &path)
+{
+    const QString root = contentRoot();
+    if (root.isEmpty())
+        return {};
+    const QString folder = findEntry(root, path.folder);
+    if (folder.isEmpty())
+        return {};
+    return findEntry(folder, path.file);
+}
+
+bool exists(const ContentPath &path)
+{
+    const QString file = resolve(path);
+    return !file.isEmpty() && QFileInfo(file).isFile();
+}

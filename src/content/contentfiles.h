@@ -1,0 +1,30 @@
+// Where the content files are: the program's fixed names and the folder they are found in.
+#pragma once
+
+#include <QString>
+
+// A content file as the program names it ("c:\orvane\data\1100.sci") and where it sits
+// under the content root (folder "data", file "1100.sci").
+struct ContentPath {
+    QString shown;
+    QString folder;
+    QString file;
+};
+
+ContentPath questionFilePath(qint16 testCode);
+ContentPath questionPicturePath(qint16 questionCode);
+ContentPath defaultPicturePath(const QString &imagedefaut);
+ContentPath closingTextPath();
+ContentPath closingPicturePath();
+
+// The content root: the first folder "orvane" of the XDG data directories, else
+// ../share/orvane beside the executable; empty when there is none.
+QString contentRoot();
+
+// The real file of a content path, its folder and file names matched without regard to
+// case; empty when there is no such entry.
+QString resolve(const ContentPath &path);
+
+// True for a regular file (read-only included); folders, missing entries and anything
+// else count as absent.
+bool exists(const ContentPath &path);

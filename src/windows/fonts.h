@@ -1,0 +1,19 @@
+// The program's fonts: the classic faces mapped onto installed metric-compatible ones.
+#pragma once
+
+#include <QFont>
+
+enum class Face {
+    Arial,       // Liberation Sans, metric twin of Arial
+    MSSansSerif, // Liberation Sans
+    System,      // Liberation Sans Bold, like the bold system font
+    Script,      // a handwriting face, falling back to an italic serif
+};
+
+enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
+
+// A font of the given face at a character height in pixels.
+QFont police(Face face, int px, int style = Plain);
+
+// The classic look every window of the program uses: Qt's Windows style, system colours.
+void useProgramStyle();
