@@ -1,0 +1,200 @@
+La figure ci-contre représente le modèle de
+l'œil réduit : un diaphragme (1), une lentille
+convergente (2) et un écran (3), placés sur un
+même axe.
+
+Quel élément de l'œil réel l'écran (3)
+représente-t-il ?
+
+
+
+Dans le modèle de l'œil réduit, la distance entre
+le cristallin et la rétine vaut d = 17 mm.
+Un œil normal (emmétrope) regarde un objet très
+éloigné sans accommoder : l'image se forme sur
+la rétine, au foyer image du cristallin.
+
+Quelle est alors la vergence du cristallin ?
+
+
+
+Le même œil (d = 17 mm) regarde maintenant un
+objet placé à son punctum proximum, à 25 cm.
+Il accommode : l'image reste sur la rétine.
+
+Relation de conjugaison : C = 1/OA' - 1/OA
+avec OA = -0,25 m et OA' = +0,017 m.
+
+Quelle est la vergence du cristallin ?
+
+
+La figure ci-contre montre des rayons venant
+d'un objet situé à l'infini, qui traversent un
+œil au repos (il n'accommode pas) : ils
+convergent en un point situé avant la rétine.
+
+Cet œil est :
+
+
+
+
+Un œil myope a son punctum remotum à 50 cm.
+On le corrige avec une lentille de contact,
+collée à l'œil : l'image d'un objet à l'infini
+donnée par cette lentille doit se former au
+punctum remotum de l'œil.
+
+Quelle est la vergence de la lentille ?
+
+
+
+Le pouvoir séparateur de l'œil est d'environ
+3,0.10^-4 rad : deux points ne sont vus distincts
+que si l'angle sous lequel on les voit (diamètre
+apparent) dépasse cette valeur.
+Pour un petit angle : diamètre apparent = AB/d.
+
+Jusqu'à quelle distance d peut-on distinguer
+deux points A et B distants de 1,0 mm ?
+
+
+Un timbre AB est observé à la loupe comme sur
+la figure ci-contre : AB est dans le plan focal
+objet de la loupe, de distance focale f' = 5,0 cm.
+
+Le grossissement commercial est G = alpha'/alpha,
+avec alpha = AB/d (timbre vu à l'œil nu à
+d = 25 cm) et alpha' = AB/f' (vu dans la loupe).
+
+Que vaut G ?
+
+Une loupe de distance focale f' = 4,0 cm sert à
+observer un détail AB = 1,0 mm placé dans son
+plan focal objet : l'image est rejetée à l'infini.
+
+Quel est le diamètre apparent alpha' de l'image,
+c'est-à-dire l'angle sous lequel l'œil la voit ?
+
+
+
+
+Un objet AB est placé à 3,0 cm devant une loupe
+de distance focale f' = 5,0 cm : OA = -3,0 cm
+(valeurs algébriques).
+
+Relation de conjugaison : 1/OA' - 1/OA = 1/f'
+
+Où se trouve l'image A'B' ?
+
+
+
+Avec l'âge, le punctum proximum s'éloigne de
+l'œil (presbytie). Pour une personne, il est à
+1,0 m. Elle veut lire un livre placé à 25 cm.
+La lentille correctrice, collée à l'œil, doit
+donner du livre une image virtuelle à 1,0 m.
+
+Relation : C = 1/OA' - 1/OA, avec OA = -0,25 m.
+Quelle vergence C faut-il ?
+
+
+
+l'iris
+le cristallin
+la rétine
+la pupille
+
+
+
+
+
+
+59 dioptries
+17 dioptries
+0,059 dioptrie
+5,9 dioptries
+
+
+
+
+
+
+55 dioptries
+63 dioptries
+59 dioptries
+4,0 dioptries
+
+
+
+
+
+
+hypermétrope
+myope
+emmétrope (normal)
+presbyte
+
+
+
+
+
+
+-2,0 dioptries
++2,0 dioptries
+-0,50 dioptrie
++0,50 dioptrie
+
+
+
+
+
+
+33 cm
+33 m
+0,30 m
+3,3 m
+
+
+
+
+
+
+G = 0,20
+G = 1,25
+G = 5,0
+G = 20
+
+
+
+
+
+
+2,5.10^-2 rad
+4,0.10^-2 rad
+0,25 rad
+2,5 rad
+
+
+
+
+
+
+OA' = +7,5 cm
+OA' = -7,5 cm
+OA' = +1,9 cm
+OA' = -2,0 cm
+
+
+
+
+
+
++5,0 dioptries
+-3,0 dioptries
++4,0 dioptries
++3,0 dioptries
+
+
+
+
+
