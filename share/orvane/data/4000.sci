@@ -1,0 +1,200 @@
+Pour préparer une solution fille par dilution, on doit
+prélever très exactement 10,0 mL de la solution mère.
+
+On utilise pour cela la verrerie représentée ci-contre,
+munie d'une propipette, remplie jusqu'au trait de jauge.
+
+Quel est le nom de cette verrerie ?
+
+
+
+On dispose d'une solution mère de sulfate de cuivre de
+concentration C0 = 0,10 mol/L.
+
+On veut préparer V1 = 100,0 mL de solution fille de
+concentration C1 = 2,0.10^-2 mol/L.
+
+Quel volume V0 de solution mère faut-il prélever ?
+
+
+
+Au cours d'un titrage, on lit le volume versé sur la
+burette, l'œil à la hauteur du bas du ménisque.
+
+La figure ci-contre montre une partie agrandie de la
+burette : les graduations sont en mL, le zéro est en haut.
+
+Quel volume a-t-on versé ?
+
+
+
+Pour accélérer une synthèse sans perdre de matière, on
+réalise le chauffage à reflux représenté ci-contre.
+
+Quel est le rôle de l'élément repéré par le chiffre 1
+(réfrigérant à boules parcouru par de l'eau froide) ?
+
+
+
+
+
+On extrait le diiode d'une solution aqueuse avec du
+cyclohexane, solvant non miscible à l'eau, de densité
+0,78. Le diiode y est beaucoup plus soluble que dans
+l'eau et lui donne une teinte violette.
+
+Après agitation et décantation dans l'ampoule ci-contre,
+où se trouve la phase organique et quelle est sa teinte ?
+
+
+
+On veut préparer 250,0 mL d'une solution de
+concentration connue avec précision, par dissolution
+d'une masse de solide pesée à la balance.
+
+Dans quelle verrerie doit-on faire cette dissolution
+et compléter jusqu'au volume voulu ?
+
+
+
+
+On prépare V = 250,0 mL de solution de sulfate de
+cuivre de concentration C = 0,100 mol/L à partir du
+solide pentahydraté CuSO4,5H2O.
+
+Donnée : M(CuSO4,5H2O) = 249,7 g/mol.
+
+Quelle masse de solide faut-il peser ?
+
+
+
+À la fin d'une synthèse, un solide est en suspension
+dans le mélange réactionnel. On veut le séparer
+rapidement du liquide et bien l'essorer.
+
+On réalise une filtration sous pression réduite.
+Quel matériel utilise-t-on ?
+
+
+
+
+On analyse un produit par chromatographie sur couche
+mince. Après élution et révélation, on obtient la
+plaque ci-contre : le front du solvant est à 8,0 cm
+de la ligne de dépôt, la tache à 3,0 cm.
+
+Quel est le rapport frontal Rf de l'espèce ?
+
+
+
+
+On a obtenu par synthèse des cristaux d'acide
+benzoïque, que l'on a séchés à l'étuve.
+
+Pour vérifier leur pureté, on mesure leur température
+de fusion (122 °C dans les tables pour le corps pur).
+
+Quel appareil utilise-t-on ?
+
+
+
+
+pipette jaugée
+pipette graduée
+burette
+éprouvette
+
+
+
+
+
+
+5,0 mL
+20,0 mL
+50,0 mL
+2,0 mL
+
+
+
+
+
+
+13,4 mL
+12,4 mL
+12,6 mL
+13,6 mL
+
+
+
+
+
+
+refroidir le ballon
+évacuer les vapeurs
+condenser les vapeurs
+chauffer le mélange
+
+
+
+
+
+
+en bas, violette
+en haut, violette
+en haut, incolore
+en bas, incolore
+
+
+
+
+
+
+fiole jaugée de 250 mL
+bécher de 250 mL
+éprouvette 250 mL
+erlenmeyer 250 mL
+
+
+
+
+
+
+62,4 g
+0,624 g
+25,0 g
+6,24 g
+
+
+
+
+
+
+ampoule à décanter
+Büchner et fiole à vide
+réfrigérant droit
+colonne Vigreux
+
+
+
+
+
+
+0,63
+2,7
+0,38
+0,30
+
+
+
+
+
+
+un réfractomètre
+un banc Kofler
+un pH-mètre
+un densimètre
+
+
+
+
+

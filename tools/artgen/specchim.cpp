@@ -1,0 +1,546 @@
+// Pictures of the spécialité chimie questions: glassware, titrations, drinks, aromas,
+// organic formulas, sugars and the engineering-school revision tests.
+#include "artgen.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QColor eauClaire(200, 225, 250);
+const QColor gris(120, 120, 120);
+const QColor grisClair(225, 225, 225);
+
+// A plotting frame: maps data coordinates into a pixel rectangle.
+struct Repere {
+    QRectF zone;   // pixel rectangle of the plotting area
+    double x0, x1; // data range along x
+    double y0, y1; // data range along y
+
+    QPointF at(double x, double y) const
+    {
+        return {zone.left() + (x - x0) / (x1 - x0) * zone.width(),
+                zone.bottom() - (y - y0) / (y1 - y0) * zone.height()};
+    }
+};
+
+// Axes with arrows, ticks every step (labelled every labelEvery ticks) and axis names.
+void axes(QPainter &p, const Repere &r, double xStep, int xLabelEvery, double yStep, int yLabelEvery,
+          const QString &xName, const QString &yName, int decimalsX = 0, int decimalsY = 0)
+{
+    p.save();
+    p.setPen(QPen(Qt::black, 1.2));
+    artgen::fleche(p, r.at(r.x0, r.y0), QPointF(r.zone.right() + 8, r.zone.bottom()), 6);
+    artgen::fleche(p, r.at(r.x0, r.y0), QPointF(r.zone.left(), r.zone.top() - 8), 6);
+    p.setFont(artgen::police(11));
+    int i = 0;
+    for (double x = r.x0; x <= r.x1 + 1e-9; x += xStep, ++i) {
+        const QPointF t = r.at(x, r.y0);
+        p.drawLine(t, t + QPointF(0, 3));
+        if (i % xLabelEvery == 0 && i > 0)
+            artgen::texte(p, t + QPointF(0, 10), QString::number(x, 'f', decimalsX).replace('.', ','));
+    }
+    i = 0;
+    for (double y = r.y0; y <= r.y1 + 1e-9; y += yStep, ++i) {
+        const QPointF t = r.at(r.x0, y);
+        p.drawLine(t, t - QPointF(3, 0));
+        if (i % yLabelEvery == 0 && i > 0) {
+            const QString s = QString::number(y, 'f', decimalsY).replace('.', ',');
+            p.drawText(QRectF(t.x() - 40, t.y() - 8, 35, 16), Qt::AlignRight | Qt::AlignVCenter, s);
+        }
+    }
+    artgen::texte(p, r.at(r.x0, r.y0) + QPointF(-10, 10), "0");
+    p.drawText(QRectF(r.zone.right() - 60, r.zone.bottom() + 14, 70, 16), Qt::AlignRight, xName);
+    p.drawText(QRectF(r.zone.left() + 6, r.zone.top() - 14, 120, 16), Qt::AlignLeft, yName);
+    p.restore();
+}
+
+// A dotted guide from a point of the curve down to the x axis and across to the y axis.
+void reperePoint(QPainter &p, const Repere &r, double x, double y)
+{
+    p.save();
+    p.setPen(QPen(gris, 1, Qt::DashLine));
+    p.drawLine(r.at(x, r.y0), r.at(x, y));
+    p.drawLine(r.at(r.x0, y), r.at(x, y));
+    p.restore();
+}
+
+// Draws y = f(x) over [a, b] in the frame.
+void courbe(QPainter &p, const Repere &r, double a, double b, const std::function<double(double)> &f,
+            const QPen &pen = QPen(QColor(20, 60, 170), 2))
+{
+    QPainterPath path;
+    const int n = 300;
+    for (int i = 0; i <= n; ++i) {
+        const double x = a + (b - a) * i / n;
+        const QPointF pt = r.at(x, f(x));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    p.save();
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.restore();
+}
+
+// pH of a titration at 25 °C, from the charge balance solved by bisection on log h.
+// The titrated pair is HA/A- (acidPair true: the acid is neutral) or BH+/B (false).
+// cPair, vPair: concentration (mol/L) and volume (mL) of the titrated species;
+// cBase, cAcid: concentrations of the strong base and strong acid poured, v: volume poured (mL).
+double phTitrage(double pKa, bool acidPair, double cPair, double vPair, double cBase, double cAcid, double v)
+{
+    const double vt = vPair + v;
+    const double cT = cPair * vPair / vt;
+    const double na = cBase * v / vt;
+    const double cl = cAcid * v / vt;
+    const double ka = std::pow(10.0, -pKa);
+    auto excess = [&](double ph) {
+        const double h = std::pow(10.0, -ph);
+        const double pos = h + na + (acidPair ? 0.0 : cT * h / (ka + h));
+        const double neg = 1e-14 / h + cl + (acidPair ? cT * ka / (ka + h) : 0.0);
+        return pos - neg; // decreases as pH rises
+    };
+    double lo = 0.0, hi = 14.0;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        if (excess(mid) > 0)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// A strong acid titrated by a strong base (cPair of H3O+).
+double phFortFort(double cAcidTitre, double vTitre, double cBase, double v)
+{
+    const double vt = vTitre + v;
+    const double d = (cAcidTitre * vTitre - cBase * v) / vt; // excess of H3O+ (mol/L)
+    const double h = d / 2 + std::sqrt(d * d / 4 + 1e-14);
+    return -std::log10(h);
+}
+
+// Text left-aligned at a point (baseline-free: the point is the left middle of the text).
+void texteGauche(QPainter &p, QPointF left, const QString &s)
+{
+    p.drawText(QRectF(left.x(), left.y() - 9, 300, 18), Qt::AlignLeft | Qt::AlignVCenter, s);
+}
+
+// Text right-aligned at a point (the point is the right middle of the text).
+void texteDroite(QPainter &p, QPointF right, const QString &s)
+{
+    p.drawText(QRectF(right.x() - 300, right.y() - 9, 300, 18), Qt::AlignRight | Qt::AlignVCenter, s);
+}
+
+// A round-bottomed flask: centre of the bulb, radius, neck width and neck height.
+QPainterPath ballon(QPointF c, qreal r, qreal neck, qreal neckH)
+{
+    const qreal half = neck / 2;
+    const qreal a = std::asin(half / r) * 180 / M_PI; // half-angle of the neck opening
+    QPainterPath path;
+    path.moveTo(c.x() - half, c.y() - r * std::cos(a * M_PI / 180) - neckH);
+    path.lineTo(c.x() - half, c.y() - r * std::cos(a * M_PI / 180));
+    path.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90 + a, 360 - 2 * a);
+    path.lineTo(c.x() + half, c.y() - r * std::cos(a * M_PI / 180) - neckH);
+    return path;
+}
+
+// A burette held vertically: top, tube width, tube length; liquid fills from fill (0..1) down.
+void burette(QPainter &p, QPointF top, qreal w, qreal len, qreal fill, const QColor &liquid)
+{
+    const QRectF tube(top.x() - w / 2, top.y(), w, len);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(liquid);
+    p.drawRect(QRectF(tube.left(), tube.top() + len * fill, w, len * (1 - fill)));
+    p.restore();
+    p.drawLine(tube.topLeft(), tube.bottomLeft());
+    p.drawLine(tube.topRight(), tube.bottomRight());
+    for (int i = 1; i < 10; ++i) {
+        const qreal y = tube.top() + len * i / 10;
+        p.drawLine(QPointF(tube.left(), y), QPointF(tube.left() + w / 2, y));
+    }
+    // tap and tip
+    const qreal yb = tube.bottom();
+    p.drawLine(QPointF(tube.left(), yb), QPointF(top.x() - 2, yb + 10));
+    p.drawLine(QPointF(tube.right(), yb), QPointF(top.x() + 2, yb + 10));
+    p.drawRect(QRectF(top.x() - 8, yb + 10, 16, 5));
+    p.drawLine(QPointF(top.x() - 2, yb + 15), QPointF(top.x() - 1, yb + 28));
+    p.drawLine(QPointF(top.x() + 2, yb + 15), QPointF(top.x() + 1, yb + 28));
+}
+
+// A beaker: bottom-left corner, width, height; liquid up to level (0..1).
+void becher(QPainter &p, QPointF bottomLeft, qreal w, qreal h, qreal level, const QColor &liquid)
+{
+    const QRectF b(bottomLeft.x(), bottomLeft.y() - h, w, h);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(liquid);
+    p.drawRect(QRectF(b.left(), b.bottom() - h * level, w, h * level));
+    p.restore();
+    QPainterPath path;
+    path.moveTo(b.left() - 3, b.top());
+    path.lineTo(b.left(), b.top() + 3);
+    path.lineTo(b.left(), b.bottom());
+    path.lineTo(b.right(), b.bottom());
+    path.lineTo(b.right(), b.top());
+    p.drawPath(path);
+}
+
+// A test tube: top centre, width, length; liquid from the given height with a precipitate
+// layer at the bottom.
+void tube(QPainter &p, QPointF top, qreal w, qreal len, qreal liquidFrom, const QColor &liquid,
+          const QColor &precipitate)
+{
+    QPainterPath shape;
+    shape.moveTo(top.x() - w / 2, top.y());
+    shape.lineTo(top.x() - w / 2, top.y() + len - w / 2);
+    shape.arcTo(QRectF(top.x() - w / 2, top.y() + len - w, w, w), 180, 180);
+    shape.lineTo(top.x() + w / 2, top.y());
+    QPainterPath inside = shape;
+    inside.closeSubpath();
+    p.save();
+    p.setClipPath(inside);
+    p.fillRect(QRectF(top.x() - w, top.y() + liquidFrom, 2 * w, len), liquid);
+    p.fillRect(QRectF(top.x() - w, top.y() + len - 22, 2 * w, 30), precipitate);
+    p.setPen(QPen(precipitate.darker(130), 1));
+    for (int i = 0; i < 12; ++i)
+        p.drawEllipse(QPointF(top.x() - w / 2 + 3 + (i * 7) % int(w - 4), top.y() + len - 26 + (i * 5) % 9), 1.2, 1.2);
+    p.restore();
+    p.drawPath(shape);
+}
+
+// A skeletal formula: zigzag polyline plus labels.
+void liaison(QPainter &p, QPointF a, QPointF b)
+{
+    p.drawLine(a, b);
+}
+
+// A double bond drawn as two parallel lines offset to one side.
+void doubleLiaison(QPainter &p, QPointF a, QPointF b, qreal off = 3.5)
+{
+    const QPointF d = b - a;
+    const qreal len = std::hypot(d.x(), d.y());
+    const QPointF n(-d.y() / len * off, d.x() / len * off);
+    p.drawLine(a, b);
+    p.drawLine(a + n + d * 0.12, b + n - d * 0.12);
+}
+
+// An atom label with a white background so that bonds stop at it.
+void atome(QPainter &p, QPointF c, const QString &s)
+{
+    p.save();
+    const QFontMetricsF fm(p.font());
+    const qreal w = fm.horizontalAdvance(s) + 4;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(c.x() - w / 2, c.y() - 8, w, 16));
+    p.restore();
+    artgen::texte(p, c, s);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// 4000 Verrerie et technique de laboratoire
+
+QUESTION_PICTURE(4000, 160, 236)
+{
+    // A one-mark volumetric pipette, held vertically.
+    const qreal x = 70;
+    QPainterPath glass;
+    glass.moveTo(x - 3, 8);
+    glass.lineTo(x - 3, 78);
+    glass.cubicTo(x - 3, 88, x - 14, 90, x - 14, 102);
+    glass.lineTo(x - 14, 150);
+    glass.cubicTo(x - 14, 162, x - 3, 164, x - 3, 174);
+    glass.lineTo(x - 1, 228);
+    glass.lineTo(x + 1, 228);
+    glass.lineTo(x + 3, 174);
+    glass.cubicTo(x + 3, 164, x + 14, 162, x + 14, 150);
+    glass.lineTo(x + 14, 102);
+    glass.cubicTo(x + 14, 90, x + 3, 88, x + 3, 78);
+    glass.lineTo(x + 3, 8);
+    QPainterPath liquid = glass;
+    liquid.closeSubpath();
+    p.save();
+    p.setClipPath(liquid);
+    p.fillRect(QRectF(0, 40, 160, 200), eauClaire);
+    p.restore();
+    p.drawPath(glass);
+    // the single mark, all round the stem
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawLine(QPointF(x - 6, 40), QPointF(x + 6, 40));
+    p.setFont(artgen::police(11));
+    artgen::fleche(p, {x + 50, 52}, {x + 8, 41}, 6);
+    texteGauche(p, {x + 30, 64}, "trait de");
+    texteGauche(p, {x + 30, 78}, "jauge");
+    p.setFont(artgen::police(12, true));
+    artgen::texte(p, {x, 126}, "10");
+    artgen::texte(p, {x, 140}, "mL");
+    p.setFont(artgen::police(11));
+    texteGauche(p, {x + 22, 205}, "pointe");
+}
+
+QUESTION_PICTURE(4020, 180, 230)
+{
+    // A magnified part of a burette between the 12 and 14 mL marks.
+    const qreal left = 70, right = 120;
+    const qreal y12 = 40, perMl = 80;
+    const qreal menisque = y12 + 0.6 * perMl;
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(eauClaire);
+    QPainterPath liq;
+    liq.moveTo(left, menisque - 6);
+    liq.quadTo((left + right) / 2, menisque + 6, right, menisque - 6);
+    liq.lineTo(right, 225);
+    liq.lineTo(left, 225);
+    liq.closeSubpath();
+    p.drawPath(liq);
+    p.restore();
+    p.setPen(QPen(QColor(20, 60, 170), 1.5));
+    QPainterPath men;
+    men.moveTo(left, menisque - 6);
+    men.quadTo((left + right) / 2, menisque + 6, right, menisque - 6);
+    p.drawPath(men);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawLine(QPointF(left, 5), QPointF(left, 225));
+    p.drawLine(QPointF(right, 5), QPointF(right, 225));
+    p.setFont(artgen::police(12, true));
+    for (int i = 0; i <= 26; ++i) {
+        const qreal y = y12 - 4 * 8 + i * 8; // 11,6 ... 14,2
+        if (y < 6 || y > 222)
+            continue;
+        const int tenth = (i + 6) % 10; // i = 4 is 12,0
+        const bool whole = tenth == 0;
+        const bool half = tenth == 5;
+        p.drawLine(QPointF(left, y), QPointF(left + (whole ? 26 : half ? 18 : 11), y));
+        if (whole) {
+            const int ml = 12 + (i - 4) / 10;
+            texteDroite(p, {left - 6, y}, QString::number(ml));
+        }
+    }
+    p.setFont(artgen::police(11));
+    texteGauche(p, {right + 6, menisque - 14}, "ménisque");
+    artgen::fleche(p, {right + 30, menisque - 6}, {(left + right) / 2 + 6, menisque - 1}, 6);
+    texteDroite(p, {left - 6, 216}, "mL");
+}
+
+QUESTION_PICTURE(4030, 180, 236)
+{
+    // Heating under reflux: flask in a heating mantle, bulb condenser above.
+    const QPointF c(80, 178);
+    // heating mantle
+    p.setBrush(grisClair);
+    p.drawRect(QRectF(38, 196, 84, 34));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath fl = ballon(c, 26, 12, 18);
+    QPainterPath inside = fl;
+    inside.closeSubpath();
+    p.save();
+    p.setClipPath(inside);
+    p.fillRect(QRectF(40, 182, 80, 40), QColor(250, 220, 170));
+    p.restore();
+    p.drawPath(fl);
+    // pumice stones
+    p.setBrush(Qt::gray);
+    p.drawEllipse(QPointF(74, 196), 2.5, 2);
+    p.drawEllipse(QPointF(86, 197), 2.5, 2);
+    p.setBrush(Qt::NoBrush);
+    // bulb condenser: an outer jacket and an inner tube with bulbs
+    const qreal top = 14, bottom = 132;
+    p.drawRect(QRectF(c.x() - 14, top + 10, 28, bottom - top - 20));
+    QPainterPath inner;
+    inner.moveTo(c.x() - 5, top);
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = top + 18 + i * 24;
+        inner.lineTo(c.x() - 5, y);
+        inner.cubicTo(c.x() - 12, y + 2, c.x() - 12, y + 18, c.x() - 5, y + 20);
+    }
+    inner.lineTo(c.x() - 6, bottom + 4);
+    p.drawPath(inner);
+    QTransform mirror;
+    mirror.translate(2 * c.x(), 0);
+    mirror.scale(-1, 1);
+    p.drawPath(mirror.map(inner));
+    p.drawLine(QPointF(c.x() - 6, bottom + 4), QPointF(c.x() - 6, 140));
+    p.drawLine(QPointF(c.x() + 6, bottom + 4), QPointF(c.x() + 6, 140));
+    // water in (bottom) and out (top)
+    p.drawLine(QPointF(c.x() + 14, bottom - 18), QPointF(c.x() + 28, bottom - 18));
+    p.drawLine(QPointF(c.x() + 14, top + 20), QPointF(c.x() + 28, top + 20));
+    p.setPen(QPen(QColor(20, 60, 170), 1.5));
+    artgen::fleche(p, {c.x() + 58, bottom - 18}, {c.x() + 30, bottom - 18}, 6);
+    artgen::fleche(p, {c.x() + 30, top + 20}, {c.x() + 58, top + 20}, 6);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setFont(artgen::police(11));
+    texteGauche(p, {c.x() + 38, bottom - 30}, "eau");
+    texteGauche(p, {c.x() + 38, top + 8}, "eau");
+    // number label
+    p.setFont(artgen::police(13, true));
+    p.drawEllipse(QPointF(24, 70), 10, 10);
+    artgen::texte(p, {24, 70}, "1");
+    p.drawLine(QPointF(34, 70), QPointF(c.x() - 14, 70));
+    p.setFont(artgen::police(11));
+    texteGauche(p, {2, 168}, "ballon");
+    texteGauche(p, {126, 218}, "chauffe-");
+    texteGauche(p, {126, 231}, "ballon");
+}
+
+QUESTION_PICTURE(4040, 200, 236)
+{
+    // A separating funnel after settling: two layers, neither identified.
+    const qreal x = 80;
+    QPainterPath body;
+    body.moveTo(x - 7, 26);
+    body.lineTo(x - 7, 36);
+    body.cubicTo(x - 60, 50, x - 55, 120, x - 5, 172);
+    body.lineTo(x - 4, 180);
+    body.lineTo(x + 4, 180);
+    body.lineTo(x + 5, 172);
+    body.cubicTo(x + 55, 120, x + 60, 50, x + 7, 36);
+    body.lineTo(x + 7, 26);
+    QPainterPath inside = body;
+    inside.closeSubpath();
+    p.save();
+    p.setClipPath(inside);
+    p.fillRect(QRectF(0, 64, 170, 50), QColor(235, 235, 235));
+    p.fillRect(QRectF(0, 114, 170, 80), QColor(205, 205, 205));
+    p.setPen(QPen(Qt::black, 1.2));
+    p.drawLine(QPointF(0, 114), QPointF(170, 114));
+    p.drawLine(QPointF(0, 64), QPointF(170, 64));
+    p.restore();
+    p.drawPath(body);
+    // stopper
+    p.setBrush(grisClair);
+    p.drawRect(QRectF(x - 9, 14, 18, 12));
+    // tap and stem
+    p.drawRect(QRectF(x - 14, 180, 28, 8));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(x - 3, 188), QPointF(x - 2, 222));
+    p.drawLine(QPointF(x + 3, 188), QPointF(x + 2, 222));
+    p.setFont(artgen::police(11));
+    texteGauche(p, {x + 52, 82}, "phase");
+    texteGauche(p, {x + 52, 95}, "supérieure");
+    texteGauche(p, {x + 44, 138}, "phase");
+    texteGauche(p, {x + 44, 151}, "inférieure");
+    texteDroite(p, {x - 16, 200}, "robinet");
+}
+
+QUESTION_PICTURE(4080, 200, 236)
+{
+    // A developed TLC plate with its dimensions.
+    const QRectF plaque(40, 16, 90, 200);
+    p.setBrush(QColor(245, 245, 235));
+    p.drawRect(plaque);
+    p.setBrush(Qt::NoBrush);
+    const qreal depot = 196, front = 36;
+    const qreal perCm = (depot - front) / 8.0;
+    const qreal tache = depot - 3.0 * perCm;
+    p.setPen(QPen(gris, 1, Qt::DashLine));
+    p.drawLine(QPointF(plaque.left(), depot), QPointF(plaque.right(), depot));
+    p.setPen(QPen(QColor(20, 60, 170), 1.5, Qt::DashLine));
+    p.drawLine(QPointF(plaque.left(), front), QPointF(plaque.right(), front));
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(190, 60, 60));
+    p.drawEllipse(QPointF(85, tache), 7, 5);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(81, depot), QPointF(89, depot));
+    // dimensions on the right
+    const qreal xc = 148;
+    p.setPen(QPen(Qt::black, 1));
+    artgen::fleche(p, {xc, (depot + front) / 2}, {xc, front}, 6);
+    artgen::fleche(p, {xc, (depot + front) / 2}, {xc, depot}, 6);
+    const qreal xd = 110;
+    artgen::fleche(p, {xd, (depot + tache) / 2}, {xd, tache}, 6);
+    artgen::fleche(p, {xd, (depot + tache) / 2}, {xd, depot}, 6);
+    p.setFont(artgen::police(11));
+    texteGauche(p, {xc + 5, 100}, "8,0 cm");
+    texteDroite(p, {xd - 4, (depot + tache) / 2}, "3,0 cm");
+    texteDroite(p, {plaque.left() - 3, front - 6}, "front");
+    texteDroite(p, {plaque.left() - 3, front + 6}, "solvant");
+    texteDroite(p, {plaque.left() - 3, depot - 6}, "ligne");
+    texteDroite(p, {plaque.left() - 3, depot + 6}, "dépôt");
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4100 Généralités sur les dosages
+
+QUESTION_PICTURE(4110, 217, 236)
+{
+    // Titration set-up: burette on its stand above a beaker on a magnetic stirrer.
+    p.setBrush(grisClair);
+    p.drawRect(QRectF(10, 214, 56, 8)); // stand base
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(20, 214), QPointF(20, 8));
+    p.drawLine(QPointF(20, 40), QPointF(92, 40)); // clamp
+    burette(p, {100, 14}, 14, 124, 0.25, QColor(230, 230, 255));
+    // stirrer and beaker
+    p.setBrush(grisClair);
+    p.drawRect(QRectF(70, 204, 80, 18));
+    p.setBrush(Qt::NoBrush);
+    becher(p, {78, 202}, 52, 40, 0.55, eauClaire);
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(QRectF(96, 196, 16, 4), 2, 2); // stirring bar
+    p.setBrush(Qt::NoBrush);
+    p.setFont(artgen::police(11));
+    texteGauche(p, {112, 50}, "soude");
+    texteGauche(p, {112, 64}, "C2 = 0,100 mol/L");
+    texteGauche(p, {136, 168}, "HCl");
+    texteGauche(p, {136, 182}, "V1 = 10,0 mL");
+    texteGauche(p, {70, 230}, "agitateur magnétique");
+}
+
+QUESTION_PICTURE(4120, 217, 200)
+{
+    // Calibration line: conductivity against concentration.
+    const Repere r{QRectF(44, 22, 156, 140), 0, 6, 0, 1.6};
+    axes(p, r, 1, 1, 0.2, 2, "C (mmol/L)", "sigma (mS/cm)", 0, 1);
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double y = 0.2; y <= 1.6; y += 0.2)
+        p.drawLine(r.at(0, y), r.at(6, y));
+    for (double x = 1; x <= 6; x += 1)
+        p.drawLine(r.at(x, 0), r.at(x, 1.6));
+    p.setPen(QPen(QColor(20, 60, 170), 1.8));
+    p.drawLine(r.at(0, 0), r.at(6, 1.44));
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::black);
+    for (int c = 1; c <= 5; ++c)
+        p.drawEllipse(r.at(c, 0.24 * c), 2.5, 2.5);
+}
+
+QUESTION_PICTURE(4160, 217, 190)
+{
+    // Conductometric titration of hydrochloric acid by sodium hydroxide.
+    const Repere r{QRectF(40, 24, 160, 130), 0, 20, 0, 10};
+    axes(p, r, 2, 5, 10, 100, "V (mL)", "sigma", 0, 0);
+    auto sigma = [](double v) { return v < 10 ? 8.0 - 0.55 * v : 2.5 + 0.42 * (v - 10); };
+    courbe(p, r, 0, 20, sigma);
+    reperePoint(p, r, 10, sigma(10));
+    p.setFont(artgen::police(11));
+    artgen::texte(p, r.at(10, 0) + QPointF(0, 22), "VE");
+}
+
+QUESTION_PICTURE(4170, 217, 210)
+{
+    // pH-metric titration of 10 mL of ethanoic acid at 0,10 mol/L by sodium hydroxide at 0,10 mol/L.
+    const Repere r{QRectF(40, 22, 160, 150), 0, 20, 0, 14};
+    axes(p, r, 2, 5, 1, 2, "V (mL)", "pH", 0, 0);
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double y = 2; y <= 14; y += 2)
+        p.drawLine(r.at(0, y), r.at(20, y));
+    courbe(p, r, 0.05, 20, [](double v) { return phTitrage(4.8, true, 0.1, 10, 0.1, 0, v); });
+    const double phE = phTitrage(4.8, true, 0.1, 10, 0.1, 0, 10);
+    reperePoint(p, r, 10, phE);
+    p.setFont(artgen::police(11));
+    artgen::texte(p, r.at(10, 0) + QPointF(0, 22), "VE = 10 mL");
+}
