@@ -1,0 +1,200 @@
+Un solénoïde de longueur L = 40 cm comporte N = 500
+spires ; il est parcouru par un courant d'intensité
+I = 2,0 A (figure ci-contre). Il est assez long pour
+que le champ soit uniforme à l'intérieur.
+Perméabilité du vide : µ0 = 4.pi.10^-7 SI.
+
+Quelle est la valeur du champ magnétique en son centre ?
+
+
+
+Un aimant droit est posé sur une table (figure
+ci-contre). Le point M est situé sur l'axe de l'aimant,
+du côté de son pôle nord N.
+
+Le vecteur champ magnétique B au point M est :
+
+
+
+
+
+Au centre d'un solénoïde dont l'axe est horizontal et
+perpendiculaire au méridien magnétique, on place une
+petite aiguille aimantée mobile autour d'un axe vertical.
+Champ terrestre (composante horizontale) : BH = 2,0.10^-5 T.
+Champ créé par le solénoïde : Bs = 3,5.10^-5 T.
+
+De quel angle alpha l'aiguille tourne-t-elle quand on
+établit le courant (figure ci-contre) ?
+
+
+Une tige de cuivre est posée sur deux rails horizontaux
+(figure ci-contre). La longueur de tige entre les rails
+est L = 4,0 cm ; elle est parcourue par un courant
+I = 5,0 A et plongée dans un champ magnétique uniforme
+vertical, de valeur B = 0,10 T.
+
+Quelle est la valeur de la force de Laplace ?
+
+
+
+Un conducteur rectiligne horizontal, parcouru par un
+courant I de gauche à droite, est placé dans un champ
+magnétique uniforme B perpendiculaire au plan de la
+figure et dirigé vers l'arrière (symboles ×).
+
+La force de Laplace qui s'exerce sur lui est dirigée :
+
+
+
+
+Un long solénoïde crée en son centre un champ B.
+On double l'intensité du courant et, sans changer le
+nombre de spires, on étire le solénoïde jusqu'à doubler
+sa longueur (il reste long devant son diamètre).
+
+Le champ magnétique en son centre :
+
+
+
+
+Le champ magnétique se mesure en tesla (T), par exemple
+avec un teslamètre à sonde à effet Hall.
+
+En France, quel est l'ordre de grandeur de la
+composante horizontale du champ magnétique terrestre ?
+
+
+
+
+
+On regarde une face d'une bobine parcourue par un
+courant continu. Pour l'observateur, le courant circule
+dans le sens inverse des aiguilles d'une montre.
+
+La face que l'observateur regarde est :
+
+
+
+
+
+En un point M, deux aimants créent séparément des champs
+magnétiques perpendiculaires entre eux, de valeurs
+B1 = 3,0 mT et B2 = 4,0 mT.
+
+Quelle est la valeur du champ magnétique total en M ?
+
+
+
+
+
+Un long fil rectiligne vertical est parcouru par un
+courant continu intense. On saupoudre de limaille de fer
+une plaque horizontale que le fil traverse.
+
+Les lignes de champ magnétique que dessine la limaille
+sont :
+
+
+
+
+
+3,1.10^-5 T
+3,1.10^-3 T
+5,0.10^-4 T
+6,3.10^-3 T
+
+
+
+
+
+
+dirigé vers l'aimant
+perpendiculaire à l'axe
+dirigé de N vers M
+nul
+
+
+
+
+
+
+30°
+60°
+45°
+90°
+
+
+
+
+
+
+2,0.10^-2 N
+2,0 N
+20 N
+0 N
+
+
+
+
+
+
+vers le haut
+vers le bas
+vers la droite
+vers la gauche
+
+
+
+
+
+
+double
+reste égal à B
+est divisé par 2
+est multiplié par 4
+
+
+
+
+
+
+2.10^-5 T
+2.10^-2 T
+1 T
+2.10^2 T
+
+
+
+
+
+
+une face sud
+une face nord
+ni nord ni sud
+jml
+
+
+
+
+
+
+7,0 mT
+1,0 mT
+5,0 mT
+12 mT
+
+
+
+
+
+
+des droites radiales
+des cercles centrés sur le fil
+des spirales
+jml
+
+
+
+
+
