@@ -1,0 +1,200 @@
+L'acide chlorhydrique et l'acide nitrique sont des
+acides forts.
+
+Un acide fort est un acide dont la réaction avec
+l'eau est :
+
+
+
+
+
+On dissout du chlorure d'hydrogène HCl dans l'eau ;
+la solution d'acide chlorhydrique obtenue a pour
+concentration apportée C = 5,0.10^-3 mol.L^-1.
+
+HCl étant un acide fort, quel est le pH à 25 °C ?
+
+
+
+
+
+On dissout des pastilles d'hydroxyde de sodium NaOH,
+base forte, dans l'eau : C = 2,0.10^-2 mol.L^-1.
+À 25 °C, Ke = 1,0.10^-14.
+
+Quel est le pH de la solution de soude obtenue ?
+
+
+
+
+
+On prélève 1,0 mL d'une solution d'acide nitrique
+(acide fort) de pH 2,0, on l'introduit dans une fiole
+jaugée de 100,0 mL et on complète avec de l'eau
+distillée.
+
+Quel est le pH de la solution diluée ?
+
+
+
+
+Diluer 10 fois une solution d'acide chlorhydrique
+augmente son pH d'une unité, tant que la concentration
+reste supérieure à 10^-6 mol.L^-1 environ.
+
+Vers quelle valeur tend le pH à 25 °C lorsqu'on dilue
+l'acide de plus en plus ?
+
+
+
+
+On mélange V1 = 20,0 mL d'acide chlorhydrique de
+concentration C1 = 0,10 mol.L^-1 et V2 = 10,0 mL de
+soude de concentration C2 = 0,10 mol.L^-1.
+La réaction H3O+ + HO- donne 2 H2O est totale.
+
+Quel est le pH du mélange à 25 °C ?
+
+
+
+
+On dissout entièrement 0,24 L de chlorure d'hydrogène
+gazeux dans l'eau et on obtient 1,0 L de solution.
+Volume molaire des gaz : Vm = 24 L.mol^-1.
+
+Quel est le pH de la solution obtenue ?
+
+
+
+
+
+On verse de l'acide chlorhydrique (H3O+ + Cl-) dans de
+la soude (Na+ + HO-) : le mélange s'échauffe.
+Quelle équation traduit la réaction qui se produit ?
+
+(a) HCl + NaOH donne NaCl + H2O
+(b) H3O+ + HO- donne 2 H2O
+(c) Na+ + Cl- donne NaCl
+(d) H3O+ + Cl- donne HCl + H2O
+
+
+Le flacon d'acide chlorhydrique concentré porte le
+pictogramme ci-contre (corrosif). Sa dilution dans
+l'eau libère beaucoup de chaleur.
+
+Avec blouse, gants et lunettes, pour préparer une
+solution diluée, on verse :
+
+
+
+
+On titre V = 20,0 mL d'acide chlorhydrique par de la
+soude de concentration Cb = 0,10 mol.L^-1. La courbe
+ci-contre donne le pH en fonction du volume Vb de
+soude versé ; à l'équivalence, le pH vaut 7,0.
+
+Quelle est la concentration Ca de l'acide ?
+
+
+
+
+
+totale
+limitée
+impossible
+jml
+
+
+
+
+
+
+5,0
+11,7
+2,3
+3,0
+
+
+
+
+
+
+1,7
+2,0
+12,0
+12,3
+
+
+
+
+
+
+2,0
+4,0
+3,0
+0,02
+
+
+
+
+
+
+0
+14
+7
+l'infini
+
+
+
+
+
+
+1,5
+1,3
+7,0
+1,0
+
+
+
+
+
+
+0,62
+2,0
+1,0
+12,0
+
+
+
+
+
+
+(a)
+(b)
+(c)
+(d)
+
+
+
+
+
+
+l'acide dans l'eau
+l'eau dans l'acide
+jml
+jml
+
+
+
+
+
+
+0,20 mol/L
+0,10 mol/L
+2,0.10^-2 mol/L
+5,0.10^-2 mol/L
+
+
+
+
+

@@ -1,0 +1,200 @@
+Une solution d'acide éthanoïque de concentration
+apportée C = 1,0.10^-2 mol.L^-1 a un pH de 3,4.
+
+Le taux d'avancement final de la réaction de l'acide
+avec l'eau est tau = [H3O+] / C. Que vaut-il ?
+
+
+
+
+
+Pour le couple HCOOH/HCOO- (acide méthanoïque), la
+constante d'acidité vaut Ka = 1,8.10^-4 à 25 °C.
+
+On rappelle que pKa = -log Ka. Que vaut le pKa ?
+
+
+
+
+
+
+Le diagramme ci-contre représente l'axe des pH pour
+le couple CH3COOH/CH3COO- (pKa = 4,8).
+
+Quelle espèce prédomine dans une solution de pH 6,0 ?
+
+
+
+
+
+
+Pour un couple acide/base :
+pH = pKa + log([base]/[acide]).
+
+Une solution contient de l'ammoniac NH3 et des ions
+ammonium NH4+ (pKa = 9,2), avec [NH3] = 10 × [NH4+].
+Quel est le pH de cette solution ?
+
+
+
+
+Voici les pKa de quelques couples à 25 °C :
+HCOOH/HCOO- : 3,8
+CH3COOH/CH3COO- : 4,8
+HClO/ClO- : 7,5
+NH4+/NH3 : 9,2
+
+Quel est, parmi ces acides, l'acide le plus fort ?
+
+
+
+On prépare deux solutions de même concentration
+apportée C = 1,0.10^-2 mol.L^-1 :
+S1, d'acide chlorhydrique (acide fort), de pH noté pH1 ;
+S2, d'acide éthanoïque (acide faible), de pH noté pH2.
+
+Comment se comparent leurs pH ?
+
+
+
+
+Le bleu de bromothymol (BBT) est un indicateur coloré
+dont la zone de virage est représentée ci-contre.
+
+On ajoute quelques gouttes de BBT à une solution
+de pH 4,5. Quelle couleur prend la solution ?
+
+
+
+
+
+On fait réagir l'acide éthanoïque (couple
+CH3COOH/CH3COO-, pKa1 = 4,8) sur l'ammoniac
+(couple NH4+/NH3, pKa2 = 9,2) :
+CH3COOH + NH3 = CH3COO- + NH4+
+
+La constante d'équilibre de cette réaction est
+K = Ka1 / Ka2 = 10^(pKa2 - pKa1). Que vaut K ?
+
+
+
+On dissout 1,0.10^-2 mol d'acide éthanoïque et
+1,0.10^-2 mol d'éthanoate de sodium dans 100 mL
+d'eau (pKa = 4,8). On obtient une solution tampon :
+son pH varie peu par dilution ou par ajout modéré
+d'un acide ou d'une base.
+
+Quel est le pH de cette solution ?
+
+
+
+Une solution d'ammoniac de concentration apportée
+C = 1,0.10^-2 mol.L^-1 a un pH de 10,6 à 25 °C
+(Ke = 1,0.10^-14), soit [HO-] = 4,0.10^-4 mol.L^-1.
+
+Que peut-on dire de la réaction de l'ammoniac avec
+l'eau : NH3 + H2O = NH4+ + HO- ?
+
+
+
+
+
+4,0 %
+34 %
+0,40 %
+100 %
+
+
+
+
+
+
+-3,7
+3,7
+10,3
+0,26
+
+
+
+
+
+
+CH3COOH
+aucune des deux
+CH3COO-
+jml
+
+
+
+
+
+
+10,2
+8,2
+9,2
+jml
+
+
+
+
+
+
+NH4+
+HClO
+CH3COOH
+HCOOH
+
+
+
+
+
+
+pH1 = pH2
+pH1 < pH2
+pH1 > pH2
+jml
+
+
+
+
+
+
+bleue
+verte
+jaune
+incolore
+
+
+
+
+
+
+4,4
+4,0.10^-5
+1,0.10^14
+2,5.10^4
+
+
+
+
+
+
+2,4
+7,0
+4,8
+9,2
+
+
+
+
+
+
+elle est totale
+elle est limitée
+jml
+jml
+
+
+
+
+
