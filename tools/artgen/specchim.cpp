@@ -544,3 +544,232 @@ QUESTION_PICTURE(4170, 217, 210)
     p.setFont(artgen::police(11));
     artgen::texte(p, r.at(10, 0) + QPointF(0, 22), "VE = 10 mL");
 }
+
+// ---------------------------------------------------------------------------------------------
+// 4200 Les ions dans les boissons
+
+QUESTION_PICTURE(4220, 200, 200)
+{
+    // Three tubes after adding sodium hydroxide: blue, rust and green hydroxide precipitates.
+    const QColor eau(235, 242, 250);
+    const QColor couleurs[3] = {QColor(70, 130, 220), QColor(185, 95, 35), QColor(90, 140, 80)};
+    const char *noms[3] = {"A", "B", "C"};
+    p.setFont(artgen::police(14, true));
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = 45 + i * 55;
+        tube(p, {x, 30}, 26, 140, 50, eau, couleurs[i]);
+        artgen::texte(p, {x, 188}, noms[i]);
+    }
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {100, 12}, "après ajout de soude");
+}
+
+QUESTION_PICTURE(4240, 200, 236)
+{
+    // A mineral water label.
+    p.setPen(QPen(QColor(20, 60, 170), 2));
+    p.setBrush(QColor(240, 246, 255));
+    p.drawRoundedRect(QRectF(8, 8, 184, 220), 10, 10);
+    p.setBrush(Qt::NoBrush);
+    p.setFont(artgen::police(14, true));
+    artgen::texte(p, {100, 28}, "Eau minérale");
+    p.setFont(artgen::police(12, true));
+    p.setPen(Qt::black);
+    artgen::texte(p, {100, 52}, "Composition (mg/L)");
+    p.setPen(QPen(QColor(20, 60, 170), 1));
+    p.drawLine(QPointF(20, 64), QPointF(180, 64));
+    p.setPen(Qt::black);
+    p.setFont(artgen::police(12));
+    const char *ions[] = {"Calcium Ca2+", "Magnésium Mg2+", "Sodium Na+", "Hydrogénocarbonate", "Sulfate", "Chlorure Cl-",
+                          "Nitrate NO3-"};
+    const char *valeurs[] = {"78", "24", "5", "357", "10", "4", "3"};
+    for (int i = 0; i < 7; ++i) {
+        const qreal y = 80 + i * 20;
+        texteGauche(p, {20, y}, QString::fromUtf8(ions[i]));
+        texteDroite(p, {180, y}, valeurs[i]);
+    }
+    p.setFont(artgen::police(11, false, true));
+    artgen::texte(p, {100, 218}, "Résidu sec à 180 °C : 410 mg/L");
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4300 Acidité des boissons
+
+QUESTION_PICTURE(4340, 217, 120)
+{
+    // Predominance diagram of ethanoic acid / ethanoate.
+    const qreal y = 64, left = 12, right = 205;
+    p.setPen(QPen(Qt::black, 2));
+    artgen::fleche(p, {left, y}, {right, y}, 8);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setFont(artgen::police(11));
+    for (int ph = 0; ph <= 13; ph += 2) {
+        const qreal x = left + (right - left - 8) * ph / 14.0;
+        p.drawLine(QPointF(x, y - 3), QPointF(x, y + 3));
+        artgen::texte(p, {x, y + 14}, QString::number(ph));
+    }
+    const qreal xpk = left + (right - left - 8) * 4.8 / 14.0;
+    p.setPen(QPen(QColor(190, 40, 40), 2));
+    p.drawLine(QPointF(xpk, y - 30), QPointF(xpk, y + 6));
+    p.setPen(Qt::black);
+    artgen::texte(p, {xpk, y + 32}, "pKa = 4,8");
+    p.setFont(artgen::police(12, true));
+    texteDroite(p, {xpk - 6, y - 16}, "CH3COOH");
+    texteGauche(p, {xpk + 16, y - 16}, "CH3COO-");
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {right - 6, y + 32}, "pH");
+}
+
+QUESTION_PICTURE(4370, 217, 210)
+{
+    // 20,0 mL of lactic acid at 0,080 mol/L titrated by sodium hydroxide at 0,100 mol/L.
+    const Repere r{QRectF(40, 22, 160, 150), 0, 30, 0, 14};
+    axes(p, r, 2, 5, 1, 2, "V (mL)", "pH", 0, 0);
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double y = 1; y <= 14; y += 1)
+        p.drawLine(r.at(0, y), r.at(30, y));
+    for (double x = 2; x <= 30; x += 2)
+        p.drawLine(r.at(x, 0), r.at(x, 14));
+    courbe(p, r, 0.05, 30, [](double v) { return phTitrage(3.9, true, 0.08, 20, 0.1, 0, v); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4400 Arômes et colorants
+
+QUESTION_PICTURE(4400, 217, 200)
+{
+    // Hydrodistillation: flask, still head, sloping condenser, conical flask.
+    const QPointF c(44, 140);
+    p.setBrush(grisClair);
+    p.drawRect(QRectF(12, 160, 64, 30));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath fl = ballon(c, 26, 12, 40);
+    QPainterPath inside = fl;
+    inside.closeSubpath();
+    p.save();
+    p.setClipPath(inside);
+    p.fillRect(QRectF(10, 138, 80, 40), eauClaire);
+    p.setBrush(QColor(150, 110, 190));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i)
+        p.drawEllipse(QPointF(28 + i * 6, 148 + (i % 2) * 6), 3, 3);
+    p.restore();
+    p.drawPath(fl);
+    // still head and thermometer
+    const qreal topY = 140 - 26 - 40;
+    p.drawLine(QPointF(c.x() - 6, topY), QPointF(c.x() - 6, 40));
+    p.drawLine(QPointF(c.x() + 6, topY), QPointF(c.x() + 6, 54));
+    p.drawLine(QPointF(c.x() - 6, 40), QPointF(c.x() + 6, 40));
+    p.setPen(QPen(QColor(190, 40, 40), 2));
+    p.drawLine(QPointF(c.x(), 20), QPointF(c.x(), 58));
+    p.setPen(QPen(Qt::black, 1.5));
+    // sloping condenser from the head
+    const QPointF a(c.x() + 6, 47), b(175, 120);
+    const QPointF d = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF n(-d.y(), d.x());
+    p.drawLine(a + n * (-5), b + n * (-5));
+    p.drawLine(a + n * 5, b + n * 5);
+    const QPointF j0 = a + d * 30, j1 = b - d * 18;
+    QPolygonF jacket;
+    jacket << j0 + n * 12 << j1 + n * 12 << j1 - n * 12 << j0 - n * 12;
+    p.drawPolygon(jacket);
+    p.setPen(QPen(QColor(20, 60, 170), 1.5));
+    artgen::fleche(p, j1 + n * 12 + QPointF(0, 18), j1 + n * 12 + QPointF(0, 2), 5);
+    artgen::fleche(p, j0 - n * 12 - QPointF(0, 2), j0 - n * 12 - QPointF(0, 18), 5);
+    p.setPen(QPen(Qt::black, 1.5));
+    // conical flask under the outlet
+    QPainterPath erl;
+    erl.moveTo(b.x() - 8, 132);
+    erl.lineTo(b.x() - 8, 150);
+    erl.lineTo(b.x() - 26, 190);
+    erl.lineTo(b.x() + 26, 190);
+    erl.lineTo(b.x() + 8, 150);
+    erl.lineTo(b.x() + 8, 132);
+    QPainterPath erlIn = erl;
+    erlIn.closeSubpath();
+    p.save();
+    p.setClipPath(erlIn);
+    p.fillRect(QRectF(b.x() - 30, 176, 60, 20), eauClaire);
+    p.fillRect(QRectF(b.x() - 30, 172, 60, 4), QColor(230, 200, 90));
+    p.restore();
+    p.drawPath(erl);
+    p.setFont(artgen::police(11));
+    texteGauche(p, {c.x() + 8, 14}, "thermomètre");
+    texteGauche(p, {132, 36}, "réfrigérant");
+    texteGauche(p, {132, 50}, "droit");
+    texteDroite(p, {b.x() - 30, 178}, "distillat");
+    texteGauche(p, {4, 196}, "chauffe-ballon");
+}
+
+QUESTION_PICTURE(4430, 217, 120)
+{
+    // Skeletal formula of 3-methylbutyl ethanoate.
+    const qreal dx = 30, yUp = 54, yDown = 76;
+    auto pt = [&](int i) { return QPointF(14 + i * dx, i % 2 == 0 ? yDown : yUp); };
+    p.setPen(QPen(Qt::black, 1.8));
+    // chain: 0 CH3, 1 C=O, 2 O, 3 CH2, 4 CH2, 5 CH, 6 CH3
+    for (int i = 0; i < 6; ++i)
+        p.drawLine(pt(i), pt(i + 1));
+    doubleLiaison(p, pt(1), pt(1) + QPointF(0, -30), -3.5);
+    // branch methyl on carbon 5 (up position: 5 is odd -> up), pointing up
+    p.drawLine(pt(5), pt(5) + QPointF(0, -28));
+    p.setFont(artgen::police(14));
+    atome(p, pt(2), "O");
+    atome(p, pt(1) + QPointF(0, -36), "O");
+}
+
+QUESTION_PICTURE(4440, 200, 200)
+{
+    // Colour star: opposite branches are complementary colours.
+    const QPointF c(100, 100);
+    const QColor couleurs[6] = {QColor(220, 30, 30), QColor(245, 140, 20), QColor(245, 220, 20),
+                                QColor(40, 170, 60), QColor(40, 90, 220), QColor(140, 50, 170)};
+    const char *noms[6] = {"rouge", "orangé", "jaune", "vert", "bleu", "violet"};
+    for (int i = 0; i < 6; ++i) {
+        const double a = (-90 + 60 * i) * M_PI / 180;
+        const QPointF tip = c + QPointF(std::cos(a), std::sin(a)) * 66;
+        const QPointF l = c + QPointF(std::cos(a - 0.52), std::sin(a - 0.52)) * 24;
+        const QPointF r = c + QPointF(std::cos(a + 0.52), std::sin(a + 0.52)) * 24;
+        QPolygonF branch;
+        branch << c << l << tip << r;
+        p.setBrush(couleurs[i]);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawPolygon(branch);
+        p.setFont(artgen::police(12, true));
+        p.setPen(Qt::black);
+        artgen::texte(p, c + QPointF(std::cos(a), std::sin(a)) * 84, QString::fromUtf8(noms[i]));
+    }
+}
+
+QUESTION_PICTURE(4460, 200, 220)
+{
+    // Thin-layer chromatogram of food colourings: 1 E102, 2 E131, 3 E124, 4 syrup.
+    const QRectF plaque(20, 10, 160, 180);
+    p.setBrush(QColor(245, 245, 235));
+    p.drawRect(plaque);
+    p.setBrush(Qt::NoBrush);
+    const qreal depot = 170, front = 26;
+    p.setPen(QPen(gris, 1, Qt::DashLine));
+    p.drawLine(QPointF(plaque.left(), depot), QPointF(plaque.right(), depot));
+    p.setPen(QPen(QColor(20, 60, 170), 1, Qt::DashLine));
+    p.drawLine(QPointF(plaque.left(), front), QPointF(plaque.right(), front));
+    const QColor jaune(235, 200, 30), bleu(40, 90, 220), rouge(210, 40, 40);
+    const qreal hJaune = depot - 0.30 * (depot - front);
+    const qreal hBleu = depot - 0.72 * (depot - front);
+    const qreal hRouge = depot - 0.50 * (depot - front);
+    struct Tache { int colonne; qreal y; QColor c; };
+    const Tache taches[] = {{0, hJaune, jaune}, {1, hBleu, bleu}, {2, hRouge, rouge}, {3, hJaune, jaune}, {3, hBleu, bleu}};
+    p.setPen(QPen(Qt::black, 0.8));
+    for (const Tache &t : taches) {
+        p.setBrush(t.c);
+        p.drawEllipse(QPointF(50 + t.colonne * 33, t.y), 7, 5);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setFont(artgen::police(13, true));
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = 50 + i * 33;
+        p.drawLine(QPointF(x - 3, depot), QPointF(x + 3, depot));
+        artgen::texte(p, {x, 204}, QString::number(i + 1));
+    }
+}
