@@ -1,0 +1,200 @@
+En France (standard 625 lignes), on transmet
+25 images complètes par seconde ; chaque image est
+analysée en 625 lignes.
+
+Quelle est la durée consacrée à une ligne
+(aller et retour du spot compris) ?
+
+
+
+
+Chaque image est analysée en deux trames
+entrelacées (figure) : d'abord les lignes impaires,
+puis les lignes paires. On transmet 25 images
+complètes par seconde.
+
+Quelle est la fréquence des trames ?
+
+
+
+
+Sur l'écran d'un téléviseur, le spot n'éclaire qu'un
+seul point à la fois. Pourtant le téléspectateur voit
+une image complète et stable.
+
+Quel phénomène l'explique, avec la rémanence des
+luminophores de l'écran ?
+
+
+
+
+Dans le canon à électrons d'un tube cathodique, les
+électrons, émis sans vitesse par la cathode, sont
+accélérés par une tension U = 20 kV.
+
+Données : e = 1,6.10^-19 C ; m = 9,1.10^-31 kg.
+On néglige les effets relativistes.
+
+Quelle est la vitesse des électrons à la sortie ?
+
+
+La figure ci-contre schématise le tube cathodique
+d'un téléviseur : les éléments 1, 2 et 3 se suivent
+le long du trajet des électrons.
+
+Quel est le rôle de l'élément 2 ?
+
+
+
+
+
+Pendant l'aller (52 µs), le courant dans les bobines
+de déviation horizontale croît linéairement (figure) :
+le spot traverse l'écran à vitesse constante.
+
+L'écran est large de 52 cm.
+
+Quelle est la vitesse du spot sur l'écran ?
+
+
+
+Dans un tube couleur (figure), trois faisceaux
+passent par un même trou du masque et frappent
+chacun un luminophore d'une couleur : rouge, vert
+ou bleu (synthèse additive).
+
+Si seuls les luminophores rouge et vert d'un point
+sont excités, ce point paraît :
+
+
+
+Une image de télévision, au format 4/3 (largeur sur
+hauteur), comporte 625 lignes.
+
+On la découpe en points carrés, dont la hauteur est
+l'écart entre deux lignes.
+
+Combien de points l'image compte-t-elle environ ?
+
+
+
+Un électron (charge q = -1,6.10^-19 C) de vitesse
+v = 8,0.10^7 m/s traverse le champ magnétique des
+bobines de déviation, B = 2,0 mT, perpendiculaire
+à sa vitesse.
+
+Quelle est la valeur de la force de Lorentz
+qui s'exerce sur lui ?
+
+
+
+Dans le standard français, les 625 lignes d'une image
+sont réparties en deux trames entrelacées comportant
+le même nombre de lignes.
+
+Combien de lignes compte chaque trame ?
+
+
+
+
+
+
+40 ms
+32 µs
+64 µs
+1,6 ms
+
+
+
+
+
+
+25 Hz
+50 Hz
+100 Hz
+12,5 Hz
+
+
+
+
+
+
+la persistance rétinienne
+l'accommodation de l'oeil
+la diffraction
+la réfraction
+
+
+
+
+
+
+5,9.10^7 m/s
+2,7.10^6 m/s
+7,0.10^15 m/s
+8,4.10^7 m/s
+
+
+
+
+
+
+accélérer les électrons
+dévier le faisceau
+émettre la lumière
+chauffer la cathode
+
+
+
+
+
+
+1,0.10^4 m/s
+8,1.10^3 m/s
+1,0.10^-2 m/s
+1,0 m/s
+
+
+
+
+
+
+cyan
+magenta
+blanc
+jaune
+
+
+
+
+
+
+833
+2,9.10^5
+5,2.10^5
+1,3.10^7
+
+
+
+
+
+
+2,6.10^-11 N
+2,6.10^-14 N
+1,3.10^-14 N
+2,6.10^-17 N
+
+
+
+
+
+
+312,5
+625
+1 250
+25
+
+
+
+
+
