@@ -392,3 +392,322 @@ QUESTION_PICTURE(2640, 200, 236)
     p.setBrush(Qt::NoBrush);
     artgen::texte(p, {70, 228}, "chauffe-ballon");
 }
+
+// ---------------------------------------------------------------------------------------------
+// 2700 Parfums et savons 2
+
+// A triglyceride: the glycerol backbone esterified by three fatty acids.
+QUESTION_PICTURE(2710, 200, 170)
+{
+    p.setFont(artgen::police(12));
+    const char *chaines[] = {"R", "R'", "R''"};
+    const char *squelette[] = {"CH2", "CH", "CH2"};
+    for (int k = 0; k < 3; ++k) {
+        const qreal y = 40 + k * 52;
+        const QPointF cg(30, y), o(72, y), c(108, y), r(150, y), od(108, y - 24);
+        p.drawLine(cg, r);
+        double_liaison(p, c, od);
+        if (k < 2)
+            p.drawLine(cg, {cg.x(), y + 52});
+        atome(p, cg, squelette[k]);
+        atome(p, o, "O");
+        atome(p, c, "C");
+        atome(p, od, "O");
+        atome(p, r, chaines[k]);
+    }
+}
+
+// A carboxylate ion of a soap: long hydrocarbon chain (A) and carboxylate head (B).
+QUESTION_PICTURE(2730, 217, 150)
+{
+    p.setFont(artgen::police(12));
+    QPolygonF chaine;
+    for (int i = 0; i <= 15; ++i)
+        chaine << QPointF(8 + i * 10.5, i % 2 == 0 ? 66 : 54);
+    p.drawPolyline(chaine);
+    const QPointF c = chaine.last();
+    const QPointF od = c + QPointF(14, -24), om = c + QPointF(24, 10);
+    double_liaison(p, c, od);
+    p.drawLine(c, om);
+    atome(p, od, "O");
+    atome(p, om + QPointF(4, 0), "O^–");
+
+    // Braces under the two parts.
+    p.setFont(artgen::police(13, true));
+    p.setPen(QPen(Qt::black, 1));
+    auto accolade = [&](qreal x1, qreal x2, const QString &nom) {
+        const qreal y = 88;
+        p.drawLine(QPointF(x1, y), QPointF(x2, y));
+        p.drawLine(QPointF(x1, y), QPointF(x1, y - 5));
+        p.drawLine(QPointF(x2, y), QPointF(x2, y - 5));
+        p.drawLine(QPointF((x1 + x2) / 2, y), QPointF((x1 + x2) / 2, y + 5));
+        artgen::texte(p, {(x1 + x2) / 2, y + 16}, nom);
+    };
+    accolade(6, c.x() - 6, "A");
+    accolade(c.x() - 2, 212, "B");
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {76, 132}, "représentation simplifiée :");
+    // Simplified drawing: wavy tail, round head.
+    QPainterPath queue;
+    queue.moveTo(150, 128);
+    for (int i = 0; i < 4; ++i)
+        queue.quadTo(155 + i * 10, i % 2 ? 134 : 122, 160 + i * 10, 128);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawPath(queue);
+    p.setBrush(QColor(230, 60, 60));
+    p.drawEllipse(QPointF(196, 128), 6, 6);
+    p.setBrush(Qt::NoBrush);
+}
+
+// A micelle: carboxylate ions round a grease droplet, heads towards the water.
+QUESTION_PICTURE(2740, 200, 200)
+{
+    const QPointF c(100, 96);
+    // Grease droplet.
+    QPainterPath goutte;
+    goutte.addEllipse(c, 30, 26);
+    p.fillPath(goutte, QColor(250, 220, 120));
+    for (int k = 0; k < 16; ++k) {
+        const qreal a = k * 2 * M_PI / 16;
+        const QPointF u(std::cos(a), std::sin(a));
+        const QPointF n(-u.y(), u.x());
+        // Wavy tail from the head inwards.
+        QPainterPath queue;
+        const QPointF debut = c + u * 66;
+        queue.moveTo(debut);
+        for (int i = 1; i <= 4; ++i) {
+            const QPointF fin = c + u * (66 - 11 * i);
+            const QPointF milieu = c + u * (66 - 11 * i + 5.5) + n * (i % 2 ? 4 : -4);
+            queue.quadTo(milieu, fin);
+        }
+        p.drawPath(queue);
+        p.setBrush(QColor(230, 60, 60));
+        p.drawEllipse(c + u * 71, 5, 5);
+        p.setBrush(Qt::NoBrush);
+        p.save();
+        p.setPen(QPen(Qt::white, 1.5));
+        const QPointF t = c + u * 71;
+        p.drawLine(t - QPointF(2.5, 0), t + QPointF(2.5, 0));
+        p.restore();
+    }
+    p.setFont(artgen::police(11));
+    artgen::texte(p, c, "graisse");
+    artgen::texte(p, {22, 14}, "eau");
+    artgen::texte(p, {178, 186}, "eau");
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(230, 60, 60));
+    p.drawEllipse(QPointF(14, 188), 5, 5);
+    p.setBrush(Qt::NoBrush);
+    artgen::texte(p, {66, 188}, ": tête -COO–");
+}
+
+// Hydrodistillation: flask with water and flowers, straight condenser, distillate collected.
+QUESTION_PICTURE(2770, 217, 210)
+{
+    p.setFont(artgen::police(11));
+    const QPointF c(44, 136);
+    const qreal r = 28;
+    QPainterPath liquide;
+    liquide.addEllipse(c, r, r);
+    QPainterPath bas;
+    bas.addRect(QRectF(c.x() - r, c.y() - 8, 2 * r, r + 10));
+    p.fillPath(liquide.intersected(bas), eau);
+    // Flowers in the water.
+    p.save();
+    p.setPen(QPen(QColor(120, 70, 170), 1.2));
+    p.setBrush(QColor(170, 120, 220));
+    for (const QPointF f : {QPointF(34, 140), QPointF(50, 148), QPointF(44, 132), QPointF(58, 136),
+                            QPointF(30, 154)})
+        p.drawEllipse(f, 3, 2);
+    p.restore();
+    p.drawPath(ballon(c, r, 5, 62));
+    // Still head: up from the neck, then across to the condenser.
+    p.drawLine(QPointF(39, 62), QPointF(39, 44));
+    p.drawLine(QPointF(49, 62), QPointF(49, 52));
+    p.drawLine(QPointF(39, 44), QPointF(72, 44));
+    p.drawLine(QPointF(49, 52), QPointF(72, 52));
+
+    // Straight condenser, sloping down to the right.
+    const qreal angle = 24;
+    p.save();
+    p.translate(72, 48);
+    p.rotate(angle);
+    p.fillRect(QRectF(10, -10, 90, 20), QColor(225, 240, 255));
+    p.drawRect(QRectF(10, -10, 90, 20));
+    p.drawLine(QPointF(0, -3), QPointF(112, -3));
+    p.drawLine(QPointF(0, 3), QPointF(112, 3));
+    // Water in near the lower end, out near the upper end.
+    p.drawLine(QPointF(88, 10), QPointF(88, 20));
+    p.drawLine(QPointF(94, 10), QPointF(94, 20));
+    p.drawLine(QPointF(16, -10), QPointF(16, -20));
+    p.drawLine(QPointF(22, -10), QPointF(22, -20));
+    p.setPen(QPen(QColor(20, 60, 160), 1.5));
+    artgen::fleche(p, {91, 36}, {91, 23}, 5);
+    artgen::fleche(p, {19, -22}, {19, -36}, 5);
+    p.restore();
+    const QPointF bout = QPointF(72, 48) + QPointF(112 * std::cos(angle * M_PI / 180),
+                                                  112 * std::sin(angle * M_PI / 180));
+    p.drawText(QPointF(138, 56), "réfrigérant");
+    p.drawText(QPointF(142, 124), "eau");
+    p.drawText(QPointF(80, 18), "eau");
+
+    // Collecting flask: water with a thin oily layer on top.
+    const QPointF e(bout.x(), 190);
+    p.save();
+    p.setBrush(eau);
+    p.setPen(QPen(QColor(20, 60, 160), 1));
+    p.drawEllipse(QPointF(bout.x(), 104), 1.5, 2.5);
+    p.drawEllipse(QPointF(bout.x(), 116), 1.5, 2.5);
+    p.restore();
+    QPolygonF erlen;
+    erlen << QPointF(e.x() - 5, 130) << QPointF(e.x() - 5, 150) << QPointF(e.x() - 24, 190)
+          << QPointF(e.x() + 24, 190) << QPointF(e.x() + 5, 150) << QPointF(e.x() + 5, 130);
+    QPainterPath interieur;
+    interieur.addPolygon(erlen);
+    QPainterPath niveau;
+    niveau.addRect(QRectF(e.x() - 30, 166, 60, 30));
+    p.fillPath(interieur.intersected(niveau), eau);
+    QPainterPath huile;
+    huile.addRect(QRectF(e.x() - 30, 162, 60, 4));
+    p.fillPath(interieur.intersected(huile), QColor(250, 220, 120));
+    p.drawPolyline(erlen);
+    p.drawLine(QPointF(e.x() - 24, 190), QPointF(e.x() + 24, 190));
+    p.drawText(QPointF(e.x() - 60, 205), "distillat");
+
+    // Heater.
+    p.setBrush(QColor(220, 220, 220));
+    p.drawRect(QRectF(8, 168, 72, 22));
+    p.setBrush(Qt::NoBrush);
+    artgen::texte(p, {44, 200}, "chauffage");
+    repere(p, {88, 146}, {66, 146}, "eau + lavande");
+}
+
+// Separating funnel after decantation: phases A (top) and B (bottom).
+QUESTION_PICTURE(2790, 160, 230)
+{
+    p.setFont(artgen::police(11));
+    const qreal cx = 70;
+    QPainterPath poire;
+    poire.moveTo(cx - 6, 20);
+    poire.lineTo(cx - 6, 34);
+    poire.cubicTo(cx - 40, 60, cx - 46, 120, cx - 5, 160);
+    poire.lineTo(cx + 5, 160);
+    poire.cubicTo(cx + 46, 120, cx + 40, 60, cx + 6, 34);
+    poire.lineTo(cx + 6, 20);
+    QPainterPath inside = poire;
+    inside.closeSubpath();
+    QPainterPath haut, basse;
+    haut.addRect(QRectF(cx - 50, 64, 100, 36));
+    basse.addRect(QRectF(cx - 50, 100, 100, 62));
+    p.fillPath(inside.intersected(haut), QColor(250, 230, 150));
+    p.fillPath(inside.intersected(basse), eau);
+    p.drawPath(poire);
+    p.save();
+    p.setPen(QPen(Qt::black, 0.8));
+    p.drawLine(QPointF(cx - 33, 100), QPointF(cx + 33, 100));
+    p.restore();
+    // Stopper.
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(cx - 8, 10, 16, 12));
+    // Tap and stem.
+    p.drawRect(QRectF(cx - 12, 168, 24, 7));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(cx - 3, 160), QPointF(cx - 3, 205));
+    p.drawLine(QPointF(cx + 3, 160), QPointF(cx + 3, 205));
+    // Ring of the stand.
+    p.setPen(QPen(verre, 3));
+    p.drawEllipse(QPointF(cx, 150), 24, 4);
+    p.drawLine(QPointF(cx + 24, 150), QPointF(150, 150));
+    p.setPen(QPen(Qt::black, 1.5));
+
+    p.setFont(artgen::police(13, true));
+    repere(p, {124, 82}, {cx + 24, 82}, "A");
+    repere(p, {124, 124}, {cx + 30, 124}, "B");
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {cx, 220}, "ampoule à décanter");
+}
+
+// ---------------------------------------------------------------------------------------------
+// 2800 Histoire des médicaments
+
+// Salicylic acid: benzene ring with a carboxyl group and, beside it, a hydroxyl group.
+QUESTION_PICTURE(2810, 190, 170)
+{
+    p.setFont(artgen::police(13));
+    const QPointF c(70, 110);
+    const auto v = cycle_benzenique(p, c, 28);
+    const QPointF carbone = v[5] + QPointF(14, -24);
+    const QPointF od = carbone + QPointF(-14, -24), oh = carbone + QPointF(30, 0);
+    p.drawLine(v[5], carbone);
+    double_liaison(p, carbone, od);
+    p.drawLine(carbone, oh);
+    const QPointF phenol = v[0] + QPointF(30, 0);
+    p.drawLine(v[0], phenol);
+    atome(p, carbone, "C");
+    atome(p, od, "O");
+    atome(p, oh + QPointF(4, 0), "OH");
+    atome(p, phenol + QPointF(4, 0), "OH");
+}
+
+// A Petri dish: bacterial colonies everywhere but round the mould.
+QUESTION_PICTURE(2830, 217, 210)
+{
+    const QPointF c(108, 102);
+    const qreal r = 78;
+    p.setBrush(QColor(250, 240, 200));
+    p.drawEllipse(c, r, r);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r - 4, r - 4);
+    const QPointF moisissure(88, 88);
+    // Colonies spread by a small congruential generator, so that the picture is reproducible.
+    quint32 graine = 12345;
+    auto hasard = [&graine]() {
+        graine = graine * 1103515245u + 12345u;
+        return double((graine >> 8) & 0xffff) / 65535.0;
+    };
+    p.setPen(QPen(QColor(150, 120, 60), 0.8));
+    p.setBrush(QColor(235, 225, 245));
+    for (int k = 0; k < 420; ++k) {
+        const QPointF q(c.x() - r + 2 * r * hasard(), c.y() - r + 2 * r * hasard());
+        const QPointF d = q - c, m = q - moisissure;
+        if (std::hypot(d.x(), d.y()) > r - 10 || std::hypot(m.x(), m.y()) < 36)
+            continue;
+        p.drawEllipse(q, 2.6, 2.6);
+    }
+    // The mould: a fluffy green patch.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 150, 90));
+    for (int k = 0; k < 10; ++k) {
+        const qreal a = k * 2 * M_PI / 10;
+        p.drawEllipse(moisissure + QPointF(9 * std::cos(a), 9 * std::sin(a)), 7, 7);
+    }
+    p.drawEllipse(moisissure, 10, 10);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::NoBrush);
+
+    p.setFont(artgen::police(11));
+    repere(p, {62, 196}, moisissure + QPointF(-8, 14), "moisissure");
+    repere(p, {156, 190}, {156, 150}, "colonies de");
+    p.drawText(QPointF(160, 203), "bactéries");
+    repere(p, {112, 10}, moisissure + QPointF(-20, -20), "zone sans bactéries");
+}
+
+// Paracetamol: hydroxyl group and amide group on a benzene ring.
+QUESTION_PICTURE(2870, 217, 150)
+{
+    p.setFont(artgen::police(13));
+    const QPointF c(70, 80);
+    const auto v = cycle_benzenique(p, c, 26);
+    const QPointF ho = v[3] - QPointF(28, 0);
+    const QPointF nh = v[0] + QPointF(28, 0);
+    const QPointF carbone = nh + QPointF(30, 0), od = carbone + QPointF(0, 30),
+                  ch3 = carbone + QPointF(32, 0);
+    p.drawLine(v[3], ho);
+    p.drawLine(v[0], ch3);
+    double_liaison(p, carbone, od);
+    atome(p, ho - QPointF(4, 0), "HO");
+    atome(p, nh, "NH");
+    atome(p, carbone, "C");
+    atome(p, od, "O");
+    atome(p, ch3 + QPointF(4, 0), "CH3");
+}

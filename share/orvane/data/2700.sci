@@ -1,0 +1,200 @@
+On chauffe à reflux un ester avec une solution
+concentrée d'hydroxyde de sodium :
+
+   ester + HO-  ->  ion carboxylate + alcool
+
+Cette réaction de saponification est :
+
+
+
+
+Les huiles et les graisses sont des triglycérides
+dont la structure est représentée ci-contre
+(R, R' et R'' sont de longues chaînes carbonées).
+
+Ce sont des triesters d'acides gras et :
+
+
+
+
+
+La saponification d'un triglycéride par la soude
+s'écrit :
+triglycéride + 3 HO-  ->  glycérol + 3 R-COO-
+
+Quelle quantité minimale d'ions hydroxyde faut-il
+pour saponifier 0,10 mol de triglycéride ?
+
+
+
+
+La figure ci-contre représente un ion carboxylate,
+constituant d'un savon : une longue chaîne
+carbonée (partie A) terminée par le groupe -COO-
+(partie B).
+
+La partie A de l'ion est :
+
+
+
+
+Dans l'eau, les ions carboxylate d'un savon forment
+des micelles autour des salissures grasses
+(ci-contre). Pourquoi les micelles restent-elles
+dispersées dans l'eau, sans se regrouper ?
+
+A : leurs surfaces, couvertes de têtes -COO-,
+      sont chargées négativement et se repoussent ;
+B : la graisse est plus dense que l'eau ;
+C : les chaînes carbonées sont hydrophiles.
+
+On saponifie totalement 44,2 g d'oléine (trioléate
+de glycéryle) par un excès de soude.
+Données : M(oléine) = 884 g/mol ;
+M(oléate de sodium) = 304 g/mol.
+
+Quelle masse de savon (oléate de sodium)
+obtient-on ?
+
+
+
+Un savon mousse mal dans une eau dure : les ions
+carboxylate R-COO- y forment un précipité
+insoluble : des grumeaux apparaissent.
+
+Avec quels ions de l'eau dure précipitent-ils ?
+
+
+
+
+
+Pour extraire l'huile essentielle de la lavande,
+on chauffe les fleurs dans de l'eau avec le
+montage ci-contre ; la vapeur entraîne l'huile,
+puis se condense dans le réfrigérant.
+
+Quel est le nom de cette technique ?
+
+
+
+
+On extrait l'huile essentielle du distillat avec
+un solvant. Données :
+   éthanol : miscible à l'eau, huile très soluble ;
+   cyclohexane : non miscible, huile très soluble ;
+   eau salée : huile très peu soluble ;
+   acétone : miscible à l'eau, huile très soluble.
+
+Quel solvant d'extraction faut-il choisir ?
+
+
+On agite le distillat (eau + huile essentielle)
+avec du cyclohexane dans une ampoule à décanter,
+puis on laisse reposer (ci-contre).
+Densités : cyclohexane 0,78 ; eau 1,00.
+
+Quelle phase contient l'huile essentielle ?
+
+
+
+
+
+rapide et limitée
+lente et totale
+lente et limitée
+instantanée
+
+
+
+
+
+
+du glycérol
+de l'éthanol
+du glucose
+du propan-1-ol
+
+
+
+
+
+
+0,10 mol
+0,033 mol
+0,30 mol
+0,60 mol
+
+
+
+
+
+
+hydrophile
+chargée négativement
+soluble dans l'eau
+hydrophobe
+
+
+
+
+
+
+A
+B
+C
+jml
+
+
+
+
+
+
+15,2 g
+5,07 g
+4,56 g
+45,6 g
+
+
+
+
+
+
+Na+ et K+
+Cl- et NO3-
+Ca2+ et Mg2+
+HO-
+
+
+
+
+
+
+le chauffage à reflux
+l'hydrodistillation
+filtration sous vide
+recristallisation
+
+
+
+
+
+
+l'éthanol
+le cyclohexane
+l'eau salée
+l'acétone
+
+
+
+
+
+
+la phase A, en haut
+la phase B, en bas
+jml
+jml
+
+
+
+
+
