@@ -1,0 +1,13 @@
+// The event dispatcher: every handler runs through it, and a failed load is shown in the
+// error box and ends that handler only; nothing else of the program throws or catches.
+#include "app/dispatch.h"
+
+#include "app/messagebox.h"
+
+#include "app/orvane.h"
+
+void showLoadFailure(const LoadFailure &failure)
+{
+    messageBox(failure.message() + u'.', MessageKind::Error, MessageButtons::Ok,
+               programTitle());
+}

@@ -1,0 +1,28 @@
+// The event dispatcher: every handler runs through it, and a failed load is shown in the
+// error box and ends that handler only; nothing else of the program throws or catches.
+#pragma once
+
+#include "content/loadfailure.h"
+
+#include <QAbstractButton>
+
+// Shows a load failure in the error box: program title, stop icon, OK, message and full stop.
+void showLoadFailure(const LoadFailure &failure);
+
+template <class F>
+void dispatch(F &&handler)
+{
+    try {
+        handler();
+    } catch (const LoadFailure &failure) {
+        showLoadFailure(failure);
+    }
+}
+
+// Binds a button's click to a handler of a window, through the dispatcher.
+template <class W>
+void onClick(QAbstractButton *button, W *window, void (W::*handler)())
+{
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [window, handler] { dispatch([&] { (window->*handler)(); }); });
+}

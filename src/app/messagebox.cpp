@@ -1,0 +1,153 @@
+// The program's modal message box: a question or a notice, answered by one of its buttons.
+#include "app/messagebox.h"
+
+#include "windows/controls.h"
+#include "windows/fonts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+MessageAnswerer &answerer()
+{
+    static MessageAnswerer a;
+    return a;
+}
+
+// The dialog itself: icon, text, a centred row of 77 x 27 buttons.
+class MessageDialog : public QDialog
+{
+public:
+    MessageDialog(const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption)
+    {
+        setWindowTitle(caption.isEmpty() ? messageTitle(kind) : caption);
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                       | Qt::MSWindowsFixedSizeDialogHint);
+        setFont(police(Face::MSSansSerif, 11, Bold));
+        const QStyle::StandardPixmap pixmap = kind == MessageKind::Error         ? QStyle::SP_MessageBoxCritical
+                                              : kind == MessageKind::Information ? QStyle::SP_MessageBoxInformation
+                                                                                 : QStyle::SP_MessageBoxQuestion;
+        QLabel *icon = new QLabel(this);
+        icon->setPixmap(style()->standardIcon(pixmap).pixmap(32, 32));
+        icon->setGeometry(10, 10, 32, 32);
+        icon->setAccessibleName(messageTitle(kind));
+
+        m_text = new QLabel(text, this);
+        m_text->setTextFormat(Qt::PlainText);
+        m_text->setWordWrap(true);
+        const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
+        const QFontMetrics fm(font());
+        const int oneLine = fm.horizontalAdvance(text);
+        const int textWidth = std::min(oneLine + 2, half);
+        const int textHeight = m_text->heightForWidth(textWidth);
+        m_text->setGeometry(10 + 32 + 16, 10 + std::max(0, (32 - textHeight) / 2), textWidth, textHeight);
+
+        if (buttons == MessageButtons::YesNo) {
+            m_buttons << makeButton(QStringLiteral("&Oui"), QStringLiteral(":/art/coche.png"),
+                                    QStringLiteral(":/art/coche-grise.png"), mrYes)
+                      << makeButton(QStringLiteral("&Non"), QStringLiteral(":/art/sens-interdit.png"),
+                                    QStringLiteral(":/art/sens-interdit-gris.png"), mrNo);
+            m_escape = mrNo;
+        } else {
+            m_buttons << makeButton(QStringLiteral("&OK"), QStringLiteral(":/art/coche.png"),
+                                    QStringLiteral(":/art/coche-grise.png"), mrOk);
+            m_escape = mrOk;
+        }
+        m_buttons.first()->setDefault(true);
+
+        const int rowWidth = int(m_buttons.size()) * 77 + (int(m_buttons.size()) - 1) * 8;
+        const int contentBottom = std::max(10 + 32, m_text->geometry().bottom() + 1);
+        const int width = std::max({150, m_text->geometry().right() + 1 + 10, rowWidth + 20});
+        const int top = contentBottom + 10;
+        int x = (width - rowWidth) / 2;
+        for (QPushButton *b : m_buttons) {
+            b->setGeometry(x, top, 77, 27);
+            x += 77 + 8;
+        }
+        setFixedSize(width, std::max(55, top + 27 + 10));
+        move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+        m_buttons.first()->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            done(m_escape);
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+    // The box's own Close command or Alt+F4.
+    void reject() override { done(mrClosed); }
+
+private:
+    QPushButton *makeButton(const QString &caption, const QString &glyph, const QString &greyed, int result)
+    {
+        auto *b = new GlyphButton(this);
+        b->setCaption(caption);
+        b->setGlyph(glyph, greyed, GlyphButton::Placement::Together);
+        b->setAutoDefault(true);
+        connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+        return b;
+    }
+
+    QLabel *m_text = nullptr;
+    QList<QPushButton *> m_buttons;
+    int m_escape = mrOk;
+};
+
+} // namespace
+
+QString messageTitle(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error: return QStringLiteral("Erreur");
+    case MessageKind::Information: return QStringLiteral("Information");
+    case MessageKind::Confirmation: return QStringLiteral("Confirmation");
+    }
+    return {};
+}
+
+void setMessageAnswerer(MessageAnswerer a)
+{
+    answerer() = std::move(a);
+}
+
+int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption)
+{
+    if (answerer())
+        return answerer()(text, kind, buttons, caption);
+
+    // Every other window is disabled while the box is open, then given back as it was.
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    QList<QPair<QPointer<QWidget>, bool>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            windows.append({w, w->isEnabled()});
+            w->setEnabled(false);
+        }
+    }
+    int result = mrClosed;
+    {
+        MessageDialog dialog(text, kind, buttons, caption);
+        dialog.setAccessibleName(dialog.windowTitle());
+        dialog.setAccessibleDescription(text);
+        result = dialog.exec();
+    }
+    for (const auto &[w, enabled] : windows) {
+        if (w)
+            w->setEnabled(enabled);
+    }
+    if (focus) {
+        focus->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    return result;
+}

@@ -1,0 +1,98 @@
+// The window rules every window of the program follows: show, hide, close, enable, and the
+// activation rule that runs a window's activation handler when the focus enters it.
+#include "app/windowrules.h"
+
+#include "app/dispatch.h"
+
+#include <QCloseEvent>
+
+ProgramWindow::ProgramWindow(WindowRules &rules) : QWidget(nullptr), m_rules(rules)
+{
+    m_rules.add(this);
+}
+
+void ProgramWindow::closeCommand()
+{
+    m_rules.close(this);
+}
+
+void ProgramWindow::closeEvent(QCloseEvent *event)
+{
+    // The window stays as it is; what closing means is the program's own rule.
+    event->ignore();
+    if (hasCloseCommand())
+        dispatch([this] { closeCommand(); });
+}
+
+void WindowRules::add(ProgramWindow *window)
+{
+    m_stack.append(window);
+}
+
+void WindowRules::show(ProgramWindow *window)
+{
+    if (!window->isVisible())
+        window->show();
+    m_stack.removeOne(window);
+    m_stack.append(window);
+    window->raise();
+    window->activateWindow();
+    focusEnters(window);
+}
+
+void WindowRules::hide(ProgramWindow *window)
+{
+    if (!window->isVisible())
+        return;
+    window->hide();
+    if (window != m_active)
+        return;
+    for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
+        ProgramWindow *other = *it;
+        if (other != window && other->isVisible() && other->isEnabled()) {
+            other->activateWindow();
+            focusEnters(other);
+            return;
+        }
+    }
+    m_active = nullptr;
+}
+
+void WindowRules::close(ProgramWindow *window)
+{
+    if (window == Form2)
+        requestEnd();
+    else
+        hide(window);
+}
+
+void WindowRules::enable(ProgramWindow *window, bool enabled)
+{
+    window->setEnabled(enabled);
+}
+
+void WindowRules::requestEnd()
+{
+    if (m_endRequested)
+        return;
+    m_endRequested = true;
+    emit endOfProgram();
+}
+
+void WindowRules::focusEnters(ProgramWindow *window)
+{
+    if (!window->isEnabled() || window == m_active)
+        return;
+    m_active = window;
+    // With no focused control, the first enabled, visible tab stop takes the focus.
+    QWidget *focus = window->focusWidget();
+    if (!focus || !focus->isVisible() || !focus->isEnabled() || focus->focusPolicy() == Qt::NoFocus) {
+        for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    dispatch([window] { window->activation(); });
+}

@@ -1,0 +1,68 @@
+// The window rules every window of the program follows: show, hide, close, enable, and the
+// activation rule that runs a window's activation handler when the focus enters it.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QWidget>
+
+class WindowRules;
+
+// A window of the program: created once, then only shown, hidden, enabled and disabled.
+class ProgramWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProgramWindow(WindowRules &rules);
+
+    // The activation handler; a window without one does nothing.
+    virtual void activation() {}
+    // What the frame's Close command (system menu, Alt+F4) does; by default the rules' close.
+    virtual void closeCommand();
+    // Whether the window's frame has a Close command at all.
+    virtual bool hasCloseCommand() const { return true; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    WindowRules &m_rules;
+};
+
+// The activation rule is the program's own, not the window manager's: it depends only on the
+// calls below, so it holds the same with or without a window manager. The handler runs inside
+// the call that moved the focus, when the focus enters a window from another of the program's
+// windows or from none; message boxes, other programs and minimising do not count.
+class WindowRules : public QObject
+{
+    Q_OBJECT
+public:
+    // The program's windows, by the names the hand-overs use.
+    ProgramWindow *Form2 = nullptr;     // quiz window, the main window
+    ProgramWindow *form1 = nullptr;     // menu window
+    ProgramWindow *AboutBox = nullptr;  // welcome window
+    ProgramWindow *AboutBox1 = nullptr; // goodbye window
+
+    void add(ProgramWindow *window);
+
+    // Visible, to the front, activated (when enabled).
+    void show(ProgramWindow *window);
+    // Invisible; the activation passes to the topmost other visible, enabled window.
+    void hide(ProgramWindow *window);
+    // The main window: the program ends once the handler is done. Any other: hide.
+    void close(ProgramWindow *window);
+    void enable(ProgramWindow *window, bool enabled);
+
+    ProgramWindow *active() const { return m_active; }
+    bool endRequested() const { return m_endRequested; }
+    // Ends the program when the event loop next takes control.
+    void requestEnd();
+
+signals:
+    void endOfProgram();
+
+private:
+    void focusEnters(ProgramWindow *window);
+
+    QList<ProgramWindow *> m_stack; // bottom first
+    ProgramWindow *m_active = nullptr;
+    bool m_endRequested = false;
+};

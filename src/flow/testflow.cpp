@@ -1,0 +1,168 @@
+// The test flow: the quiz window's handlers that start a test, show each question, score the
+// answers, show the result and leave the test.
+#include "app/messagebox.h"
+#include "content/answerkey.h"
+#include "content/contentfiles.h"
+#include "content/textfile.h"
+#include "windows/mere.h"
+#include "windows/picture.h"
+
+void TForm2::form2act()
+{
+    if (st.accueilfini == 1)
+        showTestDisplay(true);
+    Label2->setCaption(st.titresujet);
+    if (st.matiere != 0)
+        Label1->setCaption(subjectHeader(st.matiere));
+    if (st.codequestion == 0)
+        return;
+    alea();
+    if (exists(questionFilePath(st.codequestion))) {
+        Memo2 = loadLines(questionFilePath(st.codequestion));
+    } else {
+        showTestDisplay(false);
+        messageBox(QStringLiteral("Fichier absent. Fin du programme"), MessageKind::Error, MessageButtons::Ok);
+        m_rules.requestEnd();
+        return;
+    }
+    loadQuestionPicture();
+    showQuestionLines(0);
+    setChoiceCaptions(101);
+    testrdb();
+    st.decalage += 10;
+    st.numquestion = 1;
+    Label6->setCaption(QString::number(st.numquestion));
+}
+
+void TForm2::BitBtn4Click()
+{
+    ecritscore();
+    st.codequestion += 10;
+    if (st.decalage == 95) {
+        resultat();
+        return;
+    }
+    radioeff();
+    st.numquestion += 1;
+    Label6->setCaption(QString::number(st.numquestion));
+    alea();
+    showQuestionLines(st.decalage);
+    loadQuestionPicture();
+    setChoiceCaptions(st.decalage + 101);
+    testrdb();
+    st.decalage = st.decalage == 90 ? 95 : st.decalage + 10;
+}
+
+void TForm2::resultat()
+{
+    radioeff();
+    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        b->hide();
+    st.testfini = 1;
+    Label3->show();
+    Label3->setCaption(QString::number(st.score));
+    Memo1->setLines(loadText(closingTextPath()).split(u'\n'));
+    Image1->setPicture(loadPicture(closingPicturePath()));
+    BitBtn4->hide();
+    Label5->setCaption(QStringLiteral("Test terminé"));
+    Label6->hide();
+}
+
+void TForm2::BitBtn1Click()
+{
+    if (st.testfini == 1) {
+        st.testfini = 0;
+        retourmenu();
+    } else if (messageBox(QStringLiteral("Confirmez abandon du test en cours"), MessageKind::Information,
+                          MessageButtons::YesNo)
+               == mrYes) {
+        retourmenu();
+    }
+}
+
+void TForm2::retourmenu()
+{
+    st.score = 0;
+    Label3->hide();
+    radioeff();
+    Label7->setCaption(QString::number(st.score));
+    st.decalage = 0;
+    Label5->setCaption(QStringLiteral("Question"));
+    Label6->show();
+    m_rules.show(m_rules.form1);
+    m_rules.hide(this);
+}
+
+void TForm2::BitBtn3Click()
+{
+    if (messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes) {
+        m_rules.hide(this);
+        m_rules.show(m_rules.AboutBox1);
+    }
+}
+
+void TForm2::radioeff()
+{
+    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        b->show();
+    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        b->clear();
+}
+
+void TForm2::testrdb()
+{
+    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        if (b->caption() == QLatin1String("jml"))
+            b->hide();
+    }
+}
+
+void TForm2::ecritscore()
+{
+    switch (rightChoice(st.codequestion).value_or(0)) {
+    case 1: rb1(); break;
+    case 2: rb2(); break;
+    case 3: rb3(); break;
+    case 4: rb4(); break;
+    default: break;
+    }
+}
+
+void TForm2::scoreChoice(RadioButton *choice)
+{
+    if (choice->isChecked())
+        st.score += 1;
+    Label7->setCaption(QString::number(st.score));
+}
+
+void TForm2::rb1() { scoreChoice(RadioButton1); }
+void TForm2::rb2() { scoreChoice(RadioButton2); }
+void TForm2::rb3() { scoreChoice(RadioButton3); }
+void TForm2::rb4() { scoreChoice(RadioButton4); }
+
+void TForm2::alea()
+{
+    st.imagedefaut = QString::number(tirage());
+}
+
+void TForm2::showQuestionLines(int first)
+{
+    QStringList lines;
+    for (int i = first; i < first + 10; ++i)
+        lines << lineAt(Memo2, i);
+    Memo1->setLines(lines);
+}
+
+void TForm2::setChoiceCaptions(int first)
+{
+    RadioButton1->setCaption(lineAt(Memo2, first));
+    RadioButton2->setCaption(lineAt(Memo2, first + 1));
+    RadioButton3->setCaption(lineAt(Memo2, first + 2));
+    RadioButton4->setCaption(lineAt(Memo2, first + 3));
+}
+
+void TForm2::loadQuestionPicture()
+{
+    const ContentPath own = questionPicturePath(st.codequestion);
+    Image1->setPicture(loadPicture(exists(own) ? own : defaultPicturePath(st.imagedefaut)));
+}

@@ -1,0 +1,311 @@
+// The classic controls the windows are built from: panels, bevels, labels, buttons with glyphs,
+// radio buttons, the text box and the picture box, and one helper to place any of them.
+#include "windows/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+// A bevel of the given width inside r; returns the rectangle left inside it.
+QRect drawBevel(QPainter &p, QRect r, Bevel bevel, int width)
+{
+    if (bevel == Bevel::None)
+        return r;
+    const QColor topLeft = bevel == Bevel::Raised ? sys::buttonHighlight : sys::buttonShadow;
+    const QColor bottomRight = bevel == Bevel::Raised ? sys::buttonShadow : sys::buttonHighlight;
+    for (int i = 0; i < width; ++i) {
+        p.setPen(topLeft);
+        p.drawLine(r.left(), r.top(), r.right(), r.top());
+        p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        p.setPen(bottomRight);
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        r.adjust(1, 1, -1, -1);
+    }
+    return r;
+}
+
+} // namespace
+
+QPalette classicPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, sys::window);
+    p.setColor(QPalette::WindowText, sys::windowText);
+    p.setColor(QPalette::Base, sys::window);
+    p.setColor(QPalette::Text, sys::windowText);
+    p.setColor(QPalette::Button, sys::buttonFace);
+    p.setColor(QPalette::ButtonText, sys::windowText);
+    p.setColor(QPalette::Light, sys::buttonHighlight);
+    p.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    p.setColor(QPalette::Mid, sys::buttonShadow);
+    p.setColor(QPalette::Dark, sys::buttonShadow);
+    p.setColor(QPalette::Shadow, sys::windowFrame);
+    p.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, sys::buttonShadow);
+    p.setColor(QPalette::Disabled, QPalette::Text, sys::buttonShadow);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, sys::buttonShadow);
+    return p;
+}
+
+Panel::Panel(QWidget *parent) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, sys::buttonFace);
+    setPalette(pal);
+}
+
+void Panel::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    setAccessibleName(caption);
+    update();
+}
+
+void Panel::setBevels(Bevel outer, Bevel inner, int bevelWidth, int gap, bool borderLine)
+{
+    m_outer = outer;
+    m_inner = inner;
+    m_bevelWidth = bevelWidth;
+    m_gap = gap;
+    m_borderLine = borderLine;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    if (m_borderLine) {
+        p.setPen(sys::windowFrame);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    r = drawBevel(p, r, m_outer, m_bevelWidth);
+    r.adjust(m_gap, m_gap, -m_gap, -m_gap);
+    r = drawBevel(p, r, m_inner, m_bevelWidth);
+    if (!m_caption.isEmpty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(font());
+        p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, m_caption);
+    }
+}
+
+BevelBox::BevelBox(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BevelBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.setPen(sys::buttonShadow);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(sys::buttonHighlight);
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+}
+
+Label::Label(QWidget *parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setCaption(const QString &text)
+{
+    setText(text);
+    if (m_autoSize) {
+        const QFontMetrics fm(font());
+        resize(fm.horizontalAdvance(text), fm.height());
+    }
+}
+
+void Label::setColours(const QColor &text, const QColor &background)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, text);
+    if (background.isValid()) {
+        pal.setColor(QPalette::Window, background);
+        setAutoFillBackground(true);
+    }
+    setPalette(pal);
+}
+
+GlyphButton::GlyphButton(QWidget *parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+}
+
+void GlyphButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button, as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void GlyphButton::setGlyph(const QString &normal, const QString &greyed, Placement placement)
+{
+    m_normal = QPixmap(normal);
+    m_greyed = QPixmap(greyed);
+    m_placement = placement;
+    update();
+}
+
+void GlyphButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QPixmap &glyph = isEnabled() ? m_normal : m_greyed;
+    const QFontMetrics fm(font());
+    const QString shown = QString(text()).remove(u'&');
+    const int textWidth = fm.horizontalAdvance(shown);
+    const int shift = isDown() ? 1 : 0;
+    QRect textRect;
+    int glyphX = 0;
+    if (m_placement == Placement::OkKind) {
+        glyphX = 2;
+        const int room = width() - glyphX - glyph.width();
+        textRect = QRect(glyphX + glyph.width() + (room - textWidth) / 2, 0, textWidth, height());
+    } else {
+        const int spacing = glyph.isNull() ? 0 : 4;
+        const int total = glyph.width() + spacing + textWidth;
+        glyphX = (width() - total) / 2;
+        textRect = QRect(glyphX + glyph.width() + spacing, 0, textWidth, height());
+    }
+    if (!glyph.isNull())
+        p.drawPixmap(glyphX + shift, (height() - glyph.height()) / 2 + shift, glyph);
+    style()->drawItemText(&p, textRect.translated(shift, shift), Qt::AlignVCenter | Qt::TextShowMnemonic,
+                          palette(), isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = textRect.adjusted(-2, (height() - fm.height()) / 2 - 1, 2, -(height() - fm.height()) / 2 + 1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
+{
+    setAutoFillBackground(true);
+    connect(this, &QRadioButton::toggled, this, [this] { updateGroupTabStops(); });
+    updateGroupTabStops();
+}
+
+void RadioButton::clear()
+{
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+bool RadioButton::event(QEvent *e)
+{
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+        updateGroupTabStops();
+    return QRadioButton::event(e);
+}
+
+void RadioButton::updateGroupTabStops()
+{
+    const QList<RadioButton *> group = parentWidget()->findChildren<RadioButton *>(Qt::FindDirectChildrenOnly);
+    RadioButton *stop = nullptr;
+    for (RadioButton *b : group) {
+        if (b->isChecked())
+            stop = b;
+    }
+    for (RadioButton *b : group) {
+        if (!stop && !b->isHidden())
+            stop = b;
+    }
+    for (RadioButton *b : group)
+        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void chainTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+Memo::Memo(QWidget *parent) : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAcceptRichText(false);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::TabFocus);
+    document()->setDocumentMargin(2);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, sys::windowFrame);
+    setPalette(pal);
+}
+
+void Memo::setLines(const QStringList &lines)
+{
+    setPlainText(lines.join(u'\n'));
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+    verticalScrollBar()->setValue(0);
+}
+
+QStringList Memo::lines() const
+{
+    QStringList out;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        out << b.text();
+    return out;
+}
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PictureBox::setPicture(const QImage &image)
+{
+    m_image = image;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull())
+        return;
+    QPainter p(this);
+    if (m_stretch) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), m_image);
+        return;
+    }
+    p.setClipRect(rect());
+    p.drawImage(QPoint((width() - m_image.width()) / 2, (height() - m_image.height()) / 2), m_image);
+}

@@ -1,0 +1,159 @@
+// The classic controls the windows are built from: panels, bevels, labels, buttons with glyphs,
+// radio buttons, the text box and the picture box, and one helper to place any of them.
+#pragma once
+
+#include <QFont>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+// The system colours of the classic look.
+namespace sys {
+inline const QColor window{255, 255, 255};
+inline const QColor windowText{0, 0, 0};
+inline const QColor buttonFace{192, 192, 192};
+inline const QColor buttonShadow{128, 128, 128};
+inline const QColor buttonHighlight{255, 255, 255};
+inline const QColor windowFrame{0, 0, 0};
+} // namespace sys
+
+enum class Bevel { None, Raised, Lowered };
+
+// A panel: an optional single border line, an outer and an inner bevel, a centred caption.
+class Panel : public QFrame
+{
+public:
+    explicit Panel(QWidget *parent);
+    void setCaption(const QString &caption);
+    QString caption() const { return m_caption; }
+    void setBevels(Bevel outer, Bevel inner, int bevelWidth = 1, int gap = 0, bool borderLine = false);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QString m_caption;
+    Bevel m_outer = Bevel::Raised;
+    Bevel m_inner = Bevel::None;
+    int m_bevelWidth = 1;
+    int m_gap = 0;
+    bool m_borderLine = false;
+};
+
+// A lowered box frame drawn around another control; takes no input.
+class BevelBox : public QWidget
+{
+public:
+    explicit BevelBox(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// A label: fixed size, or refitting itself to its text on one line whenever the text changes.
+class Label : public QLabel
+{
+public:
+    explicit Label(QWidget *parent);
+    void setCaption(const QString &text);
+    QString caption() const { return text(); }
+    void setAutoSize(bool on) { m_autoSize = on; }
+    void setColours(const QColor &text, const QColor &background = QColor());
+
+private:
+    bool m_autoSize = false;
+};
+
+// A push button with a glyph (normal and greyed image) and a caption.
+class GlyphButton : public QPushButton
+{
+public:
+    enum class Placement {
+        Together, // glyph left of the caption, both centred, 4 px apart
+        OkKind,   // glyph 2 px from the left edge, caption centred in the room right of it
+    };
+    explicit GlyphButton(QWidget *parent);
+    void setCaption(const QString &caption) { setText(caption); }
+    QString caption() const { return text(); }
+    void setGlyph(const QString &normal, const QString &greyed, Placement placement = Placement::Together);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPixmap m_normal;
+    QPixmap m_greyed;
+    Placement m_placement = Placement::Together;
+};
+
+// A radio button that paints its own background (so a later one covers an earlier one). The
+// checked button of its group is the group's tab stop; while none is checked, the first visible
+// one is, so that the keyboard alone can reach the group.
+class RadioButton : public QRadioButton
+{
+public:
+    explicit RadioButton(QWidget *parent);
+    void setCaption(const QString &caption) { setText(caption); }
+    QString caption() const { return text(); }
+    // Unchecks the button without running anything bound to a click.
+    void clear();
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    void updateGroupTabStops();
+};
+
+// Chains the keyboard focus order of the given controls, first to last.
+void chainTabOrder(std::initializer_list<QWidget *> controls);
+
+// A read-only multi-line text box without scroll bars, each line centred and word-wrapped.
+class Memo : public QTextEdit
+{
+public:
+    explicit Memo(QWidget *parent);
+    void setLines(const QStringList &lines);
+    QStringList lines() const;
+};
+
+// A picture box: the picture centred at its own size and cut at the edges, or stretched.
+class PictureBox : public QWidget
+{
+public:
+    explicit PictureBox(QWidget *parent);
+    void setPicture(const QImage &image);
+    const QImage &picture() const { return m_image; }
+    void setStretch(bool on) { m_stretch = on; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QImage m_image;
+    bool m_stretch = false;
+};
+
+// Makes a control of the given type from its parent, place, caption and font, so a window's
+// constructor reads like its layout table.
+template <class T>
+T *place(QWidget *parent, QRect geometry, const QString &caption = {}, const QFont &font = {})
+{
+    T *control = new T(parent);
+    control->setGeometry(geometry);
+    if (font != QFont())
+        control->setFont(font);
+    if constexpr (requires { control->setCaption(caption); }) {
+        if (!caption.isEmpty())
+            control->setCaption(caption);
+    }
+    return control;
+}
+
+// The Windows-style palette the program uses everywhere.
+QPalette classicPalette();

@@ -1,0 +1,64 @@
+// The welcome window: name, version, purpose and artwork over the empty quiz window; OK opens the menu.
+#include "windows/intro.h"
+
+#include "app/dispatch.h"
+#include "windows/fonts.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
+{
+    setWindowTitle(QStringLiteral("Bienvenue"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFont(police(Face::System, 13));
+    setFixedSize(427, 351);
+
+    Panel1 = place<Panel>(this, {0, 8, 417, 281});
+    ProgramIcon = place<PictureBox>(Panel1, {16, 16, 185, 153});
+    ProductName = place<Label>(Panel1, {255, 24, 110, 37}, QStringLiteral("Orvane"), police(Face::Script, 29, Bold));
+    Version = place<Label>(Panel1, {312, 72, 66, 16}, QStringLiteral("Version 1.0"), police(Face::Arial, 13, Underline));
+    Comments = place<Label>(Panel1, {224, 96, 181, 57},
+                            QStringLiteral("Aide à la révision du cours de sciences physiques TERMINALE S"),
+                            police(Face::Arial, 13, Italic));
+    OKButton = place<GlyphButton>(this, {175, 298, 77, 27}, QStringLiteral("OK"), police(Face::MSSansSerif, 11, Bold));
+
+    Panel1->setBevels(Bevel::Raised, Bevel::Raised, 2, 0, false);
+    ProgramIcon->setStretch(true);
+    ProgramIcon->setPicture(QImage(QStringLiteral(":/art/accueil.bmp")));
+    ProgramIcon->setAccessibleName(QStringLiteral("Illustration : un prisme décompose la lumière"));
+    ProductName->setColours(Qt::red);
+    ProductName->setWordWrap(false);
+    // Word-wrapped auto-size: the height follows the lines within the width.
+    Comments->setFixedHeight(Comments->heightForWidth(181));
+    OKButton->setGlyph(QStringLiteral(":/art/coche.png"), QStringLiteral(":/art/coche-grise.png"),
+                       GlyphButton::Placement::OkKind);
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+
+    onClick(OKButton, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::showAtStart()
+{
+    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+    m_rules.show(this);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        OKButton->click();
+    else
+        ProgramWindow::keyPressEvent(event);
+}
+
+void TAboutBox::OKButtonClick()
+{
+    m_rules.show(m_rules.form1);
+    m_rules.hide(this);
+    m_rules.enable(m_rules.Form2, true);
+    st.accueilfini = 1;
+}

@@ -1,0 +1,31 @@
+// The welcome window: name, version, purpose and artwork over the empty quiz window; OK opens the menu.
+#pragma once
+
+#include "app/windowrules.h"
+#include "flow/state.h"
+#include "windows/controls.h"
+
+class TAboutBox : public ProgramWindow
+{
+    Q_OBJECT
+public:
+    TAboutBox(WindowRules &rules, ProgramState &state);
+
+    // Shown at start, centred on the screen, with the focus on OK.
+    void showAtStart();
+    bool hasCloseCommand() const override { return false; }
+    void OKButtonClick();
+
+    Panel *Panel1;
+    PictureBox *ProgramIcon;
+    Label *ProductName;
+    Label *Version;
+    Label *Comments;
+    GlyphButton *OKButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    ProgramState &st;
+};

@@ -1,0 +1,147 @@
+// The menu window: the full-screen choice of a subject and a chapter, start of a test, Quitter.
+#include "windows/menu.h"
+
+#include "app/dispatch.h"
+#include "app/messagebox.h"
+#include "content/catalogue.h"
+#include "windows/fonts.h"
+
+Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
+{
+    setWindowTitle(QStringLiteral("Orvane 1.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFont(police(Face::System, 13));
+    resize(624, 452);
+
+    const QFont arial13 = police(Face::Arial, 13);
+    const QFont arial15 = police(Face::Arial, 15);
+    const QFont arial17 = police(Face::Arial, 17);
+    const QFont arial17Underlined = police(Face::Arial, 17, Underline);
+
+    Bevel1 = place<BevelBox>(this, {8, 53, 617, 39});
+    Label2 = place<Label>(this, {31, 62, 571, 24},
+                          QStringLiteral("Choisissez votre matière puis le sujet sur lequel vous voulez vous tester"), arial15);
+    Panel1 = place<Panel>(this, {8, 8, 617, 31}, QStringLiteral("Menu Principal"), arial15);
+    Panel2 = place<Panel>(this, {8, 106, 617, 47});
+    RadioButton1 = place<RadioButton>(Panel2, {23, 15, 115, 16}, subjects()[0].caption, arial15);
+    RadioButton2 = place<RadioButton>(Panel2, {153, 15, 100, 16}, subjects()[1].caption, arial15);
+    RadioButton3 = place<RadioButton>(Panel2, {271, 15, 172, 16}, subjects()[2].caption, arial15);
+    RadioButton4 = place<RadioButton>(Panel2, {458, 15, 137, 16}, subjects()[3].caption, arial15);
+    ListBox1 = place<QListWidget>(this, {8, 191, 229, 162}, {}, arial13);
+    Panel3 = place<Panel>(this, {243, 160, 382, 249});
+    Label3 = place<Label>(Panel3, {69, 8, 231, 19}, QStringLiteral("Vous allez lancer le test suivant:"), arial17);
+    Label4 = place<Label>(Panel3, {8, 53, 59, 19}, QStringLiteral("Matière:"), arial17Underlined);
+    Label6 = place<Label>(Panel3, {15, 129, 41, 19}, QStringLiteral("Sujet:"), arial17Underlined);
+    Label5 = place<Label>(Panel3, {84, 53, 48, 19}, QStringLiteral("Label5"), arial17);
+    Label7 = place<Label>(Panel3, {84, 129, 48, 19}, QStringLiteral("Label7"), arial17);
+    BitBtn1 = place<GlyphButton>(this, {15, 365, 115, 44}, QStringLiteral("Début du test"), arial13);
+    BitBtn2 = place<GlyphButton>(this, {137, 365, 92, 44}, QStringLiteral("Quitter"), arial15);
+    Panel4 = place<Panel>(this, {8, 160, 225, 25}, QStringLiteral("Sujets"), police(Face::Arial, 13, Underline));
+
+    // Settings beyond place, caption and font.
+    Label2->setColours(Qt::black, Qt::red);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel1->setBevels(Bevel::Raised, Bevel::Raised, 1, 4, true);
+    Panel2->setBevels(Bevel::Raised, Bevel::Lowered);
+    ListBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ListBox1->setLineWidth(1);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setSortingEnabled(false);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setAccessibleName(QStringLiteral("Sujets"));
+    for (int i = 0; i < 10; ++i)
+        ListBox1->addItem(QString());
+    ListBox1->setEnabled(false);
+    Panel3->setBevels(Bevel::Raised, Bevel::None);
+    for (Label *l : {Label3, Label4, Label6, Label5, Label7})
+        l->setAutoSize(true);
+    for (Label *l : {Label5, Label7})
+        l->setColours(Qt::red);
+    BitBtn1->setGlyph(QStringLiteral(":/art/livre.png"), QStringLiteral(":/art/livre-gris.png"));
+    BitBtn1->setEnabled(false);
+    BitBtn2->setGlyph(QStringLiteral(":/art/porte.png"), QStringLiteral(":/art/porte-grise.png"));
+    Panel4->setBevels(Bevel::Raised, Bevel::Lowered);
+
+    chainTabOrder({RadioButton1, RadioButton2, RadioButton3, RadioButton4, ListBox1, BitBtn1, BitBtn2});
+
+    onClick(RadioButton1, this, &Tform1::RadioButton1Click);
+    onClick(RadioButton2, this, &Tform1::RadioButton2Click);
+    onClick(RadioButton3, this, &Tform1::RadioButton3Click);
+    onClick(RadioButton4, this, &Tform1::RadioButton4Click);
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_refilling)
+            dispatch([this] { lbclick(); });
+    });
+    onClick(BitBtn1, this, &Tform1::BitBtn1Click);
+    onClick(BitBtn2, this, &Tform1::BitBtn2Click);
+}
+
+void Tform1::menuact()
+{
+    st.matiere = 0;
+    st.codequestion = 0;
+    setItems(QStringList(10, QString()));
+    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        b->clear();
+    Label5->setCaption(QString());
+    Label7->setCaption(QString());
+    BitBtn1->setEnabled(false);
+}
+
+void Tform1::chooseSubject(int index)
+{
+    const Subject &subject = subjects()[std::size_t(index)];
+    st.matiere = subject.code;
+    BitBtn1->setEnabled(false);
+    ListBox1->setEnabled(true);
+    Label5->setCaption(subject.name);
+    Label7->setCaption(QString());
+    setItems(chapterTitles(subject.code));
+}
+
+void Tform1::RadioButton1Click() { chooseSubject(0); }
+void Tform1::RadioButton2Click() { chooseSubject(1); }
+void Tform1::RadioButton3Click() { chooseSubject(2); }
+void Tform1::RadioButton4Click() { chooseSubject(3); }
+
+void Tform1::setItems(const QStringList &texts)
+{
+    m_refilling = true;
+    for (int i = 0; i < 10; ++i)
+        ListBox1->item(i)->setText(texts.value(i));
+    ListBox1->clearSelection();
+    ListBox1->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    m_refilling = false;
+}
+
+void Tform1::lbclick()
+{
+    BitBtn1->setEnabled(false);
+    for (int i = 0; i < 10; ++i) {
+        QListWidgetItem *item = ListBox1->item(i);
+        if (item->isSelected()) {
+            if (st.matiere != 0)
+                BitBtn1->setEnabled(true);
+            Label7->setCaption(item->text());
+            st.titresujet = item->text();
+            st.codequestion = qint16(100 * i + st.matiere);
+        }
+    }
+}
+
+void Tform1::BitBtn1Click()
+{
+    ListBox1->setEnabled(false);
+    m_rules.show(m_rules.Form2);
+    m_rules.close(this);
+}
+
+void Tform1::BitBtn2Click()
+{
+    if (messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes) {
+        m_rules.hide(m_rules.Form2);
+        m_rules.hide(this);
+        m_rules.show(m_rules.AboutBox1);
+    }
+}

@@ -1,0 +1,53 @@
+// The menu window: the full-screen choice of a subject and a chapter, start of a test, Quitter.
+#pragma once
+
+#include "app/windowrules.h"
+#include "flow/state.h"
+#include "windows/controls.h"
+
+class Tform1 : public ProgramWindow
+{
+    Q_OBJECT
+public:
+    Tform1(WindowRules &rules, ProgramState &state);
+
+    // Handlers.
+    void activation() override { menuact(); }
+    bool hasCloseCommand() const override { return false; }
+    void menuact();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void lbclick();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    // Controls, in the order of the layout.
+    BevelBox *Bevel1;
+    Label *Label2;
+    Panel *Panel1;
+    Panel *Panel2;
+    RadioButton *RadioButton1;
+    RadioButton *RadioButton2;
+    RadioButton *RadioButton3;
+    RadioButton *RadioButton4;
+    QListWidget *ListBox1;
+    Panel *Panel3;
+    Label *Label3;
+    Label *Label4;
+    Label *Label6;
+    Label *Label5;
+    Label *Label7;
+    GlyphButton *BitBtn1;
+    GlyphButton *BitBtn2;
+    Panel *Panel4;
+
+private:
+    void chooseSubject(int index);
+    // Sets the ten items without running lbclick; any selection goes.
+    void setItems(const QStringList &texts);
+
+    ProgramState &st;
+    bool m_refilling = false;
+};

@@ -1,0 +1,90 @@
+// The quiz window (main window): header, question box, picture, choices, score, Menu and Quitter.
+#include "windows/mere.h"
+
+#include "app/dispatch.h"
+#include "windows/fonts.h"
+
+TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
+{
+    setWindowTitle(QStringLiteral("Orvane 1.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(police(Face::System, 13));
+    resize(650, 471);
+
+    const QFont arial13 = police(Face::Arial, 13);
+    const QFont arial13Bold = police(Face::Arial, 13, Bold);
+    const QFont arial16 = police(Face::Arial, 16);
+
+    Bevel1 = place<BevelBox>(this, {400, 96, 233, 257});
+    Image1 = place<PictureBox>(this, {408, 104, 217, 241});
+    Bevel2 = place<BevelBox>(this, {8, 56, 385, 209});
+    Label3 = place<Label>(this, {456, 224, 121, 72}, QStringLiteral("00"), police(Face::Arial, 64));
+    Panel3 = place<Panel>(this, {8, 272, 385, 153});
+    RadioButton1 = place<RadioButton>(Panel3, {16, 16, 345, 17}, {}, arial13);
+    RadioButton2 = place<RadioButton>(Panel3, {16, 64, 345, 17}, {}, arial13);
+    RadioButton3 = place<RadioButton>(Panel3, {216, 16, 161, 17}, {}, arial13);
+    RadioButton4 = place<RadioButton>(Panel3, {216, 64, 161, 17}, {}, arial13);
+    BitBtn4 = place<GlyphButton>(Panel3, {156, 112, 73, 25}, QStringLiteral("OK"), arial13);
+    Panel2 = place<Panel>(this, {400, 360, 233, 65});
+    BitBtn1 = place<GlyphButton>(Panel2, {16, 11, 89, 41}, QStringLiteral("Menu"), arial13Bold);
+    BitBtn3 = place<GlyphButton>(Panel2, {128, 11, 89, 41}, QStringLiteral("Quitter"), arial13Bold);
+    panel1 = place<Panel>(this, {8, 8, 625, 41});
+    Label1 = place<Label>(panel1, {24, 9, 48, 18}, QStringLiteral("Label1"), arial16);
+    Label2 = place<Label>(panel1, {352, 9, 48, 18}, QStringLiteral("Label2"), arial16);
+    Label6 = place<Label>(panel1, {261, 10, 28, 18}, {}, arial16);
+    Label5 = place<Label>(panel1, {200, 10, 62, 18}, QStringLiteral("Question"), arial16);
+    Panel4 = place<Panel>(this, {400, 56, 233, 33});
+    Label4 = place<Label>(Panel4, {16, 8, 52, 16}, QStringLiteral("Résultat:"), arial13);
+    Label7 = place<Label>(Panel4, {90, 8, 7, 16}, QStringLiteral("0"), arial13);
+    Label8 = place<Label>(Panel4, {144, 8, 36, 16}, QStringLiteral("sur 10"), arial13);
+    Memo1 = place<Memo>(this, {16, 64, 369, 193}, {}, arial13);
+
+    // Settings beyond place, caption and font.
+    Label3->setColours(Qt::red);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label3->setWordWrap(false);
+    Label3->hide();
+    Panel3->setBevels(Bevel::Raised, Bevel::Lowered);
+    BitBtn4->setGlyph(QStringLiteral(":/art/ampoule.png"), QStringLiteral(":/art/ampoule-grise.png"));
+    Panel2->setBevels(Bevel::Raised, Bevel::Raised, 1, 0, true);
+    BitBtn1->setGlyph(QStringLiteral(":/art/livre.png"), QStringLiteral(":/art/livre-gris.png"));
+    BitBtn3->setGlyph(QStringLiteral(":/art/porte.png"), QStringLiteral(":/art/porte-grise.png"));
+    panel1->setBevels(Bevel::Raised, Bevel::Raised, 1, 3, true);
+    for (Label *l : {Label1, Label2})
+        l->setColours(Qt::red);
+    for (Label *l : {Label1, Label2, Label5, Label4, Label7, Label8})
+        l->setAutoSize(true);
+    for (Label *l : {Label6, Label5}) {
+        l->setColours(Qt::black, Qt::yellow);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    Panel4->setBevels(Bevel::Raised, Bevel::Raised, 1, 0, true);
+    Memo1->setLines(QStringList(10, QString()));
+    Image1->setAccessibleName(QStringLiteral("Image de la question"));
+    Label6->setAccessibleName(QStringLiteral("Numéro de la question"));
+    Label7->setAccessibleName(QStringLiteral("Résultat"));
+    Label3->setAccessibleName(QStringLiteral("Note sur 10"));
+    Memo1->setAccessibleName(QStringLiteral("Question"));
+
+    chainTabOrder({BitBtn1, BitBtn3, RadioButton1, RadioButton2, RadioButton3, RadioButton4, BitBtn4, Memo1});
+    showTestDisplay(false);
+
+    onClick(BitBtn4, this, &TForm2::BitBtn4Click);
+    onClick(BitBtn1, this, &TForm2::BitBtn1Click);
+    onClick(BitBtn3, this, &TForm2::BitBtn3Click);
+}
+
+void TForm2::showAtStart()
+{
+    setEnabled(false);
+    showMaximized();
+}
+
+void TForm2::showTestDisplay(bool visible)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel2, panel1, Panel3, Panel4, Bevel2, Bevel1, Memo1, Image1,
+                                                        Label5, Label6, BitBtn4})
+        w->setVisible(visible);
+}

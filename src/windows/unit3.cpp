@@ -1,0 +1,62 @@
+// The goodbye window: thanks for using the program; OK, Enter or its Close command ends the program.
+#include "windows/unit3.h"
+
+#include "app/dispatch.h"
+#include "windows/fonts.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
+{
+    setWindowTitle(QStringLiteral("Au revoir"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
+    // A dialog frame: title bar, a system menu with Move and Close, no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(police(Face::System, 13));
+    setFixedSize(302, 233);
+
+    Panel1 = place<Panel>(this, {8, 8, 281, 161});
+    ProgramIcon = place<PictureBox>(Panel1, {8, 8, 113, 113});
+    ProductName = place<Label>(Panel1, {135, 8, 138, 41}, QStringLiteral("Merci d'avoir utilisé ORVANE"),
+                               police(Face::Arial, 13));
+    OKButton = place<GlyphButton>(this, {111, 178, 77, 27}, QStringLiteral("OK"), police(Face::Arial, 13, Bold));
+
+    Panel1->setBevels(Bevel::Lowered, Bevel::Raised, 1, 0, false);
+    ProgramIcon->setStretch(true);
+    ProgramIcon->setPicture(QImage(QStringLiteral(":/art/aurevoir.bmp")));
+    ProgramIcon->setAccessibleName(QStringLiteral("Illustration : un coucher de soleil sur la mer"));
+    OKButton->setGlyph(QStringLiteral(":/art/coche.png"), QStringLiteral(":/art/coche-grise.png"),
+                       GlyphButton::Placement::OkKind);
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+
+    onClick(OKButton, this, &TAboutBox1::OKButtonClick);
+}
+
+void TAboutBox1::showEvent(QShowEvent *event)
+{
+    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+    ProgramWindow::showEvent(event);
+}
+
+void TAboutBox1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        OKButton->click();
+    else
+        ProgramWindow::keyPressEvent(event);
+}
+
+void TAboutBox1::About1act()
+{
+    m_rules.hide(m_rules.Form2);
+}
+
+void TAboutBox1::OKButtonClick()
+{
+    m_rules.close(m_rules.Form2);
+    m_rules.close(this);
+}

@@ -1,0 +1,26 @@
+// The goodbye window: thanks for using the program; OK, Enter or its Close command ends the program.
+#pragma once
+
+#include "app/windowrules.h"
+#include "windows/controls.h"
+
+class TAboutBox1 : public ProgramWindow
+{
+    Q_OBJECT
+public:
+    explicit TAboutBox1(WindowRules &rules);
+
+    void activation() override { About1act(); }
+    void closeCommand() override { OKButtonClick(); }
+    void About1act();
+    void OKButtonClick();
+
+    Panel *Panel1;
+    PictureBox *ProgramIcon;
+    Label *ProductName;
+    GlyphButton *OKButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+};
