@@ -424,3 +424,257 @@ QUESTION_PICTURE(1140, 215, 160)
     etiquette(p, QPointF(142, 67), "I", rouge);
     etiquette(p, QPointF(108, 148), "B perpendiculaire au plan, vers l'arrière", bleu, 11);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Electrostatic field (1200)
+
+namespace {
+
+// A charged plate seen edge-on, with its sign repeated along it.
+void plaque(QPainter &p, qreal x0, qreal x1, qreal y, bool positive, qreal signOffset)
+{
+    p.save();
+    p.setPen(QPen(QColor(90, 90, 90), 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x0, y), QPointF(x1, y));
+    p.restore();
+    const QColor c = positive ? rouge : bleu;
+    for (qreal x = x0 + 10; x < x1 - 4; x += 18)
+        etiquette(p, QPointF(x, y + signOffset), positive ? "+" : "-", c, 13, true);
+}
+
+} // namespace
+
+QUESTION_PICTURE(1210, 215, 170)
+{
+    const qreal x0 = 25, x1 = 165, ya = 40, yb = 125;
+    plaque(p, x0, x1, ya, true, -12);
+    plaque(p, x0, x1, yb, false, 13);
+    etiquette(p, QPointF(x1 + 14, ya), "A");
+    etiquette(p, QPointF(x1 + 14, yb), "B");
+    for (qreal x = x0 + 16; x < x1 - 6; x += 28)
+        vecteur(p, QPointF(x, ya + 6), QPointF(x, yb - 6), vert, 1.3);
+    p.fillRect(QRectF(x0 + 33, 73, 22, 20), Qt::white);
+    nomVecteur(p, QPointF(x0 + 44, 86), "E", vert);
+    cote(p, QPointF(x1 + 30, ya), QPointF(x1 + 30, yb));
+    etiquette(p, QPointF(x1 + 40, (ya + yb) / 2), "d");
+    etiquette(p, QPointF(100, 156), "UAB = 500 V ; d = 2,0 cm", Qt::black, 12);
+}
+
+QUESTION_PICTURE(1220, 215, 170)
+{
+    const qreal x0 = 35, x1 = 175, ya = 40, yb = 125;
+    plaque(p, x0, x1, ya, true, -12);
+    plaque(p, x0, x1, yb, false, 13);
+    etiquette(p, QPointF(x1 + 18, ya), "A");
+    etiquette(p, QPointF(x1 + 18, yb), "B");
+    // Generator joining the plates on the left.
+    p.drawLine(QPointF(x0, ya), QPointF(14, ya));
+    p.drawLine(QPointF(14, ya), QPointF(14, 74));
+    p.drawLine(QPointF(14, 90), QPointF(14, yb));
+    p.drawLine(QPointF(14, yb), QPointF(x0, yb));
+    p.save();
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(4, 74), QPointF(24, 74));
+    p.drawLine(QPointF(9, 90), QPointF(19, 90));
+    p.restore();
+    const QPointF e(105, 82);
+    p.save();
+    p.setBrush(QColor(120, 170, 240));
+    p.setPen(QPen(bleu, 1.2));
+    p.drawEllipse(e, 8, 8);
+    p.restore();
+    etiquette(p, e + QPointF(0, -1), "-", Qt::black, 13, true);
+    etiquette(p, e + QPointF(34, 0), "électron", Qt::black, 11);
+    etiquette(p, QPointF(105, 156), "A relié au pôle +, B au pôle -", Qt::black, 11);
+}
+
+QUESTION_PICTURE(1260, 215, 110)
+{
+    const QPointF a(30, 55), b(185, 55), o(107.5, 55);
+    pointille(p, a, b, gris);
+    for (const QPointF &c : {a, b}) {
+        p.save();
+        p.setBrush(QColor(240, 150, 140));
+        p.setPen(QPen(rouge, 1.2));
+        p.drawEllipse(c, 9, 9);
+        p.restore();
+        etiquette(p, c + QPointF(0, -1), "+", Qt::black, 13, true);
+        etiquette(p, c + QPointF(0, -22), "+q", rouge);
+    }
+    etiquette(p, a + QPointF(0, 24), "A");
+    etiquette(p, b + QPointF(0, 24), "B");
+    p.save();
+    p.setBrush(Qt::black);
+    p.drawEllipse(o, 2.5, 2.5);
+    p.restore();
+    etiquette(p, o + QPointF(0, 16), "O");
+    // Equal halves.
+    p.save();
+    p.setPen(QPen(Qt::black, 1.2));
+    for (qreal x : {(a.x() + o.x()) / 2, (o.x() + b.x()) / 2}) {
+        p.drawLine(QPointF(x - 2, 50), QPointF(x - 2, 60));
+        p.drawLine(QPointF(x + 2, 50), QPointF(x + 2, 60));
+    }
+    p.restore();
+    etiquette(p, QPointF(107, 96), "OA = OB", Qt::black, 11);
+}
+
+QUESTION_PICTURE(1270, 215, 160)
+{
+    const qreal x0 = 55, x1 = 160, yt = 45, yb = 105, yc = 75;
+    plaque(p, x0, x1, yt, true, -12);
+    plaque(p, x0, x1, yb, false, 13);
+    pointille(p, QPointF(8, yc), QPointF(200, yc), gris);
+    // Screen of the tube.
+    p.save();
+    p.setPen(QPen(vert, 3));
+    p.drawLine(QPointF(200, 20), QPointF(200, 130));
+    p.restore();
+    etiquette(p, QPointF(194, 142), "écran", vert, 11);
+    const QPointF o(x0, yc);
+    p.save();
+    p.setBrush(QColor(120, 170, 240));
+    p.setPen(QPen(bleu, 1.2));
+    p.drawEllipse(QPointF(22, yc), 5, 5);
+    p.restore();
+    vecteur(p, QPointF(28, yc), QPointF(52, yc), rouge, 1.8);
+    nomVecteur(p, QPointF(38, yc - 12), "v0", rouge, 11);
+    etiquette(p, QPointF(22, yc + 15), "e-", bleu, 11);
+    p.save();
+    p.setBrush(Qt::black);
+    p.drawEllipse(o, 2, 2);
+    p.restore();
+    etiquette(p, o + QPointF(6, 12), "O", Qt::black, 11);
+    vecteur(p, QPointF(135, yt + 6), QPointF(135, yb - 8), vert, 1.5);
+    p.fillRect(QRectF(139, 57, 16, 18), Qt::white);
+    nomVecteur(p, QPointF(147, 70), "E", vert);
+    etiquette(p, QPointF(107, 143), "plaques de déviation", Qt::black, 11);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Work, energy, power (1300)
+
+QUESTION_PICTURE(1310, 215, 150)
+{
+    const qreal ground = 110;
+    p.drawLine(QPointF(5, ground), QPointF(210, ground));
+    p.save();
+    p.setPen(QPen(gris, 1));
+    for (qreal x = 8; x < 210; x += 10)
+        p.drawLine(QPointF(x, ground + 1), QPointF(x - 7, ground + 8));
+    p.restore();
+    // The sled: a seat on two runners turned up at the front.
+    p.save();
+    p.setBrush(QColor(200, 140, 70));
+    p.setPen(QPen(QColor(120, 70, 20), 1.2));
+    p.drawRect(QRectF(30, 84, 62, 12));
+    p.restore();
+    QPainterPath runner;
+    runner.moveTo(26, ground - 3);
+    runner.lineTo(96, ground - 3);
+    runner.quadTo(106, ground - 3, 104, ground - 14);
+    p.save();
+    p.setPen(QPen(QColor(60, 60, 60), 2.5));
+    p.drawPath(runner);
+    p.drawLine(QPointF(40, 96), QPointF(40, ground - 3));
+    p.drawLine(QPointF(82, 96), QPointF(82, ground - 3));
+    p.restore();
+    // The rope at 30 degrees and the force along it.
+    const double alpha = 30 * pi / 180;
+    const QPointF g(100, 90);
+    const QPointF dir(std::cos(alpha), -std::sin(alpha));
+    p.save();
+    p.setPen(QPen(QColor(150, 110, 60), 1.2));
+    p.drawLine(g, g + dir * 112);
+    p.restore();
+    vecteur(p, g, g + dir * 70, rouge, 2.2);
+    nomVecteur(p, g + dir * 70 + QPointF(-4, -14), "F", rouge);
+    pointille(p, g, g + QPointF(80, 0), gris);
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    p.drawArc(QRectF(g.x() - 40, g.y() - 40, 80, 80), 0, 30 * 16);
+    p.restore();
+    etiquette(p, g + QPointF(60, -9), "alpha", Qt::black, 11);
+    // Direction of motion.
+    vecteur(p, QPointF(40, 132), QPointF(120, 132), Qt::black, 1.2);
+    etiquette(p, QPointF(165, 132), "déplacement", Qt::black, 11);
+}
+
+QUESTION_PICTURE(1350, 215, 200)
+{
+    const QPointF pivot(140, 22);
+    const qreal len = 125;
+    const double theta = 60 * pi / 180;
+    p.save();
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(110, pivot.y()), QPointF(170, pivot.y()));
+    p.restore();
+    p.save();
+    p.setPen(QPen(gris, 1));
+    for (qreal x = 112; x < 170; x += 8)
+        p.drawLine(QPointF(x, pivot.y()), QPointF(x + 6, pivot.y() - 6));
+    p.restore();
+    const QPointF bas = pivot + QPointF(0, len);
+    const QPointF haut = pivot + QPointF(-len * std::sin(theta), len * std::cos(theta));
+    pointille(p, pivot, bas + QPointF(0, 14), gris);
+    // Path of the ball.
+    p.save();
+    p.setPen(QPen(bleu, 1, Qt::DotLine));
+    const QRectF circle(pivot.x() - len, pivot.y() - len, 2 * len, 2 * len);
+    p.drawArc(circle, int(-90 * 16), int(-60 * 16));
+    p.drawArc(circle, int(-90 * 16), int(25 * 16));
+    p.restore();
+    p.drawLine(pivot, haut);
+    p.save();
+    p.setPen(QPen(gris, 1, Qt::DashLine));
+    p.drawLine(pivot, bas);
+    p.restore();
+    for (const QPointF &c : {haut, bas}) {
+        p.save();
+        p.setBrush(c == haut ? QColor(230, 120, 40) : QColor(240, 200, 170));
+        p.setPen(QPen(QColor(150, 70, 20), 1));
+        p.drawEllipse(c, 8, 8);
+        p.restore();
+    }
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    p.drawArc(QRectF(pivot.x() - 32, pivot.y() - 32, 64, 64), -90 * 16, -60 * 16);
+    p.restore();
+    etiquette(p, pivot + QPointF(-22, 48), "thêta", Qt::black, 11);
+    etiquette(p, (pivot + haut) / 2 + QPointF(-10, -10), "L");
+    etiquette(p, haut + QPointF(-2, -17), "départ", Qt::black, 11);
+    etiquette(p, bas + QPointF(0, 28), "position d'équilibre", Qt::black, 11);
+}
+
+QUESTION_PICTURE(1380, 215, 180)
+{
+    const QPointF a(28, 30), b(185, 140);
+    p.drawLine(QPointF(5, 158), QPointF(210, 158));
+    p.save();
+    p.setPen(QPen(gris, 1));
+    for (qreal x = 8; x < 210; x += 10)
+        p.drawLine(QPointF(x, 159), QPointF(x - 7, 166));
+    p.restore();
+    p.save();
+    p.setPen(QPen(bleu, 2));
+    p.drawLine(a, b);
+    p.setPen(QPen(rouge, 2));
+    QPainterPath c;
+    c.moveTo(a);
+    c.cubicTo(QPointF(28, 150), QPointF(90, 150), b);
+    p.drawPath(c);
+    p.restore();
+    etiquette(p, QPointF(118, 70), "1", bleu, 13, true);
+    etiquette(p, QPointF(56, 128), "2", rouge, 13, true);
+    for (const QPointF &pt : {a, b}) {
+        p.save();
+        p.setBrush(Qt::black);
+        p.drawEllipse(pt, 3, 3);
+        p.restore();
+    }
+    etiquette(p, a + QPointF(-14, -6), "A");
+    etiquette(p, b + QPointF(10, -12), "B");
+    pointille(p, a, QPointF(205, a.y()), gris);
+    cote(p, QPointF(200, a.y()), QPointF(200, b.y()), 5);
+    etiquette(p, QPointF(192, 85), "h");
+}

@@ -1,0 +1,200 @@
+Deux charges ponctuelles q1 = 2,0.10^-6 C et
+q2 = -3,0.10^-6 C sont placées dans le vide, à la
+distance d = 10 cm l'une de l'autre.
+Constante : k = 1/(4.pi.epsilon0) = 9,0.10^9 N.m²/C².
+
+Quelle est la force électrique qui s'exerce entre elles ?
+
+
+
+
+Deux plaques métalliques planes et parallèles A et B,
+distantes de d = 2,0 cm, sont soumises à la tension
+UAB = VA - VB = 500 V (figure ci-contre).
+
+Quelle est la valeur du champ électrostatique uniforme
+qui règne entre les plaques ?
+
+
+
+
+Un électron se trouve entre les plaques A et B de la
+figure. La plaque A (en haut) est reliée au pôle + d'un
+générateur, la plaque B (en bas) à son pôle -.
+On néglige le poids de l'électron.
+
+La force électrique que subit l'électron est :
+
+
+
+
+Un électron se trouve dans un champ électrostatique
+uniforme de valeur E = 2,5.10^4 V/m.
+Données : e = 1,60.10^-19 C ; me = 9,11.10^-31 kg ;
+g = 9,81 m/s².
+
+Que vaut le rapport F / P de la valeur de la force
+électrique à celle du poids de l'électron ?
+
+
+
+Un électron, émis sans vitesse par une cathode, est
+accéléré par la tension U = 1,00.10³ V établie entre la
+cathode et l'anode ; son poids est négligeable.
+Données : e = 1,60.10^-19 C ; me = 9,11.10^-31 kg.
+
+Le travail de la force électrique vaut W = e.U. Quelle
+est la vitesse de l'électron à son arrivée sur l'anode ?
+
+
+
+Une charge ponctuelle q = 1,0.10^-8 C est placée dans le
+vide. Constante : k = 9,0.10^9 N.m²/C².
+
+Quelle est la valeur du champ électrostatique qu'elle
+crée en un point situé à r = 3,0 cm de la charge ?
+
+
+
+
+
+Deux charges ponctuelles identiques, positives, sont
+placées en A et en B. Le point O est le milieu du
+segment [AB] (figure ci-contre).
+
+Le champ électrostatique total créé en O par les deux
+charges est :
+
+
+
+
+Dans un oscilloscope, un électron pénètre en O entre
+deux plaques de déviation horizontales, avec une vitesse
+v0 parallèle aux plaques (figure ci-contre). Il y règne
+un champ électrostatique uniforme vertical ; le poids
+de l'électron est négligeable.
+
+Entre les plaques, la trajectoire de l'électron est :
+
+
+
+La force électrique subie par une charge q placée dans
+un champ électrostatique E s'écrit F = q.E.
+Le champ s'exprime en volts par mètre (V/m).
+
+Cette unité est équivalente à :
+
+
+
+
+
+Une gouttelette d'huile chargée, de masse
+m = 3,27.10^-15 kg, reste immobile entre deux plaques
+horizontales où règne un champ uniforme vertical
+E = 1,00.10^5 V/m (expérience de Millikan). On néglige
+la poussée d'Archimède de l'air.
+Données : g = 9,81 m/s² ; e = 1,60.10^-19 C.
+
+Combien de charges élémentaires porte la gouttelette ?
+
+
+
+5,4 N ; répulsive
+0,54 N ; attractive
+5,4 N ; attractive
+5,4.10^-4 N
+
+
+
+
+
+
+2,5.10^4 V/m
+250 V/m
+10 V/m
+4,0.10^-5 V/m
+
+
+
+
+
+
+dirigée vers B (bas)
+parallèle aux plaques
+nulle
+dirigée vers A (haut)
+
+
+
+
+
+
+2,2.10^-15
+4,5.10^14
+environ 1
+4,4.10^15
+
+
+
+
+
+
+3,5.10^14 m/s
+1,3.10^7 m/s
+5,9.10^5 m/s
+1,9.10^7 m/s
+
+
+
+
+
+
+3,0.10^3 V/m
+1,0.10^5 V/m
+10 V/m
+1,0.10^5 N
+
+
+
+
+
+
+nul
+dirigé de O vers B
+perpendiculaire à AB
+double de EA
+
+
+
+
+
+
+une droite
+un arc de cercle
+une parabole
+une hyperbole
+
+
+
+
+
+
+C/N
+J/C
+N/C
+N.m
+
+
+
+
+
+
+1
+2
+4
+20
+
+
+
+
+

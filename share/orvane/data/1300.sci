@@ -1,0 +1,200 @@
+Un pot de fleurs de masse m = 2,0 kg tombe d'un balcon.
+Il descend d'une hauteur h = 5,0 m.
+On prend g = 9,8 m/s².
+
+Quel est le travail de son poids au cours de cette chute ?
+
+
+
+
+
+Un enfant tire une luge sur un sol horizontal à l'aide
+d'une corde qui fait l'angle alpha = 30° avec
+l'horizontale (figure ci-contre). La force exercée par
+la corde est constante, de valeur F = 50 N.
+
+Quel est le travail de cette force pour un déplacement
+rectiligne de longueur L = 20 m ?
+
+
+
+Une voiture de masse m = 1 000 kg, initialement à
+l'arrêt, atteint la vitesse v = 72 km/h.
+
+D'après le théorème de l'énergie cinétique, la somme des
+travaux des forces qu'elle subit est égale à la variation
+de son énergie cinétique. Que vaut cette variation ?
+
+
+
+
+Une grue soulève à vitesse constante une charge de
+masse m = 500 kg d'une hauteur h = 12 m, en une
+durée t = 20 s. On prend g = 9,81 m/s².
+
+Quelle est la puissance moyenne de la force exercée
+par la grue sur la charge ?
+
+
+
+
+Un ressort à spires non jointives, de raideur
+k = 40 N/m, est allongé de x = 5,0 cm par rapport à
+sa longueur à vide.
+
+Quelle est son énergie potentielle élastique ?
+
+
+
+
+
+Un pendule simple est formé d'une petite bille
+suspendue à un fil de longueur L = 1,00 m. On l'écarte
+de l'angle thêta = 60° par rapport à la verticale et on
+le lâche sans vitesse (figure ci-contre). Les
+frottements sont négligeables ; g = 9,81 m/s².
+
+Quelle est la vitesse de la bille quand elle passe par
+sa position d'équilibre ?
+
+
+Un skieur de masse m = 70 kg part sans vitesse et
+descend une piste. Il arrive en bas, 20 m plus bas
+que son point de départ, à la vitesse v = 15 m/s.
+On prend g = 9,81 m/s².
+
+Quelle énergie a été dissipée par les frottements ?
+
+
+
+
+Une bouilloire électrique de puissance P = 2 000 W
+fonctionne pendant une durée de 3,0 minutes.
+On rappelle que 1 kWh = 3,6.10^6 J.
+
+Quelle énergie électrique a-t-elle reçue ?
+
+
+
+
+
+Une bille va du point A au point B, soit par le
+toboggan rectiligne (chemin 1), soit par le toboggan
+courbe (chemin 2), plus long (figure ci-contre).
+
+Le travail du poids de la bille entre A et B :
+
+
+
+
+
+Sur une route horizontale, une voiture roule à la
+vitesse constante v = 90 km/h. La force motrice,
+parallèle au déplacement, a pour valeur F = 2,0 kN.
+
+Quelle est la puissance de cette force ?
+
+
+
+
+
+
+-98 J
++98 J
++10 J
++49 J
+
+
+
+
+
+
+500 J
+1 000 J
+866 J
+-866 J
+
+
+
+
+
+
+2,0.10^5 J
+2,6.10^6 J
+4,0.10^5 J
+1,0.10^4 J
+
+
+
+
+
+
+300 W
+58,9 kW
+245 W
+2,94 kW
+
+
+
+
+
+
+500 J
+5,0.10^-2 J
+0,10 J
+2,0 J
+
+
+
+
+
+
+3,13 m/s
+4,12 m/s
+4,43 m/s
+9,81 m/s
+
+
+
+
+
+
+13,7 kJ
+7,9 kJ
+5,9 kJ
+21,6 kJ
+
+
+
+
+
+
+6,0 kJ
+6,0 kWh
+3,6.10^6 J
+0,10 kWh
+
+
+
+
+
+
+est le même par les deux
+est plus grand par 2
+est plus grand par 1
+est nul
+
+
+
+
+
+
+180 kW
+50 kW
+80 W
+22 W
+
+
+
+
+
