@@ -300,3 +300,374 @@ QUESTION_PICTURE(3160, 217, 170)
     artgen::texte(p, {xo, 12}, "loupe");
     artgen::texte(p, {204, 148}, "œil");
 }
+
+// ---- 3200 La lunette astronomique -----------------------------------------------------------
+
+// Afocal telescope: an inclined parallel beam leaves the eyepiece parallel, more inclined.
+QUESTION_PICTURE(3210, 217, 170)
+{
+    const qreal y = 85, x1 = 20, x2 = 180, xf = 160;
+    axe(p, 5, 212, y);
+    lentille(p, x1, 35, 135);
+    lentille(p, x2, 60, 110);
+    // The beam meets in the common focal plane, at P, and leaves parallel to the ray P-O2.
+    const QPointF pf(xf, y + (xf - x1) * 0.06);
+    const qreal pente = (y - pf.y()) / (x2 - xf);
+    for (qreal h : {-25.0, 25.0}) {
+        const QPointF i1(x1, y + h);
+        rayon(p, QPointF(5, y + h - 15 * 0.06), i1, false);
+        const QPointF i2 = surDroite(i1, pf, x2);
+        rayon(p, i1, i2);
+        rayon(p, i2, {212, i2.y() + pente * (212 - x2)}, false);
+    }
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {x1 + 25, 25}, "objectif L1");
+    artgen::texte(p, {x2 - 8, 45}, "oculaire L2");
+    artgen::texte(p, {x1 + 10, y + 10}, "O1");
+    artgen::texte(p, {x2 + 10, y - 10}, "O2");
+}
+
+// The objective forms the image A1B1 of the Moon in its image focal plane.
+QUESTION_PICTURE(3240, 217, 170)
+{
+    const qreal y = 70, xo = 60, f = 125, pente = 0.2;
+    axe(p, 5, 212, y);
+    lentille(p, xo, 15, 125);
+    p.setFont(artgen::police(12));
+    repere(p, xo + f, y, "", -12);
+    artgen::texte(p, {xo + f - 26, y - 12}, "F'1 = A1");
+    artgen::texte(p, {xo + 13, y - 9}, "O1");
+    const QPointF b1(xo + f, y + f * pente);
+    // Beam from the edge B of the Moon: parallel rays inclined by alpha, meeting at B1.
+    for (qreal h : {-40.0, 0.0, 40.0}) {
+        const QPointF i(xo, y + h);
+        rayon(p, {5, y + h - (xo - 5) * pente}, i, h == 0.0);
+        rayon(p, i, b1, h != 0.0);
+    }
+    // The image focal plane.
+    p.save();
+    p.setPen(QPen(kGris, 1, Qt::DashLine));
+    p.drawLine(QPointF(xo + f, 30), QPointF(xo + f, 135));
+    p.restore();
+    objet(p, {xo + f, y}, b1);
+    artgen::texte(p, {b1.x() + 14, b1.y()}, "B1");
+    // The angle alpha at O1, between the axis and the ray through O1.
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    p.drawArc(QRectF(xo - 45, y - 45, 90, 90), 180 * 16, -int(std::atan(pente) * 180 / M_PI * 16));
+    p.restore();
+    p.setFont(artgen::police(13, false, true));
+    artgen::texte(p, {xo - 36, y - 17}, "α");
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {xo, 140}, "objectif");
+    artgen::texte(p, {xo + f - 30, 150}, "plan focal image");
+}
+
+// Exit pupil: the edge rays of two beams all pass through the image of the objective rim.
+QUESTION_PICTURE(3260, 217, 170)
+{
+    const qreal y = 80, x1 = 15, x2 = 170, xf = 150, r1 = 45;
+    axe(p, 5, 212, y);
+    lentille(p, x1, y - r1 - 5, y + r1 + 5);
+    lentille(p, x2, y - 22, y + 22);
+    const qreal o2c = 1.0 / (1.0 / (x2 - xf) - 1.0 / (x1 - x2));   // conjugate of O1 by L2
+    const qreal xc = x2 + o2c;
+    const qreal rc = r1 * o2c / (x2 - x1);
+    const QColor couleurs[2] = {kRayon, QColor(30, 120, 200)};
+    const qreal pentes[2] = {0.0, 0.05};
+    for (int k = 0; k < 2; ++k) {
+        const QPointF pf(xf, y + (xf - x1) * pentes[k]);
+        const qreal sortie = (y - pf.y()) / (x2 - xf);
+        for (qreal h : {-r1, r1}) {
+            const QPointF i1(x1, y + h);
+            const QPointF i2 = surDroite(i1, pf, x2);
+            QPolygonF trajet;
+            trajet << QPointF(5, y + h - 10 * pentes[k]) << i1 << i2
+                   << QPointF(212, i2.y() + sortie * (212 - x2));
+            p.save();
+            p.setPen(QPen(couleurs[k], 1.2));
+            p.drawPolyline(trajet);
+            p.restore();
+        }
+    }
+    // The exit pupil itself.
+    p.save();
+    p.setPen(QPen(QColor(0, 110, 0), 3));
+    p.drawLine(QPointF(xc, y - rc), QPointF(xc, y + rc));
+    p.restore();
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {x1 + 25, 20}, "objectif L1");
+    artgen::texte(p, {x2 - 10, 45}, "oculaire L2");
+    artgen::texte(p, {x2, 145}, "cercle oculaire");
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    artgen::fleche(p, {x2 + 6, 136}, {xc - 1, y + rc + 3}, 6);
+    p.restore();
+}
+
+// ---- 3300 Le microscope ---------------------------------------------------------------------
+
+// Microscope: objective, eyepiece, their foci and the optical interval Delta = F'1F2.
+QUESTION_PICTURE(3300, 217, 150)
+{
+    const qreal y = 70, x1 = 40, f1 = 16, x2 = 178, f2 = 28;
+    axe(p, 3, 214, y);
+    lentille(p, x1, 35, 105);
+    lentille(p, x2, 25, 115);
+    p.setFont(artgen::police(11));
+    repere(p, x1 - f1, y, "F1");
+    repere(p, x1 + f1, y, "F'1");
+    repere(p, x2 - f2, y, "F2");
+    repere(p, x2 + f2 > 210 ? 210 : x2 + f2, y, "F'2");
+    artgen::texte(p, {x1 - 9, y - 10}, "O1");
+    artgen::texte(p, {x2 + 10, y - 10}, "O2");
+    // Delta between F'1 and F2.
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(x1 + f1, y + 22), QPointF(x1 + f1, y + 40));
+    p.drawLine(QPointF(x2 - f2, y + 22), QPointF(x2 - f2, y + 40));
+    const qreal m = (x1 + f1 + x2 - f2) / 2;
+    artgen::fleche(p, {m, y + 35}, {x1 + f1, y + 35}, 6);
+    artgen::fleche(p, {m, y + 35}, {x2 - f2, y + 35}, 6);
+    p.restore();
+    p.setFont(artgen::police(13, false, true));
+    artgen::texte(p, {m, y + 24}, "Δ");
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {x1, 20}, "objectif L1");
+    artgen::texte(p, {x2 - 12, 12}, "oculaire L2");
+    artgen::texte(p, {x1, 122}, "(quelques mm)");
+    artgen::texte(p, {x2 - 10, 132}, "(quelques cm)");
+}
+
+// The objective forms a real, inverted, enlarged intermediate image A1B1.
+QUESTION_PICTURE(3360, 217, 170)
+{
+    const qreal y = 62, xo = 60, f = 25;
+    axe(p, 3, 214, y);
+    lentille(p, xo, 10, 118);
+    p.setFont(artgen::police(11));
+    repere(p, xo - f, y, "F1", 11);
+    repere(p, xo + f, y, "F'1", -11);
+    artgen::texte(p, {xo + 10, y + 10}, "O1");
+    const qreal oa = -32, ab = 12;
+    const qreal oa1 = 1.0 / (1.0 / f + 1.0 / oa);
+    const QPointF a(xo + oa, y), b(xo + oa, y - ab);
+    const QPointF a1(xo + oa1, y), b1(xo + oa1, y - ab * oa1 / oa);
+    objet(p, a, b);
+    objet(p, a1, b1);
+    artgen::texte(p, {a.x() - 10, y + 10}, "A");
+    artgen::texte(p, {b.x() - 10, b.y()}, "B");
+    artgen::texte(p, {a1.x() + 10, y - 10}, "A1");
+    artgen::texte(p, {b1.x() + 12, b1.y()}, "B1");
+    // Ray parallel to the axis, then through F'1.
+    rayon(p, b, {xo, b.y()});
+    rayon(p, {xo, b.y()}, b1);
+    // Ray through O1.
+    rayon(p, b, b1);
+    artgen::texte(p, {xo, 135}, "objectif L1");
+}
+
+// ---- 3400 Généralités électronique ----------------------------------------------------------
+
+namespace {
+
+// Operational amplifier triangle with its inputs at y - 20 (E-) and y + 20 (E+), output at the tip.
+// Returns the output point.
+QPointF aop(QPainter &p, qreal x, qreal y)
+{
+    QPolygonF t;
+    t << QPointF(x, y - 40) << QPointF(x, y + 40) << QPointF(x + 60, y);
+    p.save();
+    p.setBrush(QColor(250, 246, 225));
+    p.drawPolygon(t);
+    p.setFont(artgen::police(14, true));
+    artgen::texte(p, {x + 9, y - 20}, "−");
+    artgen::texte(p, {x + 9, y + 19}, "+");
+    p.setFont(artgen::police(13));
+    artgen::texte(p, {x + 24, y}, "∞");
+    p.restore();
+    return {x + 60, y};
+}
+
+// Horizontal resistor centred on c.
+void resistance(QPainter &p, QPointF c, const QString &nom)
+{
+    p.save();
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(c.x() - 15, c.y() - 6, 30, 12));
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {c.x(), c.y() - 14}, nom);
+    p.restore();
+}
+
+// Horizontal capacitor centred on c (the wire must stop at the plates).
+void condensateur(QPainter &p, QPointF c, const QString &nom)
+{
+    p.save();
+    p.setPen(QPen(Qt::black, 2.5));
+    p.drawLine(QPointF(c.x() - 4, c.y() - 12), QPointF(c.x() - 4, c.y() + 12));
+    p.drawLine(QPointF(c.x() + 4, c.y() - 12), QPointF(c.x() + 4, c.y() + 12));
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {c.x(), c.y() - 20}, nom);
+    p.restore();
+}
+
+void borne(QPainter &p, QPointF c)
+{
+    p.save();
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, 3, 3);
+    p.restore();
+}
+
+void masse(QPainter &p, QPointF c)
+{
+    p.drawLine(c, c + QPointF(0, 8));
+    p.drawLine(c + QPointF(-9, 8), c + QPointF(9, 8));
+    p.drawLine(c + QPointF(-6, 11), c + QPointF(6, 11));
+    p.drawLine(c + QPointF(-3, 14), c + QPointF(3, 14));
+}
+
+// Voltage arrow (French convention: the arrow points to the first potential).
+void tension(QPainter &p, QPointF de, QPointF vers, const QString &nom, QPointF ou)
+{
+    p.save();
+    p.setPen(QPen(QColor(20, 60, 140), 1.3));
+    artgen::fleche(p, de, vers, 7);
+    p.setFont(artgen::police(12));
+    artgen::texte(p, ou, nom);
+    p.restore();
+}
+
+void noeud(QPainter &p, QPointF c)
+{
+    p.save();
+    p.setBrush(Qt::black);
+    p.drawEllipse(c, 2.5, 2.5);
+    p.restore();
+}
+
+using Composant = void (*)(QPainter &p, QPointF c, const QString &nom);
+
+// Inverting amplifier layout: input component between the input terminal and E-,
+// feedback component between E- and the output.
+void montageInverseur(QPainter &p, Composant entree, const QString &nomEntree, Composant retour,
+                      const QString &nomRetour)
+{
+    const qreal yb = 150;
+    const QPointF s = aop(p, 100, 90);
+    const QPointF n(80, 70);
+    // Input branch.
+    const qreal xe = 15;
+    borne(p, {xe, 70});
+    const qreal ce = 45;
+    const qreal demi = entree == &condensateur ? 4 : 15;
+    p.drawLine(QPointF(xe + 3, 70), QPointF(ce - demi, 70));
+    p.drawLine(QPointF(ce + demi, 70), QPointF(100, 70));
+    entree(p, {ce, 70}, nomEntree);
+    // Feedback branch.
+    const qreal yr = 28, cr = 130, xs = 185;
+    const qreal demiR = retour == &condensateur ? 4 : 15;
+    p.drawLine(n, QPointF(n.x(), yr));
+    p.drawLine(QPointF(n.x(), yr), QPointF(cr - demiR, yr));
+    p.drawLine(QPointF(cr + demiR, yr), QPointF(xs, yr));
+    p.drawLine(QPointF(xs, yr), QPointF(xs, s.y()));
+    retour(p, {cr, yr}, nomRetour);
+    noeud(p, n);
+    noeud(p, {xs, s.y()});
+    // Output.
+    p.drawLine(s, QPointF(200, s.y()));
+    borne(p, {203, s.y()});
+    // E+ to the common rail, rail and ground.
+    p.drawLine(QPointF(100, 110), QPointF(90, 110));
+    p.drawLine(QPointF(90, 110), QPointF(90, yb));
+    noeud(p, {90, yb});
+    p.drawLine(QPointF(xe + 3, yb), QPointF(200, yb));
+    borne(p, {xe, yb});
+    borne(p, {203, yb});
+    masse(p, {130, yb});
+    tension(p, {xe, yb - 6}, {xe, 76}, "Ue", {xe + 14, 112});
+    tension(p, {203, yb - 6}, {203, s.y() + 6}, "Us", {189, 125});
+}
+
+} // namespace
+
+// The ideal operational amplifier: inputs, output, input currents and epsilon.
+QUESTION_PICTURE(3400, 217, 160)
+{
+    const QPointF s = aop(p, 80, 80);
+    p.drawLine(QPointF(15, 60), QPointF(80, 60));
+    p.drawLine(QPointF(15, 100), QPointF(80, 100));
+    p.drawLine(s, QPointF(200, 80));
+    borne(p, {12, 60});
+    borne(p, {12, 100});
+    borne(p, {203, 80});
+    p.setFont(artgen::police(12, true));
+    artgen::texte(p, {12, 46}, "E−");
+    artgen::texte(p, {12, 116}, "E+");
+    artgen::texte(p, {203, 66}, "S");
+    // Input currents.
+    p.save();
+    p.setPen(QPen(kRayon, 1.5));
+    artgen::fleche(p, {45, 60}, {62, 60}, 8);
+    artgen::fleche(p, {45, 100}, {62, 100}, 8);
+    p.setFont(artgen::police(12));
+    artgen::texte(p, {55, 48}, "i−");
+    artgen::texte(p, {55, 112}, "i+");
+    p.restore();
+    tension(p, {30, 66}, {30, 94}, "ε", {22, 80});
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {110, 140}, "AOP idéal");
+}
+
+// Inverting amplifier.
+QUESTION_PICTURE(3420, 217, 170)
+{
+    montageInverseur(p, &resistance, "R1", &resistance, "R2");
+}
+
+// Inverting summing amplifier.
+QUESTION_PICTURE(3460, 217, 200)
+{
+    const qreal yb = 180;
+    const QPointF s = aop(p, 110, 110);
+    const QPointF n(95, 90);
+    // Inputs U1 (via R1) and U2 (via R2), potentials taken from the ground.
+    borne(p, {25, 90});
+    p.drawLine(QPointF(28, 90), QPointF(40, 90));
+    resistance(p, {55, 90}, "R1");
+    p.drawLine(QPointF(70, 90), QPointF(110, 90));
+    borne(p, {25, 50});
+    p.drawLine(QPointF(28, 50), QPointF(40, 50));
+    resistance(p, {55, 50}, "R2");
+    p.drawLine(QPointF(70, 50), QPointF(n.x(), 50));
+    noeud(p, {n.x(), 50});
+    noeud(p, n);
+    // Feedback resistor R.
+    p.drawLine(n, QPointF(n.x(), 20));
+    p.drawLine(QPointF(n.x(), 20), QPointF(125, 20));
+    resistance(p, {140, 20}, "R");
+    p.drawLine(QPointF(155, 20), QPointF(195, 20));
+    p.drawLine(QPointF(195, 20), QPointF(195, s.y()));
+    noeud(p, {195, s.y()});
+    p.drawLine(s, QPointF(200, s.y()));
+    borne(p, {203, s.y()});
+    // E+ to ground.
+    p.drawLine(QPointF(110, 130), QPointF(100, 130));
+    p.drawLine(QPointF(100, 130), QPointF(100, yb - 14));
+    masse(p, {100, yb - 14});
+    p.setFont(artgen::police(12, true));
+    artgen::texte(p, {12, 50}, "U2");
+    artgen::texte(p, {12, 90}, "U1");
+    artgen::texte(p, {203, s.y() + 16}, "Us");
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {60, 160}, "U1, U2, Us :");
+    artgen::texte(p, {60, 174}, "par rapport");
+    artgen::texte(p, {60, 188}, "à la masse");
+}
+
+// Differentiator: capacitor at the input, resistor in the feedback.
+QUESTION_PICTURE(3480, 217, 170)
+{
+    montageInverseur(p, &condensateur, "C", &resistance, "R");
+}
