@@ -1,0 +1,200 @@
+La figure ci-contre représente un amplificateur
+opérationnel (AOP) supposé idéal, avec son entrée
+non inverseuse E+, son entrée inverseuse E- et
+sa sortie S.
+
+Que valent les intensités i+ et i- des courants
+qui entrent dans l'AOP par E+ et par E- ?
+
+
+
+Un AOP idéal fonctionne en régime linéaire
+(montage avec une résistance de contre-réaction
+reliant la sortie S à l'entrée inverseuse E-).
+
+Que vaut alors la tension différentielle
+d'entrée epsilon = V+ - V- ?
+
+
+
+
+Dans le montage inverseur ci-contre, l'AOP est
+idéal et fonctionne en régime linéaire.
+
+Données : R1 = 10 kilohms ; R2 = 47 kilohms ;
+tension d'entrée Ue = 0,30 V.
+
+Que vaut la tension de sortie Us ?
+
+
+
+Montage amplificateur non inverseur : Ue est
+appliquée sur E+ ; une résistance R1 relie E- à
+la masse et une résistance R2 relie E- à la
+sortie S. AOP idéal, en régime linéaire.
+
+Données : R1 = 10 kilohms ; R2 = 20 kilohms ;
+Ue = 1,5 V. Que vaut la tension de sortie Us ?
+
+
+
+Un montage inverseur a une amplification
+Us/Ue = -10 en régime linéaire. L'AOP, alimenté
+en +15 V / -15 V, a pour tensions de saturation
++Vsat = +14 V et -Vsat = -14 V.
+
+On applique Ue = +2,0 V. Que vaut Us ?
+
+
+
+
+Dans un montage suiveur, la sortie S de l'AOP
+est reliée directement à l'entrée inverseuse E-,
+et la tension d'entrée Ue est appliquée sur E+.
+L'AOP est idéal et fonctionne en régime linéaire.
+
+Quelle relation lie Us et Ue ?
+
+
+
+
+Montage sommateur inverseur ci-contre (AOP
+idéal, régime linéaire).
+
+Données : U1 = 1,0 V ; U2 = 2,0 V ;
+R1 = R2 = 10 kilohms ; R = 20 kilohms.
+
+Que vaut la tension de sortie Us ?
+
+
+
+Un AOP est utilisé sans contre-réaction (en
+boucle ouverte) : il fonctionne en comparateur,
+en régime saturé, avec Vsat = 14 V.
+
+On applique V+ = 2,0 V sur E+ et V- = 3,0 V
+sur E-. Que vaut la tension de sortie Us ?
+
+
+
+
+Dans le montage dérivateur ci-contre (AOP idéal,
+régime linéaire) : Us = -RC × dUe/dt.
+Données : R = 10 kilohms ; C = 100 nF.
+La tension Ue croît régulièrement de 1,0 V en
+1,0 ms (dUe/dt est constante).
+
+Que vaut Us pendant cette croissance ?
+
+
+
+Montage inverseur : R1 = 10 kilohms relie la
+source de tension Ue à E-, et R2 = 100 kilohms
+relie E- à la sortie. AOP idéal en régime
+linéaire : le potentiel de E- est nul.
+
+Quelle est la résistance d'entrée Re = Ue/Ie du
+montage (Ie : courant fourni par la source) ?
+
+
+
+
+opposées, non nulles
+nulles
+infinies
+jml
+
+
+
+
+
+
+epsilon = Vsat
+epsilon = Us
+epsilon = -Vsat
+epsilon = 0
+
+
+
+
+
+
+Us = -1,4 V
+Us = +1,4 V
+Us = +1,7 V
+Us = -0,064 V
+
+
+
+
+
+
+Us = -3,0 V
+Us = +3,0 V
+Us = +4,5 V
+Us = -4,5 V
+
+
+
+
+
+
+Us = -20 V
+Us = -14 V
+Us = +14 V
+Us = -15 V
+
+
+
+
+
+
+Us = Ue
+Us = -Ue
+Us = 2 Ue
+Us = 0
+
+
+
+
+
+
+Us = +6,0 V
+Us = -3,0 V
+Us = -1,5 V
+Us = -6,0 V
+
+
+
+
+
+
+Us = +14 V
+Us = -1,0 V
+Us = -14 V
+Us = 0 V
+
+
+
+
+
+
+Us = -1,0 V
+Us = +1,0 V
+Us = -10 V
+Us = -1,0 mV
+
+
+
+
+
+
+infinie
+10 kilohms
+110 kilohms
+100 kilohms
+
+
+
+
+
