@@ -1,0 +1,200 @@
+Le pendule simple ci-contre est formé d'une petite
+bille de masse m = 50 g suspendue à un fil
+inextensible, de masse négligeable, de longueur
+l = 1,00 m. On l'écarte d'un petit angle de sa
+position d'équilibre, puis on le lâche sans vitesse.
+
+Donnée : g = 9,81 m/s².
+
+Quelle est la période propre T0 de ses oscillations ?
+
+Sur la figure, un solide de masse m = 200 g glisse
+sans frottement sur un banc horizontal. Il est
+accroché à un ressort de raideur k = 20 N/m dont
+l'autre extrémité est fixe.
+
+On l'écarte de 3,0 cm de sa position d'équilibre O,
+puis on le lâche.
+
+Quelle est la période propre T0 de l'oscillateur ?
+
+Un solide de masse m, accroché à un ressort de
+raideur k, oscille sans frottement sur un axe
+horizontal. Son abscisse x est repérée à partir de
+la position d'équilibre ; x'' désigne l'accélération.
+
+La deuxième loi de Newton conduit à l'équation
+différentielle :
+
+
+
+Un ressort vertical de raideur k = 25 N/m, de masse
+négligeable, est fixé par le haut. On accroche à son
+extrémité inférieure un solide de masse m = 100 g
+(figure ci-contre).
+
+Donnée : g = 9,81 m/s².
+
+De combien le ressort s'allonge-t-il à l'équilibre ?
+
+
+Un pendule élastique horizontal, sans frottement,
+est constitué d'un ressort de raideur k = 40 N/m et
+d'un solide de masse m = 0,25 kg. Il oscille avec
+une amplitude Xm = 5,0 cm.
+
+Que vaut son énergie mécanique ?
+
+
+
+
+La courbe ci-contre donne l'abscisse x(t) du solide
+d'un pendule élastique horizontal de masse
+m = 0,50 kg, qui oscille sans frottement.
+
+Lire la période des oscillations, puis en déduire
+la raideur k du ressort.
+
+
+
+
+Un pendule élastique oscille dans de l'huile. Les
+frottements fluides sont faibles : le solide passe
+plusieurs fois par sa position d'équilibre, mais
+l'amplitude de ses oscillations diminue au cours du
+temps.
+
+Ce régime d'oscillations est dit :
+
+
+
+Un pendule simple de longueur l = 0,80 m, sans
+frottement, est lâché sans vitesse initiale, le fil
+faisant l'angle thêta0 = 30° avec la verticale.
+
+Par conservation de l'énergie mécanique, quelle est
+la vitesse de la bille lors de son passage par la
+position d'équilibre ?
+
+Donnée : g = 9,81 m/s².
+
+Un excitateur impose des oscillations forcées à un
+pendule élastique faiblement amorti, de masse
+m = 0,20 kg. La courbe ci-contre donne l'amplitude
+Xm des oscillations en fonction de la fréquence f
+de l'excitateur.
+
+La résonance a lieu quand f est voisine de la
+fréquence propre. Quelle est la raideur k du ressort ?
+
+
+Un vibreur, alimenté par un générateur de fréquence
+réglable, fait osciller une lame d'acier dont la
+fréquence propre est 40 Hz. On règle le générateur
+sur 25 Hz.
+
+En régime permanent, la lame oscille à la fréquence :
+
+
+
+
+
+0,32 s
+6,28 s
+2,01 s
+1,00 s
+
+
+
+
+
+
+0,63 s
+0,10 s
+19,9 s
+1,59 s
+
+
+
+
+
+
+x'' - (k/m) x = 0
+x'' + (k/m) x = 0
+x'' + (m/k) x = 0
+x' + (k/m) x = 0
+
+
+
+
+
+
+39 cm
+0,39 cm
+2,5 cm
+3,9 cm
+
+
+
+
+
+
+0,10 J
+1,0 J
+5,0.10^-2 J
+500 J
+
+
+
+
+
+
+31 N/m
+123 N/m
+25 N/m
+4,9 N/m
+
+
+
+
+
+
+périodique
+pseudo-périodique
+apériodique
+critique
+
+
+
+
+
+
+3,96 m/s
+2,80 m/s
+3,69 m/s
+1,45 m/s
+
+
+
+
+
+
+49 N/m
+20 N/m
+3,1 N/m
+jml
+
+
+
+
+
+
+40 Hz
+25 Hz
+65 Hz
+jml
+
+
+
+
+

@@ -1,0 +1,200 @@
+Dans le montage ci-contre, le condensateur de
+capacité C = 10 µF est d'abord chargé (K en
+position 1). À t = 0, on bascule K en position 2 :
+le condensateur se décharge dans une bobine
+d'inductance L = 0,10 H, de résistance négligeable.
+
+Quelle est la période propre T0 des oscillations ?
+
+
+
+Un condensateur de capacité C = 2,2 µF est chargé
+sous une tension U = 12 V, puis isolé.
+
+Quelle énergie électrique a-t-il emmagasinée ?
+
+
+
+
+
+
+Dans un circuit LC idéal (résistance nulle), le
+condensateur et la bobine échangent de l'énergie.
+
+À un instant où la charge q du condensateur est
+nulle, l'énergie totale du circuit est entièrement
+emmagasinée :
+
+
+
+
+L'oscillogramme ci-contre montre la tension uC(t)
+aux bornes du condensateur d'un circuit RLC série,
+avec C = 1,0 µF.
+
+En assimilant la pseudo-période à la période propre
+T0 = 2 pi racine(LC), que vaut l'inductance L ?
+
+
+
+
+Un circuit RLC série produit des oscillations
+amorties. On lui associe un montage à amplificateur
+opérationnel qui se comporte comme une « résistance
+négative ». Les oscillations deviennent alors
+sinusoïdales, d'amplitude constante.
+
+Ce montage d'entretien :
+
+
+
+Un générateur basse fréquence alimente un circuit
+RLC série d'inductance L = 0,10 H. La courbe
+ci-contre donne l'intensité efficace I en fonction
+de la fréquence f du générateur.
+
+Quelle est la capacité C du condensateur ?
+
+
+
+
+Un circuit RLC série (R = 50 ohms, L = 0,10 H,
+C = 1,0 µF) est alimenté par une tension
+sinusoïdale de valeur efficace U = 6,0 V dont on
+règle la fréquence à la résonance d'intensité.
+
+Quelle est alors l'intensité efficace I ?
+
+
+
+
+Une bobine d'inductance L = 0,20 H, de résistance
+négligeable, est parcourue par un courant dont
+l'intensité croît régulièrement de 0 à 0,50 A en
+10 ms (convention récepteur).
+
+Quelle est la tension u = L di/dt à ses bornes
+pendant cette croissance ?
+
+
+
+Un condensateur de capacité C = 1,0 µF, chargé
+sous E = 6,0 V, est relié à t = 0 à une bobine
+idéale d'inductance L = 1,0 H.
+
+L'énergie totale se conserve. Quelle est l'intensité
+maximale Im du courant dans le circuit ?
+
+
+
+
+On compare un circuit LC (charge q, intensité i) à
+un pendule élastique (abscisse x, vitesse v, masse
+m, raideur k) : les deux sont décrits par des
+équations différentielles de même forme.
+
+Dans cette analogie, l'inductance L correspond à :
+
+
+
+
+
+1,0 ms
+63 ms
+6,3 ms
+6,3 s
+
+
+
+
+
+
+0,32 mJ
+13 µJ
+26 µJ
+0,16 mJ
+
+
+
+
+
+
+dans le condensateur
+dans la bobine
+dissipée en chaleur
+jml
+
+
+
+
+
+
+0,41 H
+0,10 H
+2,5 H
+41 H
+
+
+
+
+
+
+impose sa fréquence
+fournit l'énergie perdue par effet Joule
+double la fréquence
+jml
+
+
+
+
+
+
+40 µF
+6,4 µF
+0,10 µF
+1,0 µF
+
+
+
+
+
+
+0,17 A
+0,085 A
+0,12 A
+8,3 A
+
+
+
+
+
+
+10 V
+0,10 V
+1,0 V
+1,0 mV
+
+
+
+
+
+
+36 µA
+6,0 mA
+6,0 A
+jml
+
+
+
+
+
+
+la raideur k
+l'abscisse x
+la masse m
+la vitesse v
+
+
+
+
+
