@@ -711,3 +711,131 @@ QUESTION_PICTURE(2870, 217, 150)
     atome(p, od, "O");
     atome(p, ch3 + QPointF(4, 0), "CH3");
 }
+
+// ---------------------------------------------------------------------------------------------
+// 2900 Aspirine
+
+// Acetylsalicylic acid: carboxyl group and, beside it, the ester group of the acetyl.
+QUESTION_PICTURE(2900, 217, 170)
+{
+    p.setFont(artgen::police(13));
+    const QPointF c(60, 110);
+    const auto v = cycle_benzenique(p, c, 28);
+    const QPointF carbone = v[5] + QPointF(14, -24);
+    const QPointF od = carbone + QPointF(-14, -24), oh = carbone + QPointF(30, 0);
+    p.drawLine(v[5], carbone);
+    double_liaison(p, carbone, od);
+    p.drawLine(carbone, oh);
+    const QPointF o = v[0] + QPointF(26, 0), c2 = o + QPointF(28, 0), od2 = c2 + QPointF(0, 30),
+                  ch3 = c2 + QPointF(32, 0);
+    p.drawLine(v[0], ch3);
+    double_liaison(p, c2, od2);
+    atome(p, carbone, "C");
+    atome(p, od, "O");
+    atome(p, oh + QPointF(4, 0), "OH");
+    atome(p, o, "O");
+    atome(p, c2, "C");
+    atome(p, od2, "O");
+    atome(p, ch3 + QPointF(4, 0), "CH3");
+}
+
+// Thin-layer chromatogram: deposits A, B, C, solvent front.
+QUESTION_PICTURE(2940, 200, 226)
+{
+    p.setFont(artgen::police(11));
+    const QRectF plaque(12, 14, 110, 196);
+    p.fillRect(plaque, QColor(245, 245, 240));
+    p.drawRect(plaque);
+    const qreal depot = 182, front = 40;
+    tirets(p, {plaque.left(), depot}, {plaque.right(), depot});
+    tirets(p, {plaque.left(), front}, {plaque.right(), front});
+    p.drawText(QPointF(128, front + 4), "front de");
+    p.drawText(QPointF(128, front + 17), "l'éluant");
+    p.drawText(QPointF(128, depot + 4), "ligne de");
+    p.drawText(QPointF(128, depot + 17), "dépôt");
+    const qreal xs[] = {36, 67, 98};
+    const char *noms[] = {"A", "B", "C"};
+    auto tache = [&](qreal x, qreal rf) {
+        const qreal y = depot - rf * (depot - front);
+        p.save();
+        p.setPen(QPen(QColor(60, 60, 120), 1));
+        p.setBrush(QColor(120, 120, 200));
+        p.drawEllipse(QPointF(x, y), 6, 5);
+        p.restore();
+    };
+    for (int k = 0; k < 3; ++k) {
+        p.save();
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(QPointF(xs[k] - 2, depot), QPointF(xs[k] + 2, depot));
+        p.restore();
+        p.setFont(artgen::police(12, true));
+        artgen::texte(p, {xs[k], depot + 14}, noms[k]);
+    }
+    tache(xs[0], 0.75);
+    tache(xs[1], 0.52);
+    tache(xs[2], 0.75);
+    tache(xs[2], 0.52);
+}
+
+// Vacuum filtration: Büchner funnel on a side-arm flask linked to the water pump.
+QUESTION_PICTURE(2960, 217, 230)
+{
+    p.setFont(artgen::police(11));
+    // Side-arm flask.
+    const qreal cx = 80;
+    QPolygonF fiole;
+    fiole << QPointF(cx - 10, 110) << QPointF(cx - 10, 140) << QPointF(cx - 48, 212)
+          << QPointF(cx + 48, 212) << QPointF(cx + 10, 140) << QPointF(cx + 10, 110);
+    QPainterPath interieur;
+    interieur.addPolygon(fiole);
+    QPainterPath filtrat;
+    filtrat.addRect(QRectF(cx - 50, 192, 100, 22));
+    p.fillPath(interieur.intersected(filtrat), eau);
+    p.drawPolyline(fiole);
+    p.drawLine(QPointF(cx - 48, 212), QPointF(cx + 48, 212));
+    // Side arm and the tube to the pump.
+    p.drawLine(QPointF(cx + 10, 122), QPointF(cx + 30, 116));
+    p.drawLine(QPointF(cx + 10, 128), QPointF(cx + 31, 122));
+    p.save();
+    p.setPen(QPen(QColor(110, 110, 110), 5));
+    QPainterPath tuyau;
+    tuyau.moveTo(cx + 32, 119);
+    tuyau.cubicTo(cx + 60, 112, cx + 70, 150, cx + 110, 150);
+    p.drawPath(tuyau);
+    p.restore();
+    p.drawText(QPointF(140, 168), "vers la");
+    p.drawText(QPointF(140, 181), "trompe à eau");
+
+    // Rubber cone and Büchner funnel.
+    p.setBrush(QColor(90, 90, 90));
+    p.drawPolygon(QPolygonF{QPointF(cx - 13, 98), QPointF(cx + 13, 98), QPointF(cx + 10, 112),
+                            QPointF(cx - 10, 112)});
+    p.setBrush(Qt::white);
+    QPainterPath buchner;
+    buchner.moveTo(cx - 42, 30);
+    buchner.lineTo(cx - 40, 70);
+    buchner.lineTo(cx - 6, 88);
+    buchner.lineTo(cx - 5, 126);
+    buchner.lineTo(cx + 5, 126);
+    buchner.lineTo(cx + 6, 88);
+    buchner.lineTo(cx + 40, 70);
+    buchner.lineTo(cx + 42, 30);
+    p.drawPath(buchner);
+    p.setBrush(Qt::NoBrush);
+    // Filter paper on the perforated plate, crystals on the paper.
+    p.drawLine(QPointF(cx - 40, 64), QPointF(cx + 40, 64));
+    p.save();
+    p.setPen(QPen(QColor(150, 150, 150), 2));
+    p.drawLine(QPointF(cx - 39, 61), QPointF(cx + 39, 61));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    for (int k = 0; k < 12; ++k)
+        p.drawRect(QRectF(cx - 36 + k * 6, 52 + (k % 3) * 2, 4, 4));
+    p.restore();
+    repere(p, {136, 40}, {cx + 41, 40}, "entonnoir");
+    p.drawText(QPointF(140, 57), "Büchner");
+    repere(p, {136, 72}, {cx + 34, 61}, "papier filtre");
+    repere(p, {26, 150}, {cx - 24, 176}, "fiole");
+    p.drawText(QPointF(2, 167), "à vide");
+    p.drawText(QPointF(cx - 16, 228), "filtrat");
+}
