@@ -773,3 +773,92 @@ QUESTION_PICTURE(4460, 200, 220)
         artgen::texte(p, {x, 204}, QString::number(i + 1));
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// 4500 Généralité chimie organique
+
+QUESTION_PICTURE(4500, 200, 140)
+{
+    // Skeletal formula of 3-methylbutan-2-ol.
+    const qreal dx = 36;
+    auto pt = [&](int i) { return QPointF(28 + i * dx, i % 2 == 0 ? 80 : 58); };
+    p.setPen(QPen(Qt::black, 1.8));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(pt(i), pt(i + 1));
+    p.drawLine(pt(1), pt(1) + QPointF(0, -30)); // C-O up from carbon 2
+    p.drawLine(pt(2), pt(2) + QPointF(0, 30));  // methyl down from carbon 3
+    p.setFont(artgen::police(14));
+    atome(p, pt(1) + QPointF(0, -38), "OH");
+}
+
+QUESTION_PICTURE(4560, 217, 140)
+{
+    // Semi-developed formula of N-methylethanamide, the characteristic group circled.
+    p.setFont(artgen::police(15));
+    const qreal y = 80;
+    artgen::texte(p, {30, y}, "CH3");
+    p.drawLine(QPointF(48, y), QPointF(66, y));
+    artgen::texte(p, {76, y}, "C");
+    p.drawLine(QPointF(73, y - 10), QPointF(73, y - 30));
+    p.drawLine(QPointF(79, y - 10), QPointF(79, y - 30));
+    artgen::texte(p, {76, y - 40}, "O");
+    p.drawLine(QPointF(86, y), QPointF(104, y));
+    artgen::texte(p, {118, y}, "NH");
+    p.drawLine(QPointF(133, y), QPointF(151, y));
+    artgen::texte(p, {170, y}, "CH3");
+    p.setPen(QPen(QColor(190, 40, 40), 1.5, Qt::DashLine));
+    p.drawEllipse(QRectF(58, y - 58, 84, 76));
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4600 Sucres et edulcorants
+
+QUESTION_PICTURE(4620, 180, 236)
+{
+    // Open-chain D-glucose in Fischer projection.
+    p.setFont(artgen::police(14));
+    const qreal x = 90, y0 = 22, step = 38;
+    // C1: aldehyde group
+    artgen::texte(p, {x, y0}, "C");
+    p.drawLine(QPointF(x + 8, y0 - 3), QPointF(x + 26, y0 - 3));
+    p.drawLine(QPointF(x + 8, y0 + 3), QPointF(x + 26, y0 + 3));
+    artgen::texte(p, {x + 34, y0}, "O");
+    p.drawLine(QPointF(x - 8, y0), QPointF(x - 24, y0));
+    artgen::texte(p, {x - 32, y0}, "H");
+    const bool droite[4] = {true, false, true, true};
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = y0 + step * (i + 1);
+        p.drawLine(QPointF(x, y - step + 9), QPointF(x, y - 9));
+        artgen::texte(p, {x, y}, "C");
+        p.drawLine(QPointF(x + 8, y), QPointF(x + 24, y));
+        p.drawLine(QPointF(x - 8, y), QPointF(x - 24, y));
+        if (droite[i]) {
+            artgen::texte(p, {x + 38, y}, "OH");
+            artgen::texte(p, {x - 32, y}, "H");
+        } else {
+            artgen::texte(p, {x + 32, y}, "H");
+            artgen::texte(p, {x - 38, y}, "HO");
+        }
+    }
+    const qreal yb = y0 + step * 5;
+    p.drawLine(QPointF(x, yb - step + 9), QPointF(x, yb - 9));
+    artgen::texte(p, {x + 12, yb}, "CH2OH");
+}
+
+QUESTION_PICTURE(4670, 217, 210)
+{
+    // Calibration curve: density of sucrose solutions against mass concentration.
+    const Repere r{QRectF(50, 22, 150, 150), 0, 150, 990, 1060};
+    axes(p, r, 10, 5, 5, 2, "Cm (g/L)", "masse volumique (g/L)", 0, 0);
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double y = 995; y <= 1060; y += 5)
+        p.drawLine(r.at(0, y), r.at(150, y));
+    for (double x = 10; x <= 150; x += 10)
+        p.drawLine(r.at(x, 990), r.at(x, 1060));
+    p.setPen(QPen(QColor(20, 60, 170), 1.8));
+    p.drawLine(r.at(0, 998), r.at(150, 998 + 0.38 * 150));
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::black);
+    for (int c = 0; c <= 150; c += 30)
+        p.drawEllipse(r.at(c, 998 + 0.38 * c), 2.5, 2.5);
+}

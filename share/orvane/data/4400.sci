@@ -1,0 +1,200 @@
+Pour extraire l'huile essentielle de lavande, on place
+les fleurs avec de l'eau dans le ballon du montage
+ci-contre et l'on chauffe. Les vapeurs entraînent
+l'huile essentielle ; elles sont condensées dans le
+réfrigérant droit et recueillies dans l'erlenmeyer.
+
+Comment s'appelle cette technique ?
+
+
+
+Le distillat obtenu par hydrodistillation est un
+mélange trouble d'eau et d'huile essentielle.
+
+On y dissout du chlorure de sodium : c'est le relargage.
+Quel est l'effet de cet ajout de sel ?
+
+
+
+
+
+On veut extraire le limonène d'une phase aqueuse.
+Données sur quelques solvants :
+- éthanol : miscible à l'eau, limonène soluble ;
+- cyclohexane : non miscible à l'eau, limonène très
+  soluble ;
+- acétone : miscible à l'eau, limonène soluble.
+
+Quel solvant d'extraction choisir ?
+
+
+L'arôme de banane est dû à l'éthanoate de
+3-méthylbutyle, ester dont la formule topologique est
+donnée ci-contre.
+
+On le synthétise en chauffant à reflux l'acide
+éthanoïque avec un alcool. Lequel ?
+
+
+
+
+Le colorant alimentaire E131 (bleu patenté) absorbe
+surtout la lumière orangée, vers 600 nm.
+
+Sur l'étoile chromatique ci-contre, deux couleurs
+diamétralement opposées sont complémentaires.
+
+Quelle est la couleur d'une solution de E131 ?
+
+
+
+Une solution de colorant E131 a une absorbance
+A = 0,80 dans une cuve de largeur l = 1,0 cm.
+Son coefficient d'absorption molaire vaut
+epsilon = 1,0.10^5 L.mol^-1.cm^-1.
+
+Loi de Beer-Lambert : A = epsilon.l.c
+Quelle est la concentration c du colorant ?
+
+
+
+On réalise une chromatographie sur couche mince des
+colorants d'un sirop de menthe. Dépôts : 1 = E102
+(jaune), 2 = E131 (bleu), 3 = E124 (rouge), 4 = sirop.
+
+D'après le chromatogramme ci-contre, quels colorants
+le sirop contient-il ?
+
+
+
+
+La vanilline peut être extraite de la gousse de
+vanille ou synthétisée au laboratoire à partir du
+gaïacol.
+
+Par rapport à la vanilline naturelle pure, la
+vanilline de synthèse pure a :
+
+
+
+
+On chauffe à reflux 0,10 mol d'acide éthanoïque et
+0,10 mol de 3-méthylbutan-1-ol avec de l'acide
+sulfurique. On isole 8,5 g d'ester.
+
+Donnée : M(ester) = 130 g/mol.
+Quel est le rendement de la synthèse ?
+
+
+
+
+Après extraction, la phase organique contenant l'arôme
+est récupérée. On y ajoute une spatule de sulfate de
+magnésium anhydre, puis on filtre.
+
+Quel est le rôle du sulfate de magnésium anhydre ?
+
+
+
+
+
+
+hydrodistillation
+chauffage à reflux
+filtration
+recristallisation
+
+
+
+
+
+
+l'huile devient plus soluble
+il diminue la solubilité de l'huile dans l'eau
+l'huile réagit
+jml
+
+
+
+
+
+
+l'eau
+l'éthanol
+le cyclohexane
+l'acétone
+
+
+
+
+
+
+le 3-méthylbutan-1-ol
+l'éthanol
+le 3-méthylbutanal
+la propanone
+
+
+
+
+
+
+orangé
+vert
+jaune
+bleu
+
+
+
+
+
+
+8,0.10^4 mol/L
+8,0.10^-6 mol/L
+1,3.10^5 mol/L
+0,80 mol/L
+
+
+
+
+
+
+E124 seul
+E102 et E124
+E102 et E131
+E131 seul
+
+
+
+
+
+
+une autre formule
+une odeur différente
+un Tfus plus bas
+les mêmes propriétés
+
+
+
+
+
+
+65 %
+85 %
+6,5 %
+33 %
+
+
+
+
+
+
+neutraliser l'acide
+colorer la phase organique
+éliminer l'eau
+jml
+
+
+
+
+
