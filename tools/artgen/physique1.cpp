@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -677,4 +678,125 @@ QUESTION_PICTURE(1380, 215, 180)
     pointille(p, a, QPointF(205, a.y()), gris);
     cote(p, QPointF(200, a.y()), QPointF(200, b.y()), 5);
     etiquette(p, QPointF(192, 85), "h");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Oscillating systems (1400)
+
+namespace {
+
+// Graduation marks and their values under a time axis, with light vertical guides.
+void graduationsX(QPainter &p, QPointF o, qreal pxPerUnit, const QStringList &labels, qreal guideTop,
+                  qreal labelY)
+{
+    p.setFont(artgen::police(11));
+    for (int i = 0; i < labels.size(); ++i) {
+        const qreal x = o.x() + (i + 1) * pxPerUnit;
+        pointille(p, QPointF(x, guideTop), QPointF(x, std::max(o.y(), labelY - 8)), QColor(190, 190, 190));
+        p.drawLine(QPointF(x, o.y() - 3), QPointF(x, o.y() + 3));
+        artgen::texte(p, QPointF(x, labelY), labels[i]);
+    }
+}
+
+} // namespace
+
+QUESTION_PICTURE(1400, 215, 170)
+{
+    // x = Xm.cos(2.pi.t / T) with T = 0,50 s: three periods in 1,5 s.
+    const QPointF o(25, 85);
+    const qreal pxPerSecond = 110, amp = 52, period = 0.5;
+    p.save();
+    p.setPen(QPen(Qt::black, 1.2));
+    artgen::fleche(p, QPointF(o.x(), o.y() + 66), QPointF(o.x(), o.y() - 72), 7);
+    artgen::fleche(p, o, o + QPointF(185, 0), 7);
+    p.restore();
+    graduationsX(p, o, pxPerSecond * 0.5, {"0,5", "1,0", "1,5"}, o.y() - 62, o.y() + 72);
+    p.setFont(artgen::police(12));
+    artgen::texte(p, QPointF(198, o.y() + 13), "t (s)");
+    artgen::texte(p, QPointF(o.x() + 12, 10), "x");
+    artgen::texte(p, QPointF(o.x() - 10, o.y() + 10), "0");
+    QPainterPath path;
+    for (int i = 0; i <= 200; ++i) {
+        const double t = 1.5 * i / 200;
+        const QPointF pt = o + QPointF(t * pxPerSecond, -amp * std::cos(2 * pi * t / period));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    p.save();
+    p.setPen(QPen(bleu, 1.8));
+    p.drawPath(path);
+    p.restore();
+}
+
+QUESTION_PICTURE(1410, 215, 170)
+{
+    const QPointF o(22, 85);
+    p.save();
+    p.setPen(QPen(Qt::black, 1.2));
+    artgen::fleche(p, QPointF(o.x(), o.y() + 66), QPointF(o.x(), o.y() - 72), 7);
+    artgen::fleche(p, o, o + QPointF(188, 0), 7);
+    p.restore();
+    artgen::texte(p, QPointF(200, o.y() - 12), "t");
+    artgen::texte(p, QPointF(o.x() + 12, 10), "x");
+    artgen::texte(p, QPointF(o.x() - 10, o.y() + 10), "0");
+    const double amp = 60, tau = 70, period = 34;
+    QPainterPath path, envelope;
+    for (int i = 0; i <= 300; ++i) {
+        const double t = 180.0 * i / 300;
+        const QPointF pt = o + QPointF(t, -amp * std::exp(-t / tau) * std::cos(2 * pi * t / period));
+        const QPointF en = o + QPointF(t, -amp * std::exp(-t / tau));
+        if (i == 0) {
+            path.moveTo(pt);
+            envelope.moveTo(en);
+        } else {
+            path.lineTo(pt);
+            envelope.lineTo(en);
+        }
+    }
+    p.save();
+    p.setPen(QPen(QColor(200, 120, 120), 1, Qt::DashLine));
+    p.drawPath(envelope);
+    p.setPen(QPen(bleu, 1.8));
+    p.drawPath(path);
+    p.restore();
+}
+
+QUESTION_PICTURE(1460, 215, 190)
+{
+    // Xm(f) = K / racine((f0² - f²)² + (f.f0/Q)²), f0 = 2,5 Hz, Q = 5, peak near 4 cm.
+    const QPointF o(32, 158);
+    const qreal pxPerHz = 34, pxPerCm = 30;
+    const double f0 = 2.5, q = 5, k = 4 * f0 * f0 / q;
+    p.save();
+    p.setPen(QPen(Qt::black, 1.2));
+    artgen::fleche(p, o, o + QPointF(178, 0), 7);
+    artgen::fleche(p, o, o - QPointF(0, 145), 7);
+    p.restore();
+    graduationsX(p, o, pxPerHz, {"1", "2", "3", "4", "5"}, o.y() - 4.3 * pxPerCm, o.y() + 12);
+    p.setFont(artgen::police(11));
+    for (int i = 1; i <= 4; ++i) {
+        const qreal y = o.y() - i * pxPerCm;
+        pointille(p, QPointF(o.x(), y), QPointF(o.x() + 5.2 * pxPerHz, y), QColor(190, 190, 190));
+        p.drawLine(QPointF(o.x() - 3, y), QPointF(o.x() + 3, y));
+        artgen::texte(p, QPointF(o.x() - 10, y), QString::number(i));
+    }
+    artgen::texte(p, QPointF(o.x() - 10, o.y() + 10), "0");
+    artgen::texte(p, QPointF(188, o.y() + 26), "f (Hz)");
+    p.drawText(QRectF(o.x() + 6, 4, 100, 16), Qt::AlignLeft | Qt::AlignVCenter, "Xm (cm)");
+    QPainterPath path;
+    for (int i = 0; i <= 250; ++i) {
+        const double f = 5.2 * i / 250;
+        const double xm = k / std::sqrt(std::pow(f0 * f0 - f * f, 2) + std::pow(f * f0 / q, 2));
+        const QPointF pt = o + QPointF(f * pxPerHz, -xm * pxPerCm);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    p.save();
+    p.setPen(QPen(rouge, 1.8));
+    p.drawPath(path);
+    p.restore();
 }

@@ -1,0 +1,200 @@
+L'enregistrement ci-contre donne l'élongation x d'un
+oscillateur en fonction du temps t.
+
+Quelles sont la période T et la fréquence f de ses
+oscillations (dans cet ordre) ?
+
+
+
+
+
+La figure ci-contre montre l'élongation d'un pendule
+soumis à des frottements : l'amplitude de ses
+oscillations décroît au cours du temps, mais il passe
+plusieurs fois par sa position d'équilibre.
+
+Comment nomme-t-on ce régime ?
+
+
+
+
+Un pendule simple a une longueur l = 1,00 m. Il oscille
+avec une faible amplitude, en un lieu où
+g = 9,81 m/s². Les frottements sont négligeables.
+
+Quelle est sa période propre ?
+
+
+
+
+
+On remplace le fil d'un pendule simple par un fil
+quatre fois plus long, sans changer ni la masse ni le
+lieu. Les oscillations restent de faible amplitude.
+
+Sa période propre est alors :
+
+
+
+
+
+Galilée aurait comparé les oscillations d'un lustre de
+la cathédrale de Pise aux battements de son pouls.
+
+Pour des oscillations de faible amplitude (moins de
+15° environ), la période d'un pendule simple ne
+dépend pas :
+
+
+
+
+Un haut-parleur (l'excitateur) impose à une lame
+élastique (le résonateur) des oscillations forcées.
+La fréquence propre de la lame est f0 = 40 Hz ; celle
+du haut-parleur est réglée sur f = 25 Hz.
+
+Une fois le régime permanent établi, à quelle fréquence
+la lame oscille-t-elle ?
+
+
+
+La courbe ci-contre donne l'amplitude Xm des
+oscillations forcées d'un pendule élastique en fonction
+de la fréquence f de l'excitateur. L'amortissement
+est faible.
+
+Quelle est, à peu près, la fréquence propre f0 de
+l'oscillateur ?
+
+
+
+Un pendule élastique est soumis à des oscillations
+forcées. On augmente son amortissement, par exemple
+en faisant plonger la masse dans de l'eau.
+
+La résonance devient alors :
+
+
+
+
+
+Un disque portant un repère tourne à la fréquence de
+20 tours par seconde. On l'éclaire avec un stroboscope
+dont la fréquence des éclairs est fe = 19 Hz.
+
+Quel mouvement apparent du repère observe-t-on ?
+
+
+
+
+
+Dans une horloge comtoise, le balancier oscille sans
+s'arrêter tant que le poids moteur n'est pas arrivé
+en bas. À chaque oscillation, le mécanisme
+d'échappement donne au balancier une petite impulsion.
+
+Quel est le rôle de ce dispositif ?
+
+
+
+
+
+0,50 s et 2,0 Hz
+1,5 s et 0,67 Hz
+0,25 s et 4,0 Hz
+0,50 s et 0,50 Hz
+
+
+
+
+
+
+périodique
+pseudo-périodique
+apériodique
+critique
+
+
+
+
+
+
+2,01 s
+0,319 s
+0,640 s
+19,7 s
+
+
+
+
+
+
+inchangée
+multipliée par 4
+multipliée par 2
+divisée par 2
+
+
+
+
+
+
+de la longueur du fil
+de la valeur de g
+de l'amplitude
+de l'altitude du lieu
+
+
+
+
+
+
+40 Hz
+25 Hz
+65 Hz
+15 Hz
+
+
+
+
+
+
+5,0 Hz
+1,2 Hz
+4,0 Hz
+2,5 Hz
+
+
+
+
+
+
+plus aiguë
+inchangée
+plus floue
+jml
+
+
+
+
+
+
+immobilité apparente
+ralenti, dans le sens réel
+ralenti inversé
+rotation accélérée
+
+
+
+
+
+
+imposer la période
+supprimer les frottements
+accélérer l'horloge
+compenser les pertes
+
+
+
+
+
