@@ -24,7 +24,9 @@ MessageAnswerer &answerer()
 class MessageDialog : public QDialog
 {
 public:
-    MessageDialog(const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption)
+    MessageDialog(QWidget *owner, const QString &text, MessageKind kind, MessageButtons buttons,
+                  const QString &caption)
+        : QDialog(owner)
     {
         setWindowTitle(caption.isEmpty() ? messageTitle(kind) : caption);
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
@@ -136,7 +138,9 @@ int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, co
     }
     int result = mrClosed;
     {
-        MessageDialog dialog(text, kind, buttons, caption);
+        // Owned by the window that asks, so that it stays above it, full-screen menu included.
+        QWidget *owner = focus ? focus->window() : QApplication::activeWindow();
+        MessageDialog dialog(owner, text, kind, buttons, caption);
         dialog.setAccessibleName(dialog.windowTitle());
         dialog.setAccessibleDescription(text);
         result = dialog.exec();

@@ -5,6 +5,7 @@
 #include "app/dispatch.h"
 
 #include <QCloseEvent>
+#include <QRadioButton>
 
 ProgramWindow::ProgramWindow(WindowRules &rules) : QWidget(nullptr), m_rules(rules)
 {
@@ -84,10 +85,14 @@ void WindowRules::focusEnters(ProgramWindow *window)
     if (!window->isEnabled() || window == m_active)
         return;
     m_active = window;
-    // With no focused control, the first enabled, visible tab stop takes the focus.
+    // With no focused control, the first enabled, visible tab stop takes the focus; of radio
+    // buttons, only a checked one is a tab stop.
     QWidget *focus = window->focusWidget();
     if (!focus || !focus->isVisible() || !focus->isEnabled() || focus->focusPolicy() == Qt::NoFocus) {
         for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+            const auto *radio = qobject_cast<QRadioButton *>(w);
+            if (radio && !radio->isChecked())
+                continue;
             if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
                 w->setFocus(Qt::TabFocusReason);
                 break;

@@ -130,6 +130,15 @@ void Label::setCaption(const QString &text)
     }
 }
 
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on) {
+        setWordWrap(false);
+        resize(std::max(width(), QFontMetrics(font()).horizontalAdvance(text())), height());
+    }
+}
+
 void Label::setColours(const QColor &text, const QColor &background)
 {
     QPalette pal = palette();

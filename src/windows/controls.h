@@ -61,7 +61,9 @@ public:
     explicit Label(QWidget *parent);
     void setCaption(const QString &text);
     QString caption() const { return text(); }
-    void setAutoSize(bool on) { m_autoSize = on; }
+    // An auto-size label shows its text on one line; where our fonts run a few pixels wider
+    // than the stored size allows, it widens rather than lose the end of the text.
+    void setAutoSize(bool on);
     void setColours(const QColor &text, const QColor &background = QColor());
 
 private:

@@ -13,6 +13,8 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFont(police(Face::System, 13));
     resize(624, 452);
+    // Covers the whole screen whenever it is shown.
+    setWindowState(Qt::WindowFullScreen);
 
     const QFont arial13 = police(Face::Arial, 13);
     const QFont arial15 = police(Face::Arial, 15);
