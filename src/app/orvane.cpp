@@ -1,16 +1,22 @@
 // Start-up of the program (ORVANE): title, the four windows in their order, the event loop.
 #include "app/orvane.h"
 
-#include "app/windowrules.h"
-#include "flow/state.h"
-#include "windows/controls.h"
 #include "windows/fonts.h"
-#include "windows/intro.h"
-#include "windows/menu.h"
-#include "windows/mere.h"
-#include "windows/unit3.h"
 
 #include <QApplication>
+
+// Members are created in declaration order: quiz (the main window, shown maximised and
+// disabled), menu (hidden), welcome (shown, focus on OK), goodbye (hidden).
+Orvane::Orvane()
+    : Form2(rules, state), form1(rules, state), AboutBox(rules, state), AboutBox1(rules)
+{
+    rules.Form2 = &Form2;
+    rules.form1 = &form1;
+    rules.AboutBox = &AboutBox;
+    rules.AboutBox1 = &AboutBox1;
+    Form2.showAtStart();
+    AboutBox.showAtStart();
+}
 
 int runOrvane(int argc, char **argv)
 {
@@ -22,20 +28,8 @@ int runOrvane(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     useProgramStyle();
 
-    ProgramState state;
-    WindowRules rules;
-    QObject::connect(&rules, &WindowRules::endOfProgram, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-
-    TForm2 Form2(rules, state);
-    rules.Form2 = &Form2;
-    Form2.showAtStart();
-    Tform1 form1(rules, state);
-    rules.form1 = &form1;
-    TAboutBox AboutBox(rules, state);
-    rules.AboutBox = &AboutBox;
-    AboutBox.showAtStart();
-    TAboutBox1 AboutBox1(rules);
-    rules.AboutBox1 = &AboutBox1;
-
+    Orvane program;
+    QObject::connect(&program.rules, &WindowRules::endOfProgram, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     return app.exec();
 }

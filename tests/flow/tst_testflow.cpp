@@ -1,0 +1,414 @@
+// Tests of the test flow in the real quiz window: a whole test, scoring, "jml" choices,
+// leaving a test, default pictures and every failed load.
+#include "content/answerkey.h"
+#include "programfixture.h"
+
+#include <QTest>
+
+namespace {
+
+// What the pupil sees of the quiz window and what the program holds, to compare before and after.
+QStringList snapshot(const Orvane &p)
+{
+    const TForm2 &q = p.Form2;
+    const ProgramState &s = p.state;
+    QStringList out{QString::number(s.matiere), s.titresujet, QString::number(s.codequestion),
+                    QString::number(s.decalage), QString::number(s.numquestion), QString::number(s.score),
+                    QString::number(s.testfini), s.imagedefaut};
+    out << q.Memo1->lines();
+    for (const RadioButton *b : {q.RadioButton1, q.RadioButton2, q.RadioButton3, q.RadioButton4})
+        out << b->caption() << QString::number(b->isVisible()) << QString::number(b->isChecked());
+    for (const Label *l : {q.Label1, q.Label2, q.Label3, q.Label5, q.Label6, q.Label7})
+        out << l->caption() << QString::number(l->isVisible());
+    out << QString::number(q.BitBtn4->isVisible()) << QString::number(q.Image1->picture().width())
+        << QString::number(q.isVisible()) << QString::number(p.form1.isVisible());
+    return out;
+}
+
+QStringList choiceCaptions(const TForm2 &q)
+{
+    return {q.RadioButton1->caption(), q.RadioButton2->caption(), q.RadioButton3->caption(),
+            q.RadioButton4->caption()};
+}
+
+} // namespace
+
+class TestTestFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void wholeTestEveryAnswerRight()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        const ProgramState &s = f.program->state;
+        QVERIFY(q.isVisible());
+        QVERIFY(!f.program->form1.isVisible());
+        QCOMPARE(q.Label1->caption(), QStringLiteral("physique"));
+        QCOMPARE(q.Label2->caption(), QStringLiteral("Gravitation, Satellites, Chute libre"));
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(q.Label6->caption(), QString::number(n));
+            QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Q%1 ligne 0").arg(n - 1));
+            QCOMPARE(q.Memo1->lines().size(), 10);
+            QCOMPARE(q.RadioButton4->caption(), QStringLiteral("Q%1 choix 4").arg(n - 1));
+            QCOMPARE(s.decalage, n == 10 ? 95 : 10 * n);
+            f.answer(*rightChoice(qint16(1000 + 10 * (n - 1))));
+            QCOMPARE(q.Label7->caption(), QString::number(n));
+        }
+        QCOMPARE(s.score, 10);
+        QCOMPARE(q.Label7->caption(), QStringLiteral("10"));
+        QVERIFY(q.Label3->isVisible());
+        QCOMPARE(q.Label3->caption(), QStringLiteral("10"));
+        QCOMPARE(q.Label5->caption(), QStringLiteral("Test terminé"));
+        QVERIFY(!q.Label6->isVisible());
+        QVERIFY(!q.BitBtn4->isVisible());
+        QVERIFY(!q.RadioButton1->isVisible() && !q.RadioButton4->isVisible());
+        QCOMPARE(q.Memo1->lines(), (QStringList{"Bravo !", "Fin du test."}));
+        QCOMPARE(q.Image1->picture().size(), QSize(50, 40));
+        QCOMPARE(s.testfini, 1);
+        QCOMPARE(s.codequestion, 1100);
+        QVERIFY(f.asked.isEmpty());
+    }
+
+    // Question 1's choices are lines 111 to 114 and its text lines 10 to 19; question 9 of
+    // test 4700 takes lines 90-99 and 191-194 and picture 4790.bmp.
+    void linesAndPicturesOfEachQuestion()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/4700.sci"), questionFile(4700));
+        f.content.write(QStringLiteral("images/4790.bmp"), bitmapBytes(77, 20, Qt::blue));
+        f.startTest(3, 7);
+        TForm2 &q = f.program->Form2;
+        for (int n = 1; n < 10; ++n)
+            f.answer(0);
+        QCOMPARE(q.Label6->caption(), QStringLiteral("10"));
+        QCOMPARE(q.Memo1->lines().at(9), QStringLiteral("Q9 ligne 9"));
+        QCOMPARE(choiceCaptions(q), (QStringList{"Q9 choix 1", "Q9 choix 2", "Q9 choix 3", "Q9 choix 4"}));
+        QCOMPARE(q.Image1->picture().width(), 77);
+        QCOMPARE(f.program->state.codequestion, 4790);
+    }
+
+    void noChoiceScoresNothingAndAdvances()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1100.sci"), questionFile(1100));
+        f.startTest(0, 1);
+        TForm2 &q = f.program->Form2;
+        f.answer(0);
+        QCOMPARE(q.Label6->caption(), QStringLiteral("2"));
+        QCOMPARE(f.program->state.score, 0);
+        // 1110's right choice is 3; choice 1 earns nothing, and the score display is rewritten.
+        q.Label7->setCaption(QStringLiteral("x"));
+        f.answer(1);
+        QCOMPARE(f.program->state.score, 0);
+        QCOMPARE(q.Label7->caption(), QStringLiteral("0"));
+        // 1120: right choice 2.
+        f.answer(2);
+        QCOMPARE(f.program->state.score, 1);
+        QVERIFY(!q.RadioButton2->isChecked());
+    }
+
+    // A test without key rows scores nothing and never touches the score display.
+    void testWithoutKeyRows()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        f.program->state.codequestion = 5000; // a code the key has no rows for
+        q.Label7->setCaption(QStringLiteral("untouched"));
+        for (int n = 0; n < 10; ++n)
+            f.answer(1);
+        QCOMPARE(q.Label7->caption(), QStringLiteral("untouched"));
+        QCOMPARE(f.program->state.score, 0);
+    }
+
+    void jmlHidesOnlyItsChoice_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("jml") << "jml" << true;
+        QTest::newRow("space before") << " jml" << false;
+        QTest::newRow("capitals") << "JML" << false;
+        QTest::newRow("full stop") << "jml." << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void jmlHidesOnlyItsChoice()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, hidden);
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/2000.sci"),
+                        questionFile(2000, {{2000, {"a", "b", line, "d"}}, {2010, {"a", "b", "c", line}}}));
+        f.startTest(1, 0);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(q.RadioButton3->isVisible(), !hidden);
+        QVERIFY(q.RadioButton1->isVisible() && q.RadioButton2->isVisible() && q.RadioButton4->isVisible());
+        f.answer(0);
+        QCOMPARE(q.RadioButton4->isVisible(), !hidden);
+        QVERIFY(q.RadioButton3->isVisible());
+        f.answer(0);
+        QVERIFY(q.RadioButton3->isVisible() && q.RadioButton4->isVisible());
+    }
+
+    // A question file of fewer than 195 lines: the missing lines are empty, the test goes on.
+    void shortQuestionFile()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), "Seule ligne\r\n");
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Seule ligne"));
+        QCOMPARE(choiceCaptions(q), (QStringList{"", "", "", ""}));
+        QVERIFY(q.RadioButton1->isVisible());
+        for (int n = 0; n < 10; ++n)
+            f.answer(0);
+        QCOMPARE(q.Label5->caption(), QStringLiteral("Test terminé"));
+    }
+
+    void menuBeforeTheResultAsks()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        f.answer(1);
+        QTest::mouseClick(f.program->Form2.RadioButton2, Qt::LeftButton, {}, QPoint(5, 8));
+        const QStringList before = snapshot(*f.program);
+        f.answers = {mrNo};
+        QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0].text, QStringLiteral("Confirmez abandon du test en cours"));
+        QCOMPARE(f.asked[0].kind, MessageKind::Information);
+        QCOMPARE(f.asked[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(snapshot(*f.program), before);
+        QCOMPARE(f.program->rules.active(), &f.program->Form2);
+    }
+
+    void menuAfterTheResultAsksNothing()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        for (int n = 0; n < 10; ++n)
+            f.answer(0);
+        QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
+        QVERIFY(f.asked.isEmpty());
+        QVERIFY(f.program->form1.isVisible());
+        QVERIFY(!f.program->Form2.isVisible());
+        QCOMPARE(f.program->state.testfini, 0);
+        QCOMPARE(f.program->rules.active(), &f.program->form1);
+    }
+
+    void abandonThenAnotherTestStartsClean()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.content.write(QStringLiteral("data/2100.sci"), questionFile(2100));
+        f.startTest(0, 0);
+        f.answer(1); // right
+        f.answer(2); // right
+        f.answer(1); // right
+        QCOMPARE(f.program->Form2.Label6->caption(), QStringLiteral("4"));
+        QTest::mouseClick(f.program->Form2.RadioButton3, Qt::LeftButton, {}, QPoint(5, 8));
+        f.answers = {mrYes};
+        QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
+        const ProgramState &s = f.program->state;
+        QCOMPARE(s.score, 0);
+        QCOMPARE(s.decalage, 0);
+        QCOMPARE(s.matiere, 0);
+        QCOMPARE(s.codequestion, 0);
+        QVERIFY(f.program->form1.isVisible());
+
+        f.startTest(1, 1);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(s.numquestion, 1);
+        QCOMPARE(s.score, 0);
+        QCOMPARE(s.decalage, 10);
+        QCOMPARE(s.codequestion, 2100);
+        QCOMPARE(q.Label7->caption(), QStringLiteral("0"));
+        QCOMPARE(q.Label6->caption(), QStringLiteral("1"));
+        QCOMPARE(q.Label1->caption(), QStringLiteral("Chimie"));
+        QCOMPARE(q.Label2->caption(), QStringLiteral("Cinétique"));
+        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Q0 ligne 0"));
+        QVERIFY(!q.RadioButton3->isChecked());
+        QVERIFY(!q.Label3->isVisible());
+    }
+
+    void defaultPictureWhenTheQuestionHasNone()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1100.sci"), questionFile(1100));
+        f.content.write(QStringLiteral("images/1100.bmp"), bitmapBytes(60, 30, Qt::green));
+        f.draw = 2;
+        f.startTest(0, 1);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(q.Image1->picture().width(), 60); // its own picture
+        QCOMPARE(f.program->state.imagedefaut, QStringLiteral("2"));
+        f.draw = 3;
+        f.answer(0); // 1110.bmp absent
+        QCOMPARE(q.Image1->picture().width(), 13);
+        QCOMPARE(f.program->state.imagedefaut, QStringLiteral("3"));
+    }
+
+    void missingQuestionFileEndsTheProgram()
+    {
+        ProgramFixture f;
+        f.startTest(2, 6);
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0].text, QStringLiteral("Fichier absent. Fin du programme"));
+        QCOMPARE(f.asked[0].kind, MessageKind::Error);
+        QCOMPARE(f.asked[0].buttons, MessageButtons::Ok);
+        QVERIFY(f.program->rules.endRequested());
+        TForm2 &q = f.program->Form2;
+        QVERIFY(!q.Memo1->isVisible() && !q.Panel3->isVisible() && !q.Panel2->isVisible());
+        QCOMPARE(q.Memo1->lines(), QStringList(10, QString()));
+    }
+
+    void missingQuestionFileEndsWhateverTheAnswer()
+    {
+        ProgramFixture f;
+        f.answers = {mrClosed};
+        f.startTest(0, 3);
+        QVERIFY(f.program->rules.endRequested());
+    }
+
+    // Each failed load shows the error box and stops its handler at that step.
+    void questionFileTooLarge()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.content.write(QStringLiteral("data/1100.sci"), QByteArray(32759, 'x'));
+        f.startTest(0, 0);
+        for (int n = 0; n < 10; ++n)
+            f.answer(0);
+        QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
+        f.startTest(0, 1);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0].text, QStringLiteral("Le texte est supérieur à 32 K."));
+        QCOMPARE(f.asked[0].caption, QStringLiteral("ORVANE-96"));
+        QCOMPARE(f.asked[0].kind, MessageKind::Error);
+        // What the last test left stays: its lines, its closing text and picture.
+        QCOMPARE(q.Memo2.first(), QStringLiteral("Q0 ligne 0"));
+        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Bravo !"));
+        QCOMPARE(q.Image1->picture().size(), QSize(50, 40));
+        QCOMPARE(f.program->state.decalage, 0);
+        QCOMPARE(f.program->state.numquestion, 10);
+        // The hand-over went on: the menu is hidden, the quiz window shown.
+        QVERIFY(q.isVisible());
+        QVERIFY(!f.program->form1.isVisible());
+    }
+
+    void defaultPictureMissingAtTheStart()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        QFile::remove(f.content.root() + QStringLiteral("/images/defaut1.bmp"));
+        f.draw = 1;
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0].text, QStringLiteral("Ne peut ouvrir le fichier C:\\orvane\\images\\defaut1.bmp."));
+        QCOMPARE(q.Memo2.first(), QStringLiteral("Q0 ligne 0")); // loaded before the failure
+        QCOMPARE(q.Memo1->lines(), QStringList(10, QString())); // nothing shown after it
+        QCOMPARE(choiceCaptions(q), (QStringList{"", "", "", ""}));
+        QCOMPARE(f.program->state.decalage, 0);
+        QCOMPARE(f.program->state.numquestion, 0);
+    }
+
+    void defaultPictureNotABitmapDuringTheTest()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.content.write(QStringLiteral("images/defaut3.bmp"), "GIF89a, not a bitmap");
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        f.draw = 3;
+        f.answer(0);
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0].text, QStringLiteral("Image bitmap incorrecte."));
+        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Q1 ligne 0")); // shown before the picture
+        QCOMPARE(choiceCaptions(q).first(), QStringLiteral("Q0 choix 1")); // not set after it
+        QCOMPARE(q.Image1->picture().width(), 10); // the picture box keeps what it showed
+        QCOMPARE(q.Label6->caption(), QStringLiteral("2"));
+        QCOMPARE(f.program->state.decalage, 10);
+    }
+
+    void closingFilesMissing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("closingTextShown");
+        QTest::newRow("closing text") << "data/ftst.sci" << "Ne peut ouvrir le fichier c:\\orvane\\data\\ftst.sci." << false;
+        QTest::newRow("closing picture") << "images/result.bmp" << "Ne peut ouvrir le fichier C:\\orvane\\images\\result.bmp." << true;
+    }
+    void closingFilesMissing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        QFETCH(bool, closingTextShown);
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        QFile::remove(f.content.root() + u'/' + file);
+        f.startTest(0, 0);
+        for (int n = 0; n < 10; ++n)
+            f.answer(0);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0].text, message);
+        QVERIFY(q.BitBtn4->isVisible());
+        QCOMPARE(q.Label5->caption(), QStringLiteral("Question"));
+        QVERIFY(q.Label6->isVisible());
+        QVERIFY(q.Label3->isVisible());
+        QCOMPARE(f.program->state.testfini, 1);
+        QCOMPARE(q.Memo1->lines().first() == QStringLiteral("Bravo !"), closingTextShown);
+    }
+
+    void quitterDeclinedChangesNothing()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        f.answer(1);
+        const QStringList before = snapshot(*f.program);
+        QTest::mouseClick(f.program->Form2.BitBtn3, Qt::LeftButton);
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0].text, QStringLiteral("Quitter Orvane?"));
+        QCOMPARE(f.asked[0].kind, MessageKind::Confirmation);
+        QCOMPARE(snapshot(*f.program), before);
+        QVERIFY(!f.program->AboutBox1.isVisible());
+    }
+
+    void quitterAcceptedGoesToTheGoodbyeWindow()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        f.answers = {mrYes};
+        QTest::mouseClick(f.program->Form2.BitBtn3, Qt::LeftButton);
+        QVERIFY(!f.program->Form2.isVisible());
+        QVERIFY(f.program->AboutBox1.isVisible());
+        QCOMPARE(f.program->rules.active(), &f.program->AboutBox1);
+        QVERIFY(!f.program->rules.endRequested());
+    }
+
+    // The quiz window's own Close command ends the program at once, without a question.
+    void closingTheQuizWindowEndsTheProgram()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        f.program->Form2.close();
+        QVERIFY(f.program->rules.endRequested());
+        QVERIFY(f.asked.isEmpty());
+        QVERIFY(f.program->Form2.isVisible());
+        QVERIFY(!f.program->AboutBox1.isVisible());
+    }
+};
+
+QTEST_MAIN(TestTestFlow)
+#include "tst_testflow.moc"

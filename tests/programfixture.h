@@ -1,0 +1,99 @@
+// The whole program over a content tree of the test's own, with the message boxes answered
+// by the test: each case builds a fresh one.
+#pragma once
+
+#include "app/messagebox.h"
+#include "app/orvane.h"
+#include "content/textfile.h"
+#include "contentfixture.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+// A bitmap of the given size and colour, as a file's bytes.
+inline QByteArray bitmapBytes(int w, int h, QColor colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// A question file: question q's text lines read "Q<q> ligne <i>", its choices "Q<q> choix <k>",
+// except those given as "jml" (or anything else) in `choices` by question code.
+inline QByteArray questionFile(int testCode, const QMap<int, QStringList> &choices = {})
+{
+    QStringList lines(200);
+    for (int q = 0; q < 10; ++q) {
+        for (int i = 0; i < 10; ++i)
+            lines[10 * q + i] = QStringLiteral("Q%1 ligne %2").arg(q).arg(i);
+        const QStringList given = choices.value(testCode + 10 * q);
+        for (int k = 1; k <= 4; ++k)
+            lines[100 + 10 * q + k] = given.isEmpty() ? QStringLiteral("Q%1 choix %2").arg(q).arg(k) : given[k - 1];
+    }
+    return encodeWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+struct AskedMessage {
+    QString text;
+    MessageKind kind;
+    MessageButtons buttons;
+    QString caption;
+};
+
+class ProgramFixture
+{
+public:
+    // The shared pictures and the closing text; default picture k is 10 + k pixels wide.
+    ProgramFixture()
+    {
+        for (int k = 0; k < 4; ++k)
+            content.write(QStringLiteral("images/defaut%1.bmp").arg(k), bitmapBytes(10 + k, 10, Qt::gray));
+        content.write(QStringLiteral("images/result.bmp"), bitmapBytes(50, 40, Qt::yellow));
+        content.write(QStringLiteral("data/ftst.sci"), "Bravo !\r\nFin du test.");
+        setMessageAnswerer([this](const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption) {
+            asked.append({text, kind, buttons, caption});
+            if (answers.isEmpty())
+                return buttons == MessageButtons::Ok ? mrOk : mrNo;
+            return answers.takeFirst();
+        });
+        program = std::make_unique<Orvane>();
+        program->Form2.tirage = [this] { return draw; };
+    }
+    ~ProgramFixture() { setMessageAnswerer({}); }
+
+    // The welcome window's OK, a subject and a chapter of the menu, "Début du test".
+    void startTest(int subjectIndex, int chapter)
+    {
+        if (program->AboutBox.isVisible())
+            QTest::mouseClick(program->AboutBox.OKButton, Qt::LeftButton);
+        Tform1 &m = program->form1;
+        RadioButton *subject[] = {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4};
+        QTest::mouseClick(subject[subjectIndex], Qt::LeftButton, {}, QPoint(5, subject[subjectIndex]->height() / 2));
+        QListWidget *list = m.ListBox1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(chapter)).center());
+        QTest::mouseClick(m.BitBtn1, Qt::LeftButton);
+    }
+
+    // Checks choice k (1 to 4) as the pupil would, then presses OK.
+    void answer(int k)
+    {
+        TForm2 &q = program->Form2;
+        RadioButton *choice[] = {nullptr, q.RadioButton1, q.RadioButton2, q.RadioButton3, q.RadioButton4};
+        if (k > 0)
+            QTest::mouseClick(choice[k], Qt::LeftButton, {}, QPoint(5, choice[k]->height() / 2));
+        QTest::mouseClick(q.BitBtn4, Qt::LeftButton);
+    }
+
+    ContentFixture content;
+    std::unique_ptr<Orvane> program;
+    QList<AskedMessage> asked;
+    QList<int> answers; // what the next boxes answer; No (or OK) when empty
+    int draw = 0;
+};
