@@ -32,7 +32,7 @@ struct Repere {
 
 // Axes with arrows, ticks every step (labelled every labelEvery ticks) and axis names.
 void axes(QPainter &p, const Repere &r, double xStep, int xLabelEvery, double yStep, int yLabelEvery,
-          const QString &xName, const QString &yName, int decimalsX = 0, int decimalsY = 0)
+          const QString &xName, const QString &yName, int decimalsX = 0, int decimalsY = 0, bool origine = true)
 {
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
@@ -55,8 +55,9 @@ void axes(QPainter &p, const Repere &r, double xStep, int xLabelEvery, double yS
             p.drawText(QRectF(t.x() - 40, t.y() - 8, 35, 16), Qt::AlignRight | Qt::AlignVCenter, s);
         }
     }
-    artgen::texte(p, r.at(r.x0, r.y0) + QPointF(-10, 10), "0");
-    p.drawText(QRectF(r.zone.right() - 60, r.zone.bottom() + 14, 70, 16), Qt::AlignRight, xName);
+    if (origine)
+        artgen::texte(p, r.at(r.x0, r.y0) + QPointF(-10, 10), "0");
+    p.drawText(QRectF(r.zone.right() - 80, r.zone.bottom() + 20, 90, 16), Qt::AlignRight, xName);
     p.drawText(QRectF(r.zone.left() + 6, r.zone.top() - 14, 120, 16), Qt::AlignLeft, yName);
     p.restore();
 }
@@ -118,15 +119,6 @@ double phTitrage(double pKa, bool acidPair, double cPair, double vPair, double c
             hi = mid;
     }
     return (lo + hi) / 2;
-}
-
-// A strong acid titrated by a strong base (cPair of H3O+).
-double phFortFort(double cAcidTitre, double vTitre, double cBase, double v)
-{
-    const double vt = vTitre + v;
-    const double d = (cAcidTitre * vTitre - cBase * v) / vt; // excess of H3O+ (mol/L)
-    const double h = d / 2 + std::sqrt(d * d / 4 + 1e-14);
-    return -std::log10(h);
 }
 
 // Text left-aligned at a point (baseline-free: the point is the left middle of the text).
@@ -217,12 +209,6 @@ void tube(QPainter &p, QPointF top, qreal w, qreal len, qreal liquidFrom, const 
         p.drawEllipse(QPointF(top.x() - w / 2 + 3 + (i * 7) % int(w - 4), top.y() + len - 26 + (i * 5) % 9), 1.2, 1.2);
     p.restore();
     p.drawPath(shape);
-}
-
-// A skeletal formula: zigzag polyline plus labels.
-void liaison(QPainter &p, QPointF a, QPointF b)
-{
-    p.drawLine(a, b);
 }
 
 // A double bond drawn as two parallel lines offset to one side.
@@ -541,6 +527,7 @@ QUESTION_PICTURE(4170, 217, 210)
     courbe(p, r, 0.05, 20, [](double v) { return phTitrage(4.8, true, 0.1, 10, 0.1, 0, v); });
     const double phE = phTitrage(4.8, true, 0.1, 10, 0.1, 0, 10);
     reperePoint(p, r, 10, phE);
+    p.setPen(Qt::black);
     p.setFont(artgen::police(11));
     artgen::texte(p, r.at(10, 0) + QPointF(0, 22), "VE = 10 mL");
 }
@@ -849,7 +836,10 @@ QUESTION_PICTURE(4670, 217, 210)
 {
     // Calibration curve: density of sucrose solutions against mass concentration.
     const Repere r{QRectF(50, 22, 150, 150), 0, 150, 990, 1060};
-    axes(p, r, 10, 5, 5, 2, "Cm (g/L)", "masse volumique (g/L)", 0, 0);
+    axes(p, r, 10, 5, 5, 2, "Cm (g/L)", "masse volumique (g/L)", 0, 0, false);
+    p.setFont(artgen::police(11));
+    artgen::texte(p, r.at(0, 990) + QPointF(0, 10), "0");
+    texteDroite(p, r.at(0, 990) + QPointF(-5, 0), "990");
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 995; y <= 1060; y += 5)
         p.drawLine(r.at(0, y), r.at(150, y));
@@ -861,4 +851,161 @@ QUESTION_PICTURE(4670, 217, 210)
     p.setBrush(Qt::black);
     for (int c = 0; c <= 150; c += 30)
         p.drawEllipse(r.at(c, 998 + 0.38 * c), 2.5, 2.5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4700 Ecoles ingénieurs 1
+
+QUESTION_PICTURE(4730, 217, 200)
+{
+    // Daniell cell: zinc and copper half-cells joined by a salt bridge, a resistor outside.
+    const QColor zincSol(235, 235, 240), cuivreSol(170, 205, 245);
+    becher(p, {14, 178}, 76, 80, 0.7, zincSol);
+    becher(p, {127, 178}, 76, 80, 0.7, cuivreSol);
+    // salt bridge: an inverted U
+    p.setPen(QPen(Qt::black, 1.5));
+    QPainterPath pont;
+    pont.moveTo(66, 145);
+    pont.lineTo(66, 84);
+    pont.lineTo(151, 84);
+    pont.lineTo(151, 145);
+    QPainterPath pontInt;
+    pontInt.moveTo(76, 145);
+    pontInt.lineTo(76, 94);
+    pontInt.lineTo(141, 94);
+    pontInt.lineTo(141, 145);
+    p.drawPath(pont);
+    p.drawPath(pontInt);
+    // plates
+    p.setBrush(QColor(160, 160, 170));
+    p.drawRect(QRectF(30, 70, 10, 96));
+    p.setBrush(QColor(200, 110, 60));
+    p.drawRect(QRectF(177, 70, 10, 96));
+    p.setBrush(Qt::NoBrush);
+    // external circuit with a resistor
+    p.drawLine(QPointF(35, 70), QPointF(35, 30));
+    p.drawLine(QPointF(35, 30), QPointF(88, 30));
+    p.drawRect(QRectF(88, 23, 40, 14));
+    p.drawLine(QPointF(128, 30), QPointF(182, 30));
+    p.drawLine(QPointF(182, 30), QPointF(182, 70));
+    p.setFont(artgen::police(12, true));
+    artgen::texte(p, {108, 14}, "R");
+    texteGauche(p, {4, 58}, "Zn");
+    texteDroite(p, {213, 58}, "Cu");
+    p.setFont(artgen::police(11));
+    artgen::texte(p, {108, 74}, "pont salin");
+    artgen::texte(p, {52, 190}, "Zn2+ + SO4 2-");
+    artgen::texte(p, {165, 190}, "Cu2+ + SO4 2-");
+}
+
+QUESTION_PICTURE(4750, 217, 200)
+{
+    // Extent of reaction against time.
+    const Repere r{QRectF(40, 24, 160, 140), 0, 30, 0, 2.5};
+    axes(p, r, 2, 5, 0.25, 2, "t (min)", "x (mmol)", 0, 1);
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double y = 0.25; y <= 2.5; y += 0.25)
+        p.drawLine(r.at(0, y), r.at(30, y));
+    for (double x = 2; x <= 30; x += 2)
+        p.drawLine(r.at(x, 0), r.at(x, 2.5));
+    p.setPen(QPen(gris, 1, Qt::DashLine));
+    p.drawLine(r.at(0, 2), r.at(30, 2));
+    courbe(p, r, 0, 30, [](double t) { return 2.0 * (1 - std::exp(-t * std::log(2.0) / 4.0)); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4800 Ecoles ingénieurs 2
+
+QUESTION_PICTURE(4820, 217, 210)
+{
+    // 20,0 mL of ammonia at 0,050 mol/L titrated by hydrochloric acid at 0,10 mol/L.
+    const Repere r{QRectF(40, 22, 160, 150), 0, 20, 0, 14};
+    axes(p, r, 1, 5, 1, 2, "V (mL)", "pH", 0, 0);
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double y = 1; y <= 14; y += 1)
+        p.drawLine(r.at(0, y), r.at(20, y));
+    for (double x = 1; x <= 20; x += 1)
+        p.drawLine(r.at(x, 0), r.at(x, 14));
+    courbe(p, r, 0.02, 20, [](double v) { return phTitrage(9.2, false, 0.05, 20, 0, 0.1, v); });
+}
+
+QUESTION_PICTURE(4880, 217, 200)
+{
+    // Absorption spectrum of potassium permanganate.
+    const Repere r{QRectF(36, 24, 164, 136), 350, 750, 0, 1.0};
+    axes(p, r, 50, 100, 0.1, 5, "lambda (nm)", "A", 0, 1, false);
+    auto a = [](double l) {
+        return 0.85 * std::exp(-std::pow((l - 528) / 30.0, 2)) + 0.32 * std::exp(-std::pow((l - 570) / 16.0, 2)) +
+               0.25 * std::exp(-std::pow((l - 490) / 20.0, 2)) + 0.04;
+    };
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double x = 400; x <= 750; x += 50)
+        p.drawLine(r.at(x, 0), r.at(x, 1.0));
+    courbe(p, r, 350, 750, a);
+    p.setPen(Qt::black);
+    p.setFont(artgen::police(11));
+    artgen::texte(p, r.at(400, 0) + QPointF(0, 10), "400");
+    artgen::texte(p, r.at(500, 0) + QPointF(0, 10), "500");
+    artgen::texte(p, r.at(600, 0) + QPointF(0, 10), "600");
+    artgen::texte(p, r.at(700, 0) + QPointF(0, 10), "700");
+    texteDroite(p, r.at(350, 0) + QPointF(-5, 0), "0");
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4900 Ecoles ingénieurs 3
+
+QUESTION_PICTURE(4920, 217, 210)
+{
+    // Distribution diagram of methanoic acid / methanoate, pKa 3,8.
+    const Repere r{QRectF(40, 24, 160, 140), 0, 8, 0, 100};
+    axes(p, r, 0.5, 2, 10, 2, "pH", "%", 0, 0);
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double y = 10; y <= 100; y += 10)
+        p.drawLine(r.at(0, y), r.at(8, y));
+    for (double x = 0.5; x <= 8; x += 0.5)
+        p.drawLine(r.at(x, 0), r.at(x, 100));
+    courbe(p, r, 0, 8, [](double ph) { return 100 / (1 + std::pow(10, ph - 3.8)); });
+    courbe(p, r, 0, 8, [](double ph) { return 100 / (1 + std::pow(10, 3.8 - ph)); },
+           QPen(QColor(190, 40, 40), 2));
+    p.setFont(artgen::police(12, true));
+    p.setPen(QColor(20, 60, 170));
+    artgen::texte(p, r.at(1.4, 88), "HCOOH");
+    p.setPen(QColor(190, 40, 40));
+    artgen::texte(p, r.at(6.6, 88), "HCOO-");
+}
+
+QUESTION_PICTURE(4950, 217, 200)
+{
+    // Product concentration against time with the tangent at the origin.
+    const Repere r{QRectF(40, 24, 160, 136), 0, 30, 0, 16};
+    axes(p, r, 2, 5, 2, 2, "t (min)", "[P] (mmol/L)", 0, 0);
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double y = 2; y <= 16; y += 2)
+        p.drawLine(r.at(0, y), r.at(30, y));
+    for (double x = 2; x <= 30; x += 2)
+        p.drawLine(r.at(x, 0), r.at(x, 16));
+    courbe(p, r, 0, 30, [](double t) { return 12 * (1 - std::exp(-t / 6)); });
+    p.setPen(QPen(QColor(190, 40, 40), 1.5));
+    p.drawLine(r.at(0, 0), r.at(8, 16));
+}
+
+QUESTION_PICTURE(4990, 217, 200)
+{
+    // Derivative dpH/dV of the titration of 20,0 mL of benzoic acid at 0,035 mol/L
+    // by sodium hydroxide at 0,050 mol/L.
+    const Repere r{QRectF(36, 24, 166, 136), 0, 25, 0, 1.05};
+    axes(p, r, 1, 5, 2, 100, "V (mL)", "dpH/dV", 0, 0);
+    auto ph = [](double v) { return phTitrage(4.2, true, 0.035, 20, 0.05, 0, v); };
+    auto derivee = [&](double v) { return (ph(v + 0.3) - ph(v - 0.3)) / 0.6; };
+    double max = 0, vmax = 0;
+    for (double v = 0.1; v <= 25; v += 0.01) {
+        const double d = derivee(v);
+        if (d > max) {
+            max = d;
+            vmax = v;
+        }
+    }
+    courbe(p, r, 0.1, 25, [&](double v) { return derivee(v) / max; });
+    p.setPen(QPen(gris, 1, Qt::DashLine));
+    p.drawLine(r.at(vmax, 0), r.at(vmax, 1));
 }
