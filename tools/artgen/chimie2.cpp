@@ -548,7 +548,7 @@ QUESTION_PICTURE(2770, 217, 210)
     const QPointF bout = QPointF(72, 48) + QPointF(112 * std::cos(angle * M_PI / 180),
                                                   112 * std::sin(angle * M_PI / 180));
     p.drawText(QPointF(138, 56), "réfrigérant");
-    p.drawText(QPointF(142, 124), "eau");
+    p.drawText(QPointF(134, 134), "eau");
     p.drawText(QPointF(80, 18), "eau");
 
     // Collecting flask: water with a thin oily layer on top.
@@ -667,7 +667,7 @@ QUESTION_PICTURE(2830, 217, 210)
     };
     p.setPen(QPen(QColor(150, 120, 60), 0.8));
     p.setBrush(QColor(235, 225, 245));
-    for (int k = 0; k < 420; ++k) {
+    for (int k = 0; k < 1100; ++k) {
         const QPointF q(c.x() - r + 2 * r * hasard(), c.y() - r + 2 * r * hasard());
         const QPointF d = q - c, m = q - moisissure;
         if (std::hypot(d.x(), d.y()) > r - 10 || std::hypot(m.x(), m.y()) < 36)
