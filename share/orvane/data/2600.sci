@@ -159,10 +159,10 @@ déplace l'équilibre
 
 
 
+mettre un excès d'alcool
 élever la température
 ajouter un catalyseur
 chauffer à reflux
-un excès d'alcool
 
 
 

@@ -171,8 +171,8 @@ HO-
 
 le chauffage à reflux
 l'hydrodistillation
-filtration sous vide
-recristallisation
+la filtration sous vide
+la recristallisation
 
 
 

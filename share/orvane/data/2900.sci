@@ -73,7 +73,7 @@ Après recristallisation, le produit sec fond à
 Températures de fusion : aspirine 135 °C ;
 acide salicylique 159 °C.
 
-Que peut-on conclure ?
+Que contient le produit sec ?
 
 
 
