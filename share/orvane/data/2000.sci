@@ -18,7 +18,7 @@ cette molécule possède-t-elle ?
 
 
 
-Deux stéréoisomères sont images l'une de l'autre
+Deux stéréoisomères sont images l'un de l'autre
 dans un miroir plan, mais ne sont pas superposables
 (comme la main droite et la main gauche).
 
@@ -80,7 +80,7 @@ pointe :
 
 Une molécule est chirale lorsqu'elle n'est pas
 superposable à son image dans un miroir plan. C'est
-en général le cas d'une molécule qui possède un seul
+le cas de toute molécule qui possède un seul
 atome de carbone asymétrique.
 
 Laquelle de ces molécules est chirale ?

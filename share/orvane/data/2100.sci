@@ -131,7 +131,7 @@ L.mol^-1.s^-1
 
 elle augmente
 elle reste constante
-s'annule dès t½
+elle s'annule à t½
 elle diminue
 
 

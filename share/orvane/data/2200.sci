@@ -1,7 +1,7 @@
+Exemples d'acides : CH3COOH, NH4+, H3O+.
+
 D'après la définition de Brönsted, un acide est une
 espèce chimique (molécule ou ion) capable de :
-
-Exemples d'acides : CH3COOH, NH4+, H3O+.
 
 
 

@@ -39,7 +39,7 @@ Quel est le pH de cette solution ?
 
 
 Voici les pKa de quelques couples à 25 °C :
-HCOOH/HCOO- : 3,8
+HCOOH/HCOO- : 3,7
 CH3COOH/CH3COO- : 4,8
 HClO/ClO- : 7,5
 NH4+/NH3 : 9,2
