@@ -1,0 +1,121 @@
+// Tests of the window rules: when activation handlers run, what hide and close do.
+#include "app/messagebox.h"
+#include "app/windowrules.h"
+#include "windows/fonts.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class CountingWindow : public ProgramWindow
+{
+public:
+    explicit CountingWindow(WindowRules &rules) : ProgramWindow(rules) {}
+    void activation() override { ++activations; }
+    int activations = 0;
+};
+
+} // namespace
+
+class TestWindowRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void activationRunsWhenFocusComesFromAnotherWindow()
+    {
+        WindowRules rules;
+        CountingWindow a(rules), b(rules);
+        rules.show(&a);
+        QCOMPARE(a.activations, 1); // from none
+        rules.show(&a);
+        QCOMPARE(a.activations, 1); // already had the focus
+        rules.show(&b);
+        QCOMPARE(b.activations, 1);
+        QCOMPARE(rules.active(), &b);
+        rules.hide(&b); // the focus passes to the topmost other visible, enabled window
+        QCOMPARE(a.activations, 2);
+        QCOMPARE(rules.active(), &a);
+        rules.hide(&a);
+        QCOMPARE(rules.active(), nullptr);
+        rules.show(&a);
+        QCOMPARE(a.activations, 3);
+    }
+
+    void hidingAnInactiveWindowMovesNoFocus()
+    {
+        WindowRules rules;
+        CountingWindow a(rules), b(rules);
+        rules.show(&a);
+        rules.show(&b);
+        rules.hide(&a);
+        rules.hide(&a); // hidden already: nothing
+        QCOMPARE(b.activations, 1);
+        QCOMPARE(a.activations, 1);
+        QCOMPARE(rules.active(), &b);
+    }
+
+    void topmostWindowTakesTheFocus()
+    {
+        WindowRules rules;
+        CountingWindow a(rules), b(rules), c(rules);
+        rules.show(&b);
+        rules.show(&a);
+        rules.show(&c);
+        rules.hide(&c);
+        QCOMPARE(rules.active(), &a);
+        QCOMPARE(b.activations, 1);
+    }
+
+    void disabledWindowIsNeverActivated()
+    {
+        WindowRules rules;
+        CountingWindow a(rules), b(rules);
+        rules.enable(&a, false);
+        rules.show(&a);
+        QCOMPARE(a.activations, 0);
+        rules.show(&b);
+        rules.enable(&a, true); // enabling does not activate
+        QCOMPARE(a.activations, 0);
+        rules.hide(&b);
+        QCOMPARE(a.activations, 1);
+    }
+
+    void messageBoxRunsNoActivation()
+    {
+        WindowRules rules;
+        CountingWindow a(rules);
+        rules.show(&a);
+        setMessageAnswerer({});
+        QTimer::singleShot(0, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(messageBox(QStringLiteral("?"), MessageKind::Confirmation, MessageButtons::YesNo), mrNo);
+        QCOMPARE(a.activations, 1);
+        QCOMPARE(rules.active(), &a);
+        QVERIFY(a.isEnabled());
+    }
+
+    void closeMainWindowEndsTheProgramAndOthersHide()
+    {
+        WindowRules rules;
+        CountingWindow main(rules), other(rules);
+        rules.Form2 = &main;
+        bool ended = false;
+        connect(&rules, &WindowRules::endOfProgram, this, [&] { ended = true; });
+        rules.show(&main);
+        rules.show(&other);
+        rules.close(&other);
+        QVERIFY(!other.isVisible());
+        QVERIFY(!ended);
+        main.close(); // the frame's Close command
+        QVERIFY(ended);
+        QVERIFY(rules.endRequested());
+        QVERIFY(main.isVisible()); // stays shown until the event loop takes the request
+    }
+};
+
+QTEST_MAIN(TestWindowRules)
+#include "tst_windowrules.moc"

@@ -1,0 +1,85 @@
+// Tests of the welcome and goodbye windows: layout, texts, and how each one is dismissed.
+#include "programfixture.h"
+
+#include <QTest>
+
+class TestAboutBoxes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void welcomeAtStart()
+    {
+        ProgramFixture f;
+        TAboutBox &w = f.program->AboutBox;
+        QVERIFY(w.isVisible());
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.size(), QSize(427, 351));
+        QCOMPARE(w.focusWidget(), w.OKButton);
+        QCOMPARE(f.program->rules.active(), &w);
+        QCOMPARE(w.ProductName->caption(), QStringLiteral("Orvane"));
+        QCOMPARE(w.Version->caption(), QStringLiteral("Version 1.0"));
+        QCOMPARE(w.Comments->caption(), QStringLiteral("Aide à la révision du cours de sciences physiques TERMINALE S"));
+        QCOMPARE(w.OKButton->geometry(), QRect(175, 298, 77, 27));
+        QCOMPARE(w.ProgramIcon->geometry(), QRect(16, 16, 185, 153));
+        QCOMPARE(w.ProgramIcon->picture().size(), QSize(180, 269));
+        // Nothing else takes input: the quiz window is disabled, the menu hidden.
+        QVERIFY(!f.program->Form2.isEnabled());
+        QVERIFY(!f.program->form1.isVisible());
+        w.close(); // no Close command: nothing happens
+        QVERIFY(w.isVisible());
+    }
+
+    void welcomeEnterOpensTheMenu()
+    {
+        ProgramFixture f;
+        QTest::keyClick(f.program->AboutBox.OKButton, Qt::Key_Return);
+        QVERIFY(f.program->form1.isVisible());
+        QVERIFY(!f.program->AboutBox.isVisible());
+        QCOMPARE(f.program->form1.focusWidget(), f.program->form1.BitBtn2);
+    }
+
+    void goodbyeWindow()
+    {
+        ProgramFixture f;
+        TAboutBox1 &g = f.program->AboutBox1;
+        QVERIFY(!g.isVisible());
+        QCOMPARE(g.windowTitle(), QStringLiteral("Au revoir"));
+        QCOMPARE(g.size(), QSize(302, 233));
+        QCOMPARE(g.ProductName->caption(), QStringLiteral("Merci d'avoir utilisé ORVANE"));
+        QCOMPARE(g.ProgramIcon->picture().size(), QSize(240, 180));
+        QVERIFY(!(g.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(g.windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void goodbyeEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK") << "click";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Close command") << "close";
+    }
+    void goodbyeEndsTheProgram()
+    {
+        QFETCH(QString, how);
+        ProgramFixture f;
+        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
+        f.answers = {mrYes};
+        QTest::mouseClick(f.program->form1.BitBtn2, Qt::LeftButton);
+        TAboutBox1 &g = f.program->AboutBox1;
+        QVERIFY(g.isVisible());
+        QVERIFY(!f.program->rules.endRequested());
+        if (how == QLatin1String("click"))
+            QTest::mouseClick(g.OKButton, Qt::LeftButton);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(&g, Qt::Key_Return);
+        else
+            g.close();
+        QVERIFY(f.program->rules.endRequested());
+        QVERIFY(!g.isVisible());
+    }
+};
+
+QTEST_MAIN(TestAboutBoxes)
+#include "tst_aboutboxes.moc"

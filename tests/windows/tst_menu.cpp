@@ -1,0 +1,163 @@
+// Tests of the menu window: first showing, choosing a subject and a chapter, leaving.
+#include "content/catalogue.h"
+#include "programfixture.h"
+
+#include <QTest>
+
+namespace {
+
+void clickItem(QListWidget *list, int i)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+}
+
+void clickRadio(RadioButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+}
+
+QStringList items(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void firstShowing()
+    {
+        ProgramFixture f;
+        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
+        Tform1 &m = f.program->form1;
+        QVERIFY(m.isVisible());
+        QVERIFY(m.windowState() & Qt::WindowFullScreen);
+        QVERIFY(!f.program->AboutBox.isVisible());
+        QVERIFY(f.program->Form2.isEnabled());
+        QCOMPARE(f.program->state.accueilfini, 1);
+        for (RadioButton *b : {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4})
+            QVERIFY(!b->isChecked());
+        QCOMPARE(m.ListBox1->count(), 10);
+        QCOMPARE(items(m.ListBox1), QStringList(10, QString()));
+        QVERIFY(m.ListBox1->selectedItems().isEmpty());
+        QVERIFY(!m.ListBox1->isEnabled());
+        QVERIFY(!m.BitBtn1->isEnabled());
+        QCOMPARE(m.focusWidget(), m.BitBtn2);
+        QCOMPARE(m.Label5->caption(), QString());
+        QCOMPARE(m.ListBox1->height(), 162);
+        QCOMPARE(m.Label2->caption(), QStringLiteral("Choisissez votre matière puis le sujet sur lequel vous voulez vous tester"));
+        QCOMPARE(m.Panel1->caption(), QStringLiteral("Menu Principal"));
+        QCOMPARE(m.Panel4->caption(), QStringLiteral("Sujets"));
+        QCOMPARE(m.BitBtn1->caption(), QStringLiteral("Début du test"));
+        QCOMPARE(m.RadioButton3->caption(), QStringLiteral("Spécialité Physique"));
+    }
+
+    void subjectThenChapter()
+    {
+        ProgramFixture f;
+        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
+        Tform1 &m = f.program->form1;
+        clickRadio(m.RadioButton2);
+        QCOMPARE(f.program->state.matiere, 2000);
+        QVERIFY(m.ListBox1->isEnabled());
+        QCOMPARE(items(m.ListBox1).last(), QStringLiteral("Aspirine"));
+        QCOMPARE(m.Label5->caption(), QStringLiteral("Chimie"));
+        QVERIFY(!m.BitBtn1->isEnabled());
+        clickItem(m.ListBox1, 9);
+        QCOMPARE(f.program->state.codequestion, 2900);
+        QCOMPARE(f.program->state.titresujet, QStringLiteral("Aspirine"));
+        QCOMPARE(m.Label7->caption(), QStringLiteral("Aspirine"));
+        QVERIFY(m.BitBtn1->isEnabled());
+        // By keyboard too: the selection moves, the chapter follows.
+        m.ListBox1->setFocus();
+        QTest::keyClick(m.ListBox1, Qt::Key_Up);
+        QCOMPARE(f.program->state.codequestion, 2800);
+        QCOMPARE(m.Label7->caption(), QStringLiteral("Histoire des médicaments"));
+    }
+
+    void anotherSubjectAfterAChapter()
+    {
+        ProgramFixture f;
+        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
+        Tform1 &m = f.program->form1;
+        clickRadio(m.RadioButton1);
+        clickItem(m.ListBox1, 1);
+        QCOMPARE(f.program->state.codequestion, 1100);
+        clickRadio(m.RadioButton4);
+        QVERIFY(!m.BitBtn1->isEnabled());
+        QCOMPARE(m.Label7->caption(), QString());
+        QCOMPARE(m.Label5->caption(), QStringLiteral("Spécialité chimie"));
+        QVERIFY(m.ListBox1->selectedItems().isEmpty());
+        QCOMPARE(items(m.ListBox1), chapterTitles(4000));
+        // The earlier choice stays until a chapter of the new subject is chosen.
+        QCOMPARE(f.program->state.codequestion, 1100);
+        QCOMPARE(f.program->state.matiere, 4000);
+        QVERIFY(!m.RadioButton1->isChecked());
+    }
+
+    void nothingStaysAfterATest()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/3600.sci"), questionFile(3600));
+        f.startTest(2, 6);
+        QCOMPARE(f.program->Form2.Label2->caption(), QStringLiteral("Ondes hertziennnes"));
+        QVERIFY(!f.program->form1.ListBox1->isEnabled());
+        for (int n = 0; n < 10; ++n)
+            f.answer(0);
+        QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
+        Tform1 &m = f.program->form1;
+        QVERIFY(m.isVisible());
+        for (RadioButton *b : {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4})
+            QVERIFY(!b->isChecked());
+        QCOMPARE(items(m.ListBox1), QStringList(10, QString()));
+        QVERIFY(m.ListBox1->selectedItems().isEmpty());
+        QVERIFY(!m.ListBox1->isEnabled());
+        QVERIFY(!m.BitBtn1->isEnabled());
+        QCOMPARE(m.Label5->caption(), QString());
+        QCOMPARE(m.Label7->caption(), QString());
+        QCOMPARE(f.program->state.matiere, 0);
+        QCOMPARE(f.program->state.codequestion, 0);
+        QCOMPARE(f.program->state.titresujet, QStringLiteral("Ondes hertziennnes")); // never cleared
+    }
+
+    void quitterDeclinedLeavesTheMenuAsItWas()
+    {
+        ProgramFixture f;
+        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
+        Tform1 &m = f.program->form1;
+        clickRadio(m.RadioButton3);
+        clickItem(m.ListBox1, 2);
+        QTest::mouseClick(m.BitBtn2, Qt::LeftButton);
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0].text, QStringLiteral("Quitter Orvane?"));
+        QVERIFY(m.RadioButton3->isChecked());
+        QCOMPARE(m.ListBox1->currentRow(), 2);
+        QVERIFY(m.ListBox1->item(2)->isSelected());
+        QCOMPARE(m.Label7->caption(), QStringLiteral("La lunette astronomique"));
+        QVERIFY(m.BitBtn1->isEnabled());
+        QCOMPARE(f.program->state.codequestion, 3200);
+        QVERIFY(m.isVisible());
+    }
+
+    void quitterAcceptedShowsTheGoodbyeWindow()
+    {
+        ProgramFixture f;
+        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
+        f.answers = {mrYes};
+        QTest::mouseClick(f.program->form1.BitBtn2, Qt::LeftButton);
+        QVERIFY(!f.program->form1.isVisible());
+        QVERIFY(!f.program->Form2.isVisible());
+        QVERIFY(f.program->AboutBox1.isVisible());
+        QCOMPARE(f.program->rules.active(), &f.program->AboutBox1);
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"

@@ -1,0 +1,124 @@
+// Tests of the quiz window's layout: every control where the layout puts it, and what the
+// pupil sees where controls overlap.
+#include "programfixture.h"
+
+#include <QTest>
+
+class TestMere : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void layout()
+    {
+        ProgramFixture f;
+        TForm2 &q = f.program->Form2;
+        struct Row {
+            QWidget *control;
+            QWidget *parent;
+            QRect geometry;
+            bool autoSize;
+        };
+        const Row rows[] = {
+            {q.Bevel1, &q, {400, 96, 233, 257}, false},      {q.Image1, &q, {408, 104, 217, 241}, false},
+            {q.Bevel2, &q, {8, 56, 385, 209}, false},        {q.Label3, &q, {456, 224, 121, 72}, false},
+            {q.Panel3, &q, {8, 272, 385, 153}, false},       {q.RadioButton1, q.Panel3, {16, 16, 345, 17}, false},
+            {q.RadioButton2, q.Panel3, {16, 64, 345, 17}, false}, {q.RadioButton3, q.Panel3, {216, 16, 161, 17}, false},
+            {q.RadioButton4, q.Panel3, {216, 64, 161, 17}, false}, {q.BitBtn4, q.Panel3, {156, 112, 73, 25}, false},
+            {q.Panel2, &q, {400, 360, 233, 65}, false},      {q.BitBtn1, q.Panel2, {16, 11, 89, 41}, false},
+            {q.BitBtn3, q.Panel2, {128, 11, 89, 41}, false}, {q.panel1, &q, {8, 8, 625, 41}, false},
+            {q.Label1, q.panel1, {24, 9, 48, 18}, true},     {q.Label2, q.panel1, {352, 9, 48, 18}, true},
+            {q.Label6, q.panel1, {261, 10, 28, 18}, false},  {q.Label5, q.panel1, {200, 10, 62, 18}, true},
+            {q.Panel4, &q, {400, 56, 233, 33}, false},       {q.Label4, q.Panel4, {16, 8, 52, 16}, true},
+            {q.Label7, q.Panel4, {90, 8, 7, 16}, true},      {q.Label8, q.Panel4, {144, 8, 36, 16}, true},
+            {q.Memo1, &q, {16, 64, 369, 193}, false},
+        };
+        for (const Row &r : rows) {
+            const QString name = r.control->metaObject()->className() + QStringLiteral(" at ")
+                                 + QString::number(r.geometry.x()) + u',' + QString::number(r.geometry.y());
+            QVERIFY2(r.control->parentWidget() == r.parent, qPrintable(name));
+            QVERIFY2(r.control->pos() == r.geometry.topLeft(), qPrintable(name));
+            if (r.autoSize) {
+                // Refitted to its text in our fonts: within a few pixels of the stored size.
+                QVERIFY2(std::abs(r.control->width() - r.geometry.width()) <= 3, qPrintable(name));
+            } else {
+                QVERIFY2(r.control->size() == r.geometry.size(), qPrintable(name));
+            }
+        }
+        QCOMPARE(q.windowTitle(), QStringLiteral("Orvane 1.0"));
+        QVERIFY(q.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(q.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(q.BitBtn4->caption(), QStringLiteral("OK"));
+        QCOMPARE(q.BitBtn1->caption(), QStringLiteral("Menu"));
+        QCOMPARE(q.BitBtn3->caption(), QStringLiteral("Quitter"));
+        QCOMPARE(q.Label4->caption(), QStringLiteral("Résultat:"));
+        QCOMPARE(q.Label8->caption(), QStringLiteral("sur 10"));
+        QCOMPARE(q.Label1->font().pixelSize(), 16);
+        QCOMPARE(q.Label3->font().pixelSize(), 64);
+        QCOMPARE(q.Memo1->font().family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(q.BitBtn1->font().bold());
+    }
+
+    void atCreation()
+    {
+        ProgramFixture f;
+        TForm2 &q = f.program->Form2;
+        QVERIFY(q.isVisible());
+        QVERIFY(!q.isEnabled());
+        QVERIFY(q.windowState() & Qt::WindowMaximized);
+        for (QWidget *w : std::initializer_list<QWidget *>{q.Panel2, q.panel1, q.Panel3, q.Panel4, q.Bevel2, q.Bevel1,
+                                                           q.Memo1, q.Image1, q.Label5, q.Label6, q.BitBtn4, q.Label3})
+            QVERIFY(!w->isVisible());
+        QCOMPARE(q.Label7->caption(), QStringLiteral("0"));
+        QCOMPARE(q.Label5->caption(), QStringLiteral("Question"));
+        QCOMPARE(q.Memo1->lines(), QStringList(10, QString()));
+    }
+
+    // Choice 3 lies over the right part of choice 1: a long choice 1 is cut at 200 pixels
+    // while choice 3 is shown, and shows whole once it is hidden.
+    void choiceThreeCoversChoiceOne()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"),
+                        questionFile(1000, {{1000, {QString(60, u'W'), "b", "", "d"}}, {1010, {QString(60, u'W'), "b", "jml", "d"}}}));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        auto darkPixelsRightOf200 = [&q] {
+            const QImage panel = q.Panel3->grab().toImage();
+            int dark = 0;
+            for (int x = 216 + 40; x < 216 + 150; ++x)
+                for (int y = 16; y < 33; ++y)
+                    dark += qGray(panel.pixel(x, y)) < 100;
+            return dark;
+        };
+        QVERIFY(q.RadioButton3->isVisible());
+        QCOMPARE(darkPixelsRightOf200(), 0);
+        f.answer(0);
+        QVERIFY(!q.RadioButton3->isVisible());
+        QVERIFY(darkPixelsRightOf200() > 100);
+    }
+
+    void largeScoreOverThePicture()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        for (int n = 0; n < 10; ++n)
+            f.answer(1);
+        TForm2 &q = f.program->Form2;
+        QVERIFY(q.Label3->isVisible());
+        // Drawn above the picture box, on no background of its own.
+        QVERIFY(q.children().indexOf(q.Label3) > q.children().indexOf(q.Image1));
+        QVERIFY(!q.Label3->autoFillBackground());
+        const QImage window = q.grab(QRect(456, 224, 121, 72)).toImage();
+        int red = 0;
+        for (int x = 0; x < window.width(); ++x)
+            for (int y = 0; y < window.height(); ++y)
+                red += qRed(window.pixel(x, y)) > 200 && qGreen(window.pixel(x, y)) < 80;
+        QVERIFY(red > 200);
+    }
+};
+
+QTEST_MAIN(TestMere)
+#include "tst_mere.moc"
