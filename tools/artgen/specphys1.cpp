@@ -370,7 +370,8 @@ QUESTION_PICTURE(3260, 217, 170)
     axe(p, 5, 212, y);
     lentille(p, x1, y - r1 - 5, y + r1 + 5);
     lentille(p, x2, y - 22, y + 22);
-    const qreal o2c = 1.0 / (1.0 / (x2 - xf) - 1.0 / (x1 - x2));   // conjugate of O1 by L2
+    // Conjugate of O1 by L2: 1/O2C = 1/f'2 + 1/O2O1, with O2O1 = x1 - x2 < 0.
+    const qreal o2c = 1.0 / (1.0 / (x2 - xf) + 1.0 / (x1 - x2));
     const qreal xc = x2 + o2c;
     const qreal rc = r1 * o2c / (x2 - x1);
     const QColor couleurs[2] = {kRayon, QColor(30, 120, 200)};
@@ -633,12 +634,12 @@ QUESTION_PICTURE(3460, 217, 200)
     const QPointF s = aop(p, 110, 110);
     const QPointF n(95, 90);
     // Inputs U1 (via R1) and U2 (via R2), potentials taken from the ground.
-    borne(p, {25, 90});
-    p.drawLine(QPointF(28, 90), QPointF(40, 90));
+    borne(p, {30, 90});
+    p.drawLine(QPointF(33, 90), QPointF(40, 90));
     resistance(p, {55, 90}, "R1");
     p.drawLine(QPointF(70, 90), QPointF(110, 90));
-    borne(p, {25, 50});
-    p.drawLine(QPointF(28, 50), QPointF(40, 50));
+    borne(p, {30, 50});
+    p.drawLine(QPointF(33, 50), QPointF(40, 50));
     resistance(p, {55, 50}, "R2");
     p.drawLine(QPointF(70, 50), QPointF(n.x(), 50));
     noeud(p, {n.x(), 50});
@@ -661,9 +662,9 @@ QUESTION_PICTURE(3460, 217, 200)
     artgen::texte(p, {12, 90}, "U1");
     artgen::texte(p, {203, s.y() + 16}, "Us");
     p.setFont(artgen::police(11));
-    artgen::texte(p, {60, 160}, "U1, U2, Us :");
-    artgen::texte(p, {60, 174}, "par rapport");
-    artgen::texte(p, {60, 188}, "à la masse");
+    artgen::texte(p, {50, 160}, "U1, U2, Us :");
+    artgen::texte(p, {50, 174}, "par rapport");
+    artgen::texte(p, {50, 188}, "à la masse");
 }
 
 // Differentiator: capacitor at the input, resistor in the feedback.
