@@ -1,5 +1,5 @@
-// Question bank generator: turns the bank's JSON chapters into the shipped question files
-// (Windows-1252, CR LF) and the answer key rows of the chapters the program does not fix,
+// Question bank generator: turns the bank's JSON chapters and closing text into the shipped
+// text files (Windows-1252, CR LF) and the answer key rows of the chapters the program does not fix,
 // checking that every line and choice fits what the quiz window shows.
 // Usage: bankgen <repository root>
 #include "content/answerkey.h"
@@ -121,6 +121,26 @@ int main(int argc, char **argv)
             problem(name, "cannot write " + sci.fileName());
         if (!isFixed(test) && answers.size() == 10)
             keys[test] = answers;
+    }
+
+    // The closing text shown at the end of every test.
+    QFile closing(root.filePath("bank/ftst.txt"));
+    if (!closing.open(QIODevice::ReadOnly)) {
+        problem("ftst.txt", "cannot read " + closing.fileName());
+    } else {
+        const QStringList lines = QString::fromUtf8(closing.readAll()).split(u'\n');
+        for (const QString &line : lines) {
+            if (fit::questionLineWidth(line) > fit::questionTextWidth)
+                problem("ftst.txt", QString("line is %1 px wide, room is %2: \"%3\"")
+                                        .arg(fit::questionLineWidth(line)).arg(fit::questionTextWidth).arg(line));
+        }
+        bool encodable = true;
+        const QByteArray bytes = encodeWindows1252(lines.join("\r\n"), &encodable);
+        if (!encodable)
+            problem("ftst.txt", "has characters that Windows-1252 cannot write");
+        QFile sci(root.filePath("share/orvane/data/ftst.sci"));
+        if (!sci.open(QIODevice::WriteOnly) || sci.write(bytes) != bytes.size())
+            problem("ftst.txt", "cannot write " + sci.fileName());
     }
 
     QFile inc(root.filePath("src/content/bankkeys.inc"));
