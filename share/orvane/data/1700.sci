@@ -79,7 +79,7 @@ Quelle est l'énergie d'un photon de cette radiation ?
 
 
 Pour extraire un électron d'une plaque de zinc, il
-faut lui fournir au moins l'énergie W0 = 4,3 eV
+faut lui fournir au moins l'énergie W0 = 4,30 eV
 (travail d'extraction). Un photon n'extrait un
 électron que si son énergie est au moins égale à W0.
 

@@ -89,8 +89,8 @@ comprises entre 1,6 eV et 3,1 eV environ.
 
 
 Le diagramme ci-contre donne des niveaux d'énergie
-de l'atome de mercure. L'atome passe du premier
-niveau excité (-5,55 eV) à l'état fondamental
+de l'atome de mercure. L'atome passe du niveau
+d'énergie -5,55 eV à l'état fondamental
 (-10,44 eV) en émettant un photon.
 
 Données : h = 6,63.10^-34 J.s ; c = 3,00.10^8 m/s ;
