@@ -494,7 +494,7 @@ QUESTION_PICTURE(3740, 217, 165)
     etiquette(p, {37, 142}, "1", 13, Qt::black, true);
     etiquette(p, {91, 142}, "2", 13, Qt::black, true);
     etiquette(p, {202, 142}, "3", 13, Qt::black, true);
-    etiquette(p, {135, 158}, "électrons", 11, rouge);
+    etiquette(p, {150, 76}, "électrons", 11, rouge);
 }
 
 // The sawtooth current of the horizontal deflection coils.
@@ -524,12 +524,7 @@ QUESTION_PICTURE(3750, 210, 175)
     cote(p, {o.x(), 155}, {o.x() + a, 155});
     cote(p, {o.x() + a, 155}, {o.x() + a + r, 155});
     etiquette(p, {o.x() + a / 2, 166}, "aller : 52 µs", 11);
-    etiquette(p, {o.x() + a + r / 2 + 10, 166}, "retour", 11);
-    etiquette(p, {o.x() + a + r / 2 + 14, 30}, "12 µs", 11);
-    p.save();
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(QPointF(o.x() + a + r / 2, 40), QPointF(o.x() + a + r / 2 + 8, 34));
-    p.restore();
+    etiquette(p, {o.x() + a + r / 2 + 22, 166}, "retour : 12 µs", 11);
 }
 
 // Three beams through one hole of the shadow mask onto three phosphor dots.
@@ -617,9 +612,9 @@ QUESTION_PICTURE(3810, 210, 170)
     cote(p, {xs, 145}, {xe, 145});
     etiquette(p, {(xs + xe) / 2, 158}, "4,7 µs", 12);
     etiquette(p, {(xs + xe) / 2, y0 - 14}, "top", 12, rouge);
-    etiquette(p, {62, 38}, "fin de ligne", 11, gris);
-    etiquette(p, {158, 40}, "ligne", 11, gris);
-    etiquette(p, {158, 53}, "suivante", 11, gris);
+    etiquette(p, {70, 38}, "fin de ligne", 11, gris);
+    etiquette(p, {154, 40}, "ligne", 11, gris);
+    etiquette(p, {154, 53}, "suivante", 11, gris);
 }
 
 // A staircase line: bands from white on the left to black on the right.

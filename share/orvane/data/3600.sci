@@ -40,11 +40,11 @@ Quelle est la fréquence f du signal modulant ?
 
 Le détecteur d'enveloppe ci-contre (diode, R et C)
 démodule une porteuse de fréquence F = 500 kHz
-modulée par un son de fréquence f <= 1,0 kHz.
+modulée par un son de fréquence au plus égale à 1,0 kHz.
 
-Pour que uC suive l'enveloppe, la durée RC doit être
-grande devant la période de la porteuse et petite
-devant celle du son. On a R = 10 kilo-ohms.
+Pour que uC suive l'enveloppe, la constante de temps
+RC doit être grande devant la période de la porteuse
+et petite devant celle du son. On a R = 10 kilo-ohms.
 
 Quelle capacité C faut-il choisir ?
 

@@ -120,7 +120,7 @@ Combien de lignes compte chaque trame ?
 
 
 la persistance rétinienne
-l'accommodation de l'oeil
+l'accommodation de l'œil
 la diffraction
 la réfraction
 

@@ -49,7 +49,7 @@ Comment varie la luminosité de gauche à droite ?
 
 
 La luminance d'un point de couleur vaut
-Y = 0,30.R + 0,59.V + 0,11.B  (R, V, B entre 0 et 1).
+Y = 0,30.R + 0,59.V + 0,11.B (R, V, B entre 0 et 1).
 Dans le signal vidéo, Y = 0 donne 0,30 V (noir) et
 Y = 1 donne 1,00 V (blanc), linéairement.
 

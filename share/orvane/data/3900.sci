@@ -8,11 +8,11 @@ Relation de conjugaison (mesures algébriques) :
 Où se forme l'image A'B' ?
 
 
-Un oeil myope voit net, sans accommoder, jusqu'à
+Un œil myope voit net, sans accommoder, jusqu'à
 50 cm au plus (son punctum remotum).
 
 Quelle doit être la vergence de la lentille de
-contact (collée à l'oeil) qui lui permet de voir net
+contact (collée à l'œil) qui lui permet de voir net
 un objet à l'infini sans accommoder ?
 
 
