@@ -127,27 +127,18 @@ int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, co
     if (answerer())
         return answerer()(text, kind, buttons, caption);
 
-    // Every other window is disabled while the box is open, then given back as it was.
+    // Every other window of the program is blocked while the box is open (application-modal),
+    // without changing its look; the focus comes back to the control that opened the box.
     QPointer<QWidget> focus = QApplication::focusWidget();
-    QList<QPair<QPointer<QWidget>, bool>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible()) {
-            windows.append({w, w->isEnabled()});
-            w->setEnabled(false);
-        }
-    }
     int result = mrClosed;
     {
         // Owned by the window that asks, so that it stays above it, full-screen menu included.
         QWidget *owner = focus ? focus->window() : QApplication::activeWindow();
         MessageDialog dialog(owner, text, kind, buttons, caption);
+        dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setAccessibleName(dialog.windowTitle());
         dialog.setAccessibleDescription(text);
         result = dialog.exec();
-    }
-    for (const auto &[w, enabled] : windows) {
-        if (w)
-            w->setEnabled(enabled);
     }
     if (focus) {
         focus->activateWindow();

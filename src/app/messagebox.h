@@ -16,7 +16,7 @@ constexpr int mrNo = 7;
 
 // Shows the box and returns the number of the button that dismissed it. The caption is the
 // kind's title unless one is given (the error box uses the program title). Every other window
-// of the program is disabled while it is open; the focus goes back where it was afterwards.
+// of the program takes no input while it is open; the focus goes back where it was afterwards.
 int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption = {});
 
 // Tests answer the box without showing it: while set, the answerer is asked instead.

@@ -39,6 +39,20 @@ QList<QPushButton *> buttonsOf(QWidget *box)
     return list;
 }
 
+// Follows whether a window is blocked by a modal box.
+struct BlockWatch : QObject {
+    explicit BlockWatch(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::WindowBlocked)
+            blocked = true;
+        if (e->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return false;
+    }
+    bool blocked = false;
+};
+
 QWidget *focusOf(QWidget *box)
 {
     return box->focusWidget() ? box->focusWidget() : box;
@@ -138,26 +152,24 @@ private slots:
                    MessageButtons::Ok);
     }
 
-    // Every other window is disabled while the box is open; afterwards each is as it was and
-    // the focus is back on the control that opened the box.
-    void otherWindowsDisabledThenGivenBack()
+    // Every other window takes no input while the box is open; afterwards each is as it was
+    // and the focus is back on the control that opened the box.
+    void otherWindowsBlockedThenGivenBack()
     {
         QWidget a, b;
         QPushButton *opener = new QPushButton(QStringLiteral("x"), &a);
         a.show();
         b.show();
-        b.setEnabled(false);
-        a.activateWindow();
         opener->setFocus();
         QApplication::setActiveWindow(&a);
+        BlockWatch watchA(&a), watchB(&b);
         answerWith(MessageButtons::Ok, [&](QWidget *box) {
-            QVERIFY(!a.isEnabled());
-            QVERIFY(!b.isEnabled());
-            QVERIFY(box->isEnabled());
+            QVERIFY(watchA.blocked && watchB.blocked);
+            QCOMPARE(QGuiApplication::modalWindow(), box->windowHandle());
             box->close();
         });
-        QVERIFY(a.isEnabled());
-        QVERIFY(!b.isEnabled());
+        QVERIFY(!watchA.blocked && !watchB.blocked);
+        QVERIFY(a.isEnabled() && b.isEnabled()); // their look is left alone
         QCOMPARE(a.focusWidget(), opener);
     }
 };

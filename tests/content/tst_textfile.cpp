@@ -134,7 +134,7 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::newRow("missing") << "missing";
         QTest::newRow("folder") << "folder";
-        QTest::newRow("no content root") << "noroot";
+        QTest::newRow("no data folder") << "nodata";
     }
     void cannotOpen()
     {
@@ -142,8 +142,8 @@ private slots:
         ContentFixture content;
         if (setup == QLatin1String("folder"))
             QDir(content.root()).mkpath(QStringLiteral("data/1100.sci"));
-        if (setup == QLatin1String("noroot"))
-            QDir(content.root()).removeRecursively();
+        if (setup == QLatin1String("nodata"))
+            QDir(content.root() + QStringLiteral("/data")).removeRecursively();
         try {
             loadLines(questionFilePath(1100));
             QFAIL("loaded what is not a file");
