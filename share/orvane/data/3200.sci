@@ -42,10 +42,10 @@ L'objectif (f'1 = 1,00 m) donne de la Lune une
 image A1B1 dans son plan focal image (figure
 ci-contre). Vu de la Terre, le diamètre apparent
 de la Lune est alpha = 9,0.10^-3 rad.
-Pour un petit angle, tan(alpha) = alpha en radians.
+Pour un petit angle exprimé en radians, on
+peut confondre tan(alpha) et alpha.
 
 Quelle est la taille de l'image A1B1 ?
-
 
 
 On règle une lunette astronomique de façon

@@ -149,9 +149,9 @@ G = 80
 
 
 
-1,28 dioptrie
+1,3 dioptrie
 6,4 dioptries
-1,28.10^3 dioptries
+1,3.10^3 dioptries
 32 dioptries
 
 
@@ -162,7 +162,7 @@ G = 80
 réelle et renversée
 virtuelle et droite
 réelle et droite
-virtuelle, renversée
+virtuelle et renversée
 
 
 
@@ -191,7 +191,7 @@ virtuelle, renversée
 
 l'intervalle optique
 la distance objet-objectif
-la focale de L1
+la distance focale de L1
 jml
 
 
