@@ -89,13 +89,13 @@ Que constate-t-il ?
 
 
 Avant l'ouverture de son parachute, un parachutiste
-de masse m = 80 kg (équipement compris) tombe
+de masse m = 80,0 kg (équipement compris) tombe
 verticalement. L'air exerce sur lui une force de
 frottement opposée à la vitesse, de valeur f = k.v²,
-avec k = 0,25 kg/m. On néglige la poussée d'Archimède ;
+avec k = 0,250 kg/m. On néglige la poussée d'Archimède ;
 g = 9,81 m/s².
 
-Sa vitesse tend vers une vitesse limite (figure).
+Sa vitesse tend vers une vitesse limite (figure ci-contre).
 Quelle est sa valeur ?
 
 

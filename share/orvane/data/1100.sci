@@ -29,7 +29,7 @@ De quel angle alpha l'aiguille tourne-t-elle quand on
 
 
 Une tige de cuivre est posée sur deux rails horizontaux
-(figure ci-contre). La longueur de tige entre les rails
+(figure ci-contre). La longueur de la tige entre les rails
 est L = 4,0 cm ; elle est parcourue par un courant
 I = 5,0 A et plongée dans un champ magnétique uniforme
 vertical, de valeur B = 0,10 T.

@@ -3,8 +3,8 @@ q2 = -3,0.10^-6 C sont placées dans le vide, à la
 distance d = 10 cm l'une de l'autre.
 Constante : k = 1/(4.pi.epsilon0) = 9,0.10^9 N.m²/C².
 
-Quelle est la force électrique qui s'exerce entre elles ?
-
+Quelles sont la valeur et la nature (attractive ou
+répulsive) de la force électrique entre elles ?
 
 
 
@@ -39,7 +39,7 @@ Que vaut le rapport F / P de la valeur de la force
 
 
 Un électron, émis sans vitesse par une cathode, est
-accéléré par la tension U = 1,00.10³ V établie entre la
+accéléré par la tension U = 1,00.10^3 V établie entre la
 cathode et l'anode ; son poids est négligeable.
 Données : e = 1,60.10^-19 C ; me = 9,11.10^-31 kg.
 
@@ -102,7 +102,7 @@ Combien de charges élémentaires porte la gouttelette ?
 5,4 N ; répulsive
 0,54 N ; attractive
 5,4 N ; attractive
-5,4.10^-4 N
+5,4.10^-4 N ; attractive
 
 
 
@@ -139,10 +139,10 @@ environ 1
 
 
 
-3,5.10^14 m/s
-1,3.10^7 m/s
-5,9.10^5 m/s
-1,9.10^7 m/s
+3,51.10^14 m/s
+1,33.10^7 m/s
+5,93.10^5 m/s
+1,87.10^7 m/s
 
 
 

@@ -11,10 +11,10 @@ Quel est le travail de son poids au cours de cette chute ?
 Un enfant tire une luge sur un sol horizontal à l'aide
 d'une corde qui fait l'angle alpha = 30° avec
 l'horizontale (figure ci-contre). La force exercée par
-la corde est constante, de valeur F = 50 N.
+la corde est constante, de valeur F = 50,0 N.
 
 Quel est le travail de cette force pour un déplacement
-rectiligne de longueur L = 20 m ?
+rectiligne de longueur L = 20,0 m ?
 
 
 
@@ -29,8 +29,8 @@ de son énergie cinétique. Que vaut cette variation ?
 
 
 Une grue soulève à vitesse constante une charge de
-masse m = 500 kg d'une hauteur h = 12 m, en une
-durée t = 20 s. On prend g = 9,81 m/s².
+masse m = 500 kg d'une hauteur h = 12,0 m, en une
+durée t = 20,0 s. On prend g = 9,81 m/s².
 
 Quelle est la puissance moyenne de la force exercée
 par la grue sur la charge ?
@@ -180,8 +180,8 @@ Quelle est la puissance de cette force ?
 
 
 est le même par les deux
-est plus grand par 2
-est plus grand par 1
+est plus grand par le 2
+est plus grand par le 1
 est nul
 
 
