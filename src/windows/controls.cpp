@@ -121,9 +121,17 @@ Label::Label(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
+void Label::setSpokenAs(const QString &pattern)
+{
+    m_spoken = pattern;
+    setAccessibleName(m_spoken.arg(text()));
+}
+
 void Label::setCaption(const QString &text)
 {
     setText(text);
+    if (!m_spoken.isEmpty())
+        setAccessibleName(m_spoken.arg(text));
     if (m_autoSize) {
         const QFontMetrics fm(font());
         resize(fm.horizontalAdvance(text), fm.height());

@@ -65,9 +65,12 @@ public:
     // than the stored size allows, it widens rather than lose the end of the text.
     void setAutoSize(bool on);
     void setColours(const QColor &text, const QColor &background = QColor());
+    // What a screen reader says of the label, "%1" standing for its text ("Question %1").
+    void setSpokenAs(const QString &pattern);
 
 private:
     bool m_autoSize = false;
+    QString m_spoken;
 };
 
 // A push button with a glyph (normal and greyed image) and a caption.

@@ -63,9 +63,9 @@ TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
     Panel4->setBevels(Bevel::Raised, Bevel::Raised, 1, 0, true);
     Memo1->setLines(QStringList(10, QString()));
     Image1->setAccessibleName(QStringLiteral("Image de la question"));
-    Label6->setAccessibleName(QStringLiteral("Numéro de la question"));
-    Label7->setAccessibleName(QStringLiteral("Résultat"));
-    Label3->setAccessibleName(QStringLiteral("Note sur 10"));
+    Label6->setSpokenAs(QStringLiteral("Question %1"));
+    Label7->setSpokenAs(QStringLiteral("Résultat : %1 sur 10"));
+    Label3->setSpokenAs(QStringLiteral("Note finale : %1 sur 10"));
     Memo1->setAccessibleName(QStringLiteral("Question"));
 
     chainTabOrder({BitBtn1, BitBtn3, RadioButton1, RadioButton2, RadioButton3, RadioButton4, BitBtn4, Memo1});

@@ -1,0 +1,122 @@
+// Tests that a screen reader is told what each window shows, and that the keyboard alone
+// takes a whole test: Tab, arrows, Space and Enter.
+#include "programfixture.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+QString spoken(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+QWidget *focus()
+{
+    return QApplication::focusWidget();
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *f = focus();
+    QVERIFY(f);
+    QTest::keyClick(f, key, modifiers);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Every control that shows a text, a state or a picture has something to say.
+    void everythingShownIsSpoken()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        QList<QWidget *> windows{&f.program->Form2, &f.program->form1, &f.program->AboutBox, &f.program->AboutBox1};
+        for (QWidget *window : windows) {
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                const bool shows = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)
+                                   || dynamic_cast<PictureBox *>(w)
+                                   || (dynamic_cast<Panel *>(w) && !static_cast<Panel *>(w)->caption().isEmpty());
+                if (!shows)
+                    continue;
+                if (auto *l = qobject_cast<QLabel *>(w); l && l->text().isEmpty() && l->accessibleName().isEmpty())
+                    continue; // an empty label shows nothing
+                QVERIFY2(!spoken(w).isEmpty(), qPrintable(QStringLiteral("%1 in %2").arg(w->metaObject()->className(), window->windowTitle())));
+            }
+        }
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(spoken(q.Label6), QStringLiteral("Question 1"));
+        QCOMPARE(spoken(q.Label7), QStringLiteral("Résultat : 0 sur 10"));
+        QCOMPARE(spoken(q.RadioButton2), QStringLiteral("Q0 choix 2"));
+        QCOMPARE(spoken(q.BitBtn4), QStringLiteral("OK"));
+        QVERIFY(!spoken(q.Image1).isEmpty());
+        QTest::mouseClick(q.RadioButton2, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(QAccessible::queryAccessibleInterface(q.RadioButton2)->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(q.RadioButton1)->state().checked);
+        QAccessibleInterface *memo = QAccessible::queryAccessibleInterface(q.Memo1);
+        QVERIFY(memo->textInterface());
+        QVERIFY(memo->textInterface()->text(0, memo->textInterface()->characterCount()).contains(QStringLiteral("Q0 ligne 9")));
+        f.answer(1); // the right choice of question 1000
+        QCOMPARE(spoken(q.Label6), QStringLiteral("Question 2"));
+        QCOMPARE(spoken(q.Label7), QStringLiteral("Résultat : 1 sur 10"));
+    }
+
+    void wholeTestByKeyboard()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/2900.sci"), questionFile(2900));
+        Orvane &p = *f.program;
+        QApplication::setActiveWindow(&p.AboutBox);
+        QCOMPARE(focus(), p.AboutBox.OKButton);
+        press(Qt::Key_Return);
+        QVERIFY(p.form1.isVisible());
+        QApplication::setActiveWindow(&p.form1);
+        QCOMPARE(focus(), p.form1.BitBtn2);
+        press(Qt::Key_Tab); // round to the subjects
+        QCOMPARE(focus(), p.form1.RadioButton1);
+        press(Qt::Key_Right);
+        QCOMPARE(focus(), p.form1.RadioButton2);
+        press(Qt::Key_Space);
+        QCOMPARE(p.state.matiere, 2000);
+        press(Qt::Key_Tab);
+        QCOMPARE(focus(), p.form1.ListBox1);
+        press(Qt::Key_End);
+        QCOMPARE(p.state.codequestion, 2900);
+        press(Qt::Key_Tab);
+        QCOMPARE(focus(), p.form1.BitBtn1);
+        press(Qt::Key_Return);
+        QVERIFY(p.Form2.isVisible());
+        QApplication::setActiveWindow(&p.Form2);
+
+        TForm2 &q = p.Form2;
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(q.Label6->caption(), QString::number(n));
+            // Tab reaches the choices, the arrows move among them, Space checks one.
+            while (focus() != q.RadioButton1)
+                press(Qt::Key_Tab);
+            press(Qt::Key_Down);
+            QCOMPARE(focus(), q.RadioButton2);
+            press(Qt::Key_Space);
+            QVERIFY(q.RadioButton2->isChecked());
+            press(Qt::Key_Tab);
+            QCOMPARE(focus(), q.BitBtn4);
+            press(Qt::Key_Return);
+        }
+        QCOMPARE(q.Label5->caption(), QStringLiteral("Test terminé"));
+        while (focus() != q.BitBtn1)
+            press(Qt::Key_Tab);
+        press(Qt::Key_Space);
+        QVERIFY(p.form1.isVisible());
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
