@@ -4,7 +4,11 @@
 
 #include "app/dispatch.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QRadioButton>
 
 ProgramWindow::ProgramWindow(WindowRules &rules) : QWidget(nullptr), m_rules(rules)
@@ -23,6 +27,19 @@ void ProgramWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     if (hasCloseCommand())
         dispatch([this] { closeCommand(); });
+}
+
+void ProgramWindow::centreOnScreen()
+{
+    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (m_defaultButton && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        m_defaultButton->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void WindowRules::add(ProgramWindow *window)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QWidget>
 
+class QAbstractButton;
+
 class WindowRules;
 
 // A window of the program: created once, then only shown, hidden, enabled and disabled.
@@ -23,8 +25,15 @@ public:
     virtual bool hasCloseCommand() const { return true; }
 
 protected:
+    // Enter presses this button wherever the focus is in the window.
+    void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
+    void centreOnScreen();
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     WindowRules &m_rules;
+
+private:
+    QAbstractButton *m_defaultButton = nullptr;
 };
 
 // The activation rule is the program's own, not the window manager's: it depends only on the

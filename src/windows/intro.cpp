@@ -4,9 +4,6 @@
 #include "app/dispatch.h"
 #include "windows/fonts.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
 
 TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
@@ -37,6 +34,7 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(ru
     OKButton->setGlyph(QStringLiteral(":/art/coche.png"), QStringLiteral(":/art/coche-grise.png"),
                        GlyphButton::Placement::OkKind);
     OKButton->setDefault(true);
+    setDefaultButton(OKButton);
     OKButton->setFocus();
 
     onClick(OKButton, this, &TAboutBox::OKButtonClick);
@@ -44,17 +42,10 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(ru
 
 void TAboutBox::showAtStart()
 {
-    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+    centreOnScreen();
     m_rules.show(this);
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        OKButton->click();
-    else
-        ProgramWindow::keyPressEvent(event);
-}
 
 void TAboutBox::OKButtonClick()
 {

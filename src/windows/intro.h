@@ -23,9 +23,6 @@ public:
     Label *Comments;
     GlyphButton *OKButton;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     ProgramState &st;
 };

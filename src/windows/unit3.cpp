@@ -4,9 +4,6 @@
 #include "app/dispatch.h"
 #include "windows/fonts.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
 
 TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
 {
@@ -31,6 +28,7 @@ TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
     OKButton->setGlyph(QStringLiteral(":/art/coche.png"), QStringLiteral(":/art/coche-grise.png"),
                        GlyphButton::Placement::OkKind);
     OKButton->setDefault(true);
+    setDefaultButton(OKButton);
     OKButton->setFocus();
 
     onClick(OKButton, this, &TAboutBox1::OKButtonClick);
@@ -38,17 +36,10 @@ TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
 
 void TAboutBox1::showEvent(QShowEvent *event)
 {
-    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+    centreOnScreen();
     ProgramWindow::showEvent(event);
 }
 
-void TAboutBox1::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        OKButton->click();
-    else
-        ProgramWindow::keyPressEvent(event);
-}
 
 void TAboutBox1::About1act()
 {

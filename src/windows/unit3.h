@@ -21,6 +21,5 @@ public:
     GlyphButton *OKButton;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };
