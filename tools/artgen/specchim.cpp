@@ -488,20 +488,21 @@ QUESTION_PICTURE(4110, 217, 236)
 
 QUESTION_PICTURE(4120, 217, 200)
 {
-    // Calibration line: conductivity against concentration.
-    const Repere r{QRectF(44, 22, 156, 140), 0, 6, 0, 1.6};
-    axes(p, r, 1, 1, 0.2, 2, "C (mmol/L)", "sigma (mS/cm)", 0, 1);
+    // Calibration line: conductivity against concentration. Sodium chloride gives
+    // (5,0 + 7,6) mS.m²/mol, that is 0,126 mS/cm for each mmol/L.
+    const Repere r{QRectF(44, 22, 156, 140), 0, 6, 0, 0.8};
+    axes(p, r, 1, 1, 0.1, 2, "C (mmol/L)", "sigma (mS/cm)", 0, 1);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
-    for (double y = 0.2; y <= 1.6; y += 0.2)
+    for (double y = 0.1; y <= 0.8 + 1e-9; y += 0.1)
         p.drawLine(r.at(0, y), r.at(6, y));
     for (double x = 1; x <= 6; x += 1)
-        p.drawLine(r.at(x, 0), r.at(x, 1.6));
+        p.drawLine(r.at(x, 0), r.at(x, 0.8));
     p.setPen(QPen(QColor(20, 60, 170), 1.8));
-    p.drawLine(r.at(0, 0), r.at(6, 1.44));
+    p.drawLine(r.at(0, 0), r.at(6, 0.126 * 6));
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::black);
     for (int c = 1; c <= 5; ++c)
-        p.drawEllipse(r.at(c, 0.24 * c), 2.5, 2.5);
+        p.drawEllipse(r.at(c, 0.126 * c), 2.5, 2.5);
 }
 
 QUESTION_PICTURE(4160, 217, 190)

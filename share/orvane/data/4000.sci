@@ -151,8 +151,8 @@ en bas, incolore
 
 fiole jaugée de 250 mL
 bécher de 250 mL
-éprouvette 250 mL
-erlenmeyer 250 mL
+éprouvette de 250 mL
+erlenmeyer de 250 mL
 
 
 

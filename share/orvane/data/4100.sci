@@ -23,7 +23,7 @@ solutions de chlorure de sodium de concentrations
 connues, et l'on trace la droite ci-contre.
 
 Une eau salée, dans les mêmes conditions, a une
-conductivité sigma = 0,72 mS/cm.
+conductivité sigma = 0,38 mS/cm.
 
 Quelle est sa concentration en chlorure de sodium ?
 
@@ -120,9 +120,9 @@ jml
 
 
 6,0 mmol/L
-0,72 mmol/L
+0,38 mmol/L
 3,0 mmol/L
-1,7 mmol/L
+1,5 mmol/L
 
 
 

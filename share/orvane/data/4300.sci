@@ -60,7 +60,7 @@ s'échappe. Comment varie le pH de l'eau ?
 
 Un comprimé de vitamine C est dissous dans une fiole
 jaugée de 100,0 mL. On titre 10,0 mL de cette solution
-par la soude à 0,100 mol/L : VE = 2,8 mL.
+par la soude à 0,100 mol/L : VE = 2,80 mL.
 
 L'acide ascorbique (M = 176 g/mol) est un monoacide.
 Quelle masse d'acide ascorbique le comprimé contient-il ?

@@ -38,8 +38,8 @@ On le synthétise en chauffant à reflux l'acide
 
 
 
-Le colorant alimentaire E131 (bleu patenté) absorbe
-surtout la lumière orangée, vers 630 nm.
+Le colorant alimentaire E131 absorbe surtout la
+lumière orangée, vers 630 nm.
 
 Sur l'étoile chromatique ci-contre, deux couleurs
 diamétralement opposées sont complémentaires.

@@ -68,11 +68,11 @@ d'azote lié directement au carbone d'un groupe C=O.
 
 
 
-Les quatre hydrocarbures suivants ont des chaînes
-carbonées de types différents : linéaire, cyclique
-ou ramifiée.
+Chacun des quatre hydrocarbures suivants a une chaîne
+carbonée linéaire, cyclique ou ramifiée.
 
 Lequel possède une chaîne carbonée ramifiée ?
+
 
 
 

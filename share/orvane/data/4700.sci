@@ -161,8 +161,8 @@ jml
 
 un dépôt de sodium
 un dégagement de Cl2
-dégagement de H2
-dépôt de chlore
+un dégagement de H2
+un dépôt de chlore
 
 
 
