@@ -82,6 +82,22 @@ private slots:
         QCOMPARE(a.activations, 1);
     }
 
+    // Another program taking the focus and giving it back, or minimising and restoring,
+    // runs no activation handler: only the program's own hand-overs count.
+    void otherProgramsAndMinimisingRunNothing()
+    {
+        WindowRules rules;
+        CountingWindow a(rules);
+        rules.show(&a);
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&a);
+        a.showMinimized();
+        a.showNormal();
+        QApplication::setActiveWindow(&a);
+        QCOMPARE(a.activations, 1);
+        QCOMPARE(rules.active(), &a);
+    }
+
     void messageBoxRunsNoActivation()
     {
         WindowRules rules;
