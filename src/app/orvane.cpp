@@ -14,6 +14,9 @@ Orvane::Orvane()
     rules.form1 = &form1;
     rules.AboutBox = &AboutBox;
     rules.AboutBox1 = &AboutBox1;
+    // The program title labels the program's icon when minimised; captions stay each window's own.
+    for (QWidget *w : std::initializer_list<QWidget *>{&Form2, &form1, &AboutBox, &AboutBox1})
+        w->setWindowIconText(programTitle());
     Form2.showAtStart();
     AboutBox.showAtStart();
 }
