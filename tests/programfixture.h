@@ -40,6 +40,31 @@ inline QByteArray questionFile(int testCode, const QMap<int, QStringList> &choic
     return encodeWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// One row of a window's layout: a control, its parent, where it is, whether it refits itself
+// to its text (then its size may differ by a few pixels in our fonts).
+struct LayoutRow {
+    QWidget *control;
+    QWidget *parent;
+    QRect geometry;
+    bool autoSize = false;
+};
+
+inline void checkLayout(std::initializer_list<LayoutRow> rows)
+{
+    for (const LayoutRow &r : rows) {
+        const QString name = QString::fromLatin1(r.control->metaObject()->className()) + QStringLiteral(" at ")
+                             + QString::number(r.geometry.x()) + u',' + QString::number(r.geometry.y());
+        QVERIFY2(r.control->parentWidget() == r.parent, qPrintable(name));
+        QVERIFY2(r.control->pos() == r.geometry.topLeft(), qPrintable(name));
+        if (r.autoSize)
+            QVERIFY2(std::abs(r.control->width() - r.geometry.width()) <= 12
+                         && std::abs(r.control->height() - r.geometry.height()) <= 2,
+                     qPrintable(name));
+        else
+            QVERIFY2(r.control->size() == r.geometry.size(), qPrintable(name));
+    }
+}
+
 struct AskedMessage {
     QString text;
     MessageKind kind;

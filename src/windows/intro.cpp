@@ -29,8 +29,6 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(ru
     ProgramIcon->setAccessibleName(QStringLiteral("Illustration : un prisme décompose la lumière"));
     ProductName->setColours(Qt::red);
     ProductName->setWordWrap(false);
-    // Word-wrapped auto-size: the height follows the lines within the width.
-    Comments->setFixedHeight(Comments->heightForWidth(181));
     OKButton->setGlyph(QStringLiteral(":/art/coche.png"), QStringLiteral(":/art/coche-grise.png"),
                        GlyphButton::Placement::OkKind);
     OKButton->setDefault(true);

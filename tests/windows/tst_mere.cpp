@@ -14,38 +14,20 @@ private slots:
     {
         ProgramFixture f;
         TForm2 &q = f.program->Form2;
-        struct Row {
-            QWidget *control;
-            QWidget *parent;
-            QRect geometry;
-            bool autoSize;
-        };
-        const Row rows[] = {
-            {q.Bevel1, &q, {400, 96, 233, 257}, false},      {q.Image1, &q, {408, 104, 217, 241}, false},
-            {q.Bevel2, &q, {8, 56, 385, 209}, false},        {q.Label3, &q, {456, 224, 121, 72}, false},
-            {q.Panel3, &q, {8, 272, 385, 153}, false},       {q.RadioButton1, q.Panel3, {16, 16, 345, 17}, false},
-            {q.RadioButton2, q.Panel3, {16, 64, 345, 17}, false}, {q.RadioButton3, q.Panel3, {216, 16, 161, 17}, false},
-            {q.RadioButton4, q.Panel3, {216, 64, 161, 17}, false}, {q.BitBtn4, q.Panel3, {156, 112, 73, 25}, false},
-            {q.Panel2, &q, {400, 360, 233, 65}, false},      {q.BitBtn1, q.Panel2, {16, 11, 89, 41}, false},
-            {q.BitBtn3, q.Panel2, {128, 11, 89, 41}, false}, {q.panel1, &q, {8, 8, 625, 41}, false},
-            {q.Label1, q.panel1, {24, 9, 48, 18}, true},     {q.Label2, q.panel1, {352, 9, 48, 18}, true},
-            {q.Label6, q.panel1, {261, 10, 28, 18}, false},  {q.Label5, q.panel1, {200, 10, 62, 18}, true},
-            {q.Panel4, &q, {400, 56, 233, 33}, false},       {q.Label4, q.Panel4, {16, 8, 52, 16}, true},
-            {q.Label7, q.Panel4, {90, 8, 7, 16}, true},      {q.Label8, q.Panel4, {144, 8, 36, 16}, true},
-            {q.Memo1, &q, {16, 64, 369, 193}, false},
-        };
-        for (const Row &r : rows) {
-            const QString name = r.control->metaObject()->className() + QStringLiteral(" at ")
-                                 + QString::number(r.geometry.x()) + u',' + QString::number(r.geometry.y());
-            QVERIFY2(r.control->parentWidget() == r.parent, qPrintable(name));
-            QVERIFY2(r.control->pos() == r.geometry.topLeft(), qPrintable(name));
-            if (r.autoSize) {
-                // Refitted to its text in our fonts: within a few pixels of the stored size.
-                QVERIFY2(std::abs(r.control->width() - r.geometry.width()) <= 3, qPrintable(name));
-            } else {
-                QVERIFY2(r.control->size() == r.geometry.size(), qPrintable(name));
-            }
-        }
+        checkLayout({
+            {q.Bevel1, &q, {400, 96, 233, 257}},      {q.Image1, &q, {408, 104, 217, 241}},
+            {q.Bevel2, &q, {8, 56, 385, 209}},        {q.Label3, &q, {456, 224, 121, 72}},
+            {q.Panel3, &q, {8, 272, 385, 153}},       {q.RadioButton1, q.Panel3, {16, 16, 345, 17}},
+            {q.RadioButton2, q.Panel3, {16, 64, 345, 17}}, {q.RadioButton3, q.Panel3, {216, 16, 161, 17}},
+            {q.RadioButton4, q.Panel3, {216, 64, 161, 17}}, {q.BitBtn4, q.Panel3, {156, 112, 73, 25}},
+            {q.Panel2, &q, {400, 360, 233, 65}},      {q.BitBtn1, q.Panel2, {16, 11, 89, 41}},
+            {q.BitBtn3, q.Panel2, {128, 11, 89, 41}}, {q.panel1, &q, {8, 8, 625, 41}},
+            {q.Label1, q.panel1, {24, 9, 48, 18}, true}, {q.Label2, q.panel1, {352, 9, 48, 18}, true},
+            {q.Label6, q.panel1, {261, 10, 28, 18}},  {q.Label5, q.panel1, {200, 10, 62, 18}, true},
+            {q.Panel4, &q, {400, 56, 233, 33}},       {q.Label4, q.Panel4, {16, 8, 52, 16}, true},
+            {q.Label7, q.Panel4, {90, 8, 7, 16}, true}, {q.Label8, q.Panel4, {144, 8, 36, 16}, true},
+            {q.Memo1, &q, {16, 64, 369, 193}},
+        });
         QCOMPARE(q.windowTitle(), QStringLiteral("Orvane 1.0"));
         QVERIFY(q.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(q.windowFlags() & Qt::WindowMaximizeButtonHint));
