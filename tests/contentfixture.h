@@ -8,7 +8,7 @@
 
 class ContentFixture
 {
-public:
+  public:
     ContentFixture()
     {
         qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit());
@@ -29,6 +29,6 @@ public:
 
     QString root() const { return m_dir.path() + QStringLiteral("/orvane"); }
 
-private:
+  private:
     QTemporaryDir m_dir;
 };

@@ -52,13 +52,13 @@ struct LayoutRow {
 inline void checkLayout(std::initializer_list<LayoutRow> rows)
 {
     for (const LayoutRow &r : rows) {
-        const QString name = QString::fromLatin1(r.control->metaObject()->className()) + QStringLiteral(" at ")
-                             + QString::number(r.geometry.x()) + u',' + QString::number(r.geometry.y());
+        const QString name = QString::fromLatin1(r.control->metaObject()->className()) + QStringLiteral(" at ") +
+                             QString::number(r.geometry.x()) + u',' + QString::number(r.geometry.y());
         QVERIFY2(r.control->parentWidget() == r.parent, qPrintable(name));
         QVERIFY2(r.control->pos() == r.geometry.topLeft(), qPrintable(name));
         if (r.autoSize)
-            QVERIFY2(std::abs(r.control->width() - r.geometry.width()) <= 12
-                         && std::abs(r.control->height() - r.geometry.height()) <= 2,
+            QVERIFY2(std::abs(r.control->width() - r.geometry.width()) <= 12 &&
+                         std::abs(r.control->height() - r.geometry.height()) <= 2,
                      qPrintable(name));
         else
             QVERIFY2(r.control->size() == r.geometry.size(), qPrintable(name));
@@ -74,7 +74,7 @@ struct AskedMessage {
 
 class ProgramFixture
 {
-public:
+  public:
     // The shared pictures and the closing text; default picture k is 10 + k pixels wide.
     ProgramFixture()
     {
@@ -82,12 +82,13 @@ public:
             content.write(QStringLiteral("images/defaut%1.bmp").arg(k), bitmapBytes(10 + k, 10, Qt::gray));
         content.write(QStringLiteral("images/result.bmp"), bitmapBytes(50, 40, Qt::yellow));
         content.write(QStringLiteral("data/ftst.sci"), "Bravo !\r\nFin du test.");
-        setMessageAnswerer([this](const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption) {
-            asked.append({text, kind, buttons, caption});
-            if (answers.isEmpty())
-                return buttons == MessageButtons::Ok ? mrOk : mrNo;
-            return answers.takeFirst();
-        });
+        setMessageAnswerer(
+            [this](const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption) {
+                asked.append({text, kind, buttons, caption});
+                if (answers.isEmpty())
+                    return buttons == MessageButtons::Ok ? mrOk : mrNo;
+                return answers.takeFirst();
+            });
         program = std::make_unique<Orvane>();
         program->Form2.tirage = [this] { return draw; };
     }

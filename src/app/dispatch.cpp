@@ -8,6 +8,5 @@
 
 void showLoadFailure(const LoadFailure &failure)
 {
-    messageBox(failure.message() + u'.', MessageKind::Error, MessageButtons::Ok,
-               programTitle());
+    messageBox(failure.message() + u'.', MessageKind::Error, MessageButtons::Ok, programTitle());
 }

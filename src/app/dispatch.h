@@ -9,8 +9,7 @@
 // Shows a load failure in the error box: program title, stop icon, OK, message and full stop.
 void showLoadFailure(const LoadFailure &failure);
 
-template <class F>
-void dispatch(F &&handler)
+template <class F> void dispatch(F &&handler)
 {
     try {
         handler();
@@ -20,8 +19,7 @@ void dispatch(F &&handler)
 }
 
 // Binds a button's click to a handler of a window, through the dispatcher.
-template <class W>
-void onClick(QAbstractButton *button, W *window, void (W::*handler)())
+template <class W> void onClick(QAbstractButton *button, W *window, void (W::*handler)())
 {
     QObject::connect(button, &QAbstractButton::clicked, window,
                      [window, handler] { dispatch([&] { (window->*handler)(); }); });

@@ -23,14 +23,13 @@ MessageAnswerer &answerer()
 // The dialog itself: icon, text, a centred row of 77 x 27 buttons.
 class MessageDialog : public QDialog
 {
-public:
-    MessageDialog(QWidget *owner, const QString &text, MessageKind kind, MessageButtons buttons,
-                  const QString &caption)
+  public:
+    MessageDialog(QWidget *owner, const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption)
         : QDialog(owner)
     {
         setWindowTitle(caption.isEmpty() ? messageTitle(kind) : caption);
-        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                       | Qt::MSWindowsFixedSizeDialogHint);
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
         setFont(police(Face::MSSansSerif, 11, Bold));
         const QStyle::StandardPixmap pixmap = kind == MessageKind::Error         ? QStyle::SP_MessageBoxCritical
                                               : kind == MessageKind::Information ? QStyle::SP_MessageBoxInformation
@@ -77,7 +76,7 @@ public:
         m_buttons.first()->setFocus(Qt::OtherFocusReason);
     }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -89,7 +88,7 @@ protected:
     // The box's own Close command or Alt+F4.
     void reject() override { done(mrClosed); }
 
-private:
+  private:
     QPushButton *makeButton(const QString &caption, const QString &glyph, const QString &greyed, int result)
     {
         auto *b = new GlyphButton(this);
@@ -110,9 +109,12 @@ private:
 QString messageTitle(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Error: return QStringLiteral("Erreur");
-    case MessageKind::Information: return QStringLiteral("Information");
-    case MessageKind::Confirmation: return QStringLiteral("Confirmation");
+    case MessageKind::Error:
+        return QStringLiteral("Erreur");
+    case MessageKind::Information:
+        return QStringLiteral("Information");
+    case MessageKind::Confirmation:
+        return QStringLiteral("Confirmation");
     }
     return {};
 }

@@ -20,8 +20,8 @@ constexpr int mrNo = 7;
 int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption = {});
 
 // Tests answer the box without showing it: while set, the answerer is asked instead.
-using MessageAnswerer = std::function<int(const QString &text, MessageKind kind, MessageButtons buttons,
-                                          const QString &caption)>;
+using MessageAnswerer =
+    std::function<int(const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption)>;
 void setMessageAnswerer(MessageAnswerer answerer);
 
 // The title a kind of box carries: "Erreur", "Information", "Confirmation".

@@ -7,8 +7,7 @@
 
 // Members are created in declaration order: quiz (the main window, shown maximised and
 // disabled), menu (hidden), welcome (shown, focus on OK), goodbye (hidden).
-Orvane::Orvane()
-    : Form2(rules, state), form1(rules, state), AboutBox(rules, state), AboutBox1(rules)
+Orvane::Orvane() : Form2(rules, state), form1(rules, state), AboutBox(rules, state), AboutBox1(rules)
 {
     rules.Form2 = &Form2;
     rules.form1 = &form1;
@@ -32,7 +31,6 @@ int runOrvane(int argc, char **argv)
     useProgramStyle();
 
     Orvane program;
-    QObject::connect(&program.rules, &WindowRules::endOfProgram, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&program.rules, &WindowRules::endOfProgram, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }

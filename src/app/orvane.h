@@ -11,13 +11,16 @@
 #include <QString>
 
 // The program title: the error box's caption and the program's name in the task list.
-inline QString programTitle() { return QStringLiteral("ORVANE-96"); }
+inline QString programTitle()
+{
+    return QStringLiteral("ORVANE-96");
+}
 
 // The whole program: its state, its window rules and its four windows, created in their order.
 // Needs a QApplication; tests make one of these afresh for each case.
 class Orvane
 {
-public:
+  public:
     Orvane();
 
     ProgramState state;

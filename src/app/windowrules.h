@@ -14,7 +14,7 @@ class WindowRules;
 class ProgramWindow : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit ProgramWindow(WindowRules &rules);
 
     // The activation handler; a window without one does nothing.
@@ -24,7 +24,7 @@ public:
     // Whether the window's frame has a Close command at all.
     virtual bool hasCloseCommand() const { return true; }
 
-protected:
+  protected:
     // Enter presses this button wherever the focus is in the window.
     void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
     void centreOnScreen();
@@ -32,7 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     WindowRules &m_rules;
 
-private:
+  private:
     QAbstractButton *m_defaultButton = nullptr;
 };
 
@@ -43,7 +43,7 @@ private:
 class WindowRules : public QObject
 {
     Q_OBJECT
-public:
+  public:
     // The program's windows, by the names the hand-overs use.
     ProgramWindow *Form2 = nullptr;     // quiz window, the main window
     ProgramWindow *form1 = nullptr;     // menu window
@@ -65,10 +65,10 @@ public:
     // Ends the program when the event loop next takes control.
     void requestEnd();
 
-signals:
+  signals:
     void endOfProgram();
 
-private:
+  private:
     void focusEnters(ProgramWindow *window);
 
     QList<ProgramWindow *> m_stack; // bottom first

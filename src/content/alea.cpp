@@ -5,8 +5,7 @@
 
 int drawFromClock(const QTime &time)
 {
-    const unsigned seed = unsigned(((time.hour() * 60 + time.minute()) * 60 + time.second()) * 100
-                                   + time.msec() / 10);
+    const unsigned seed = unsigned(((time.hour() * 60 + time.minute()) * 60 + time.second()) * 100 + time.msec() / 10);
     std::mt19937 generator(seed);
     std::uniform_int_distribution<int> range(0, 3);
     return range(generator);

@@ -7,9 +7,18 @@
 
 namespace {
 
-quint32 u32(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-qint32 s32(const QByteArray &b, qsizetype at) { return qFromLittleEndian<qint32>(b.constData() + at); }
-quint16 u16(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 u32(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+qint32 s32(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<qint32>(b.constData() + at);
+}
+quint16 u16(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
 
 enum Compression : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
@@ -23,8 +32,8 @@ bool bitmapAddsUp(const QByteArray &bytes)
         return false;
     const qint64 offBits = u32(bytes, 10);
     const qint64 infoSize = u32(bytes, 14);
-    if (infoSize != 12 && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 64
-        && infoSize != 108 && infoSize != 124)
+    if (infoSize != 12 && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 64 && infoSize != 108 &&
+        infoSize != 124)
         return false;
     if (fileHeader + infoSize > size)
         return false;
@@ -57,19 +66,36 @@ bool bitmapAddsUp(const QByteArray &bytes)
     const qint64 rows = std::llabs(height);
 
     switch (bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return false;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        return false;
     }
     qint64 masks = 0;
     switch (compression) {
-    case Rgb: break;
-    case Rle8: if (bitCount != 8 || height < 0) return false; break;
-    case Rle4: if (bitCount != 4 || height < 0) return false; break;
-    case BitFields:
-        if (bitCount != 16 && bitCount != 32) return false;
-        if (infoSize == 40) masks = 12;
+    case Rgb:
         break;
-    default: return false;
+    case Rle8:
+        if (bitCount != 8 || height < 0)
+            return false;
+        break;
+    case Rle4:
+        if (bitCount != 4 || height < 0)
+            return false;
+        break;
+    case BitFields:
+        if (bitCount != 16 && bitCount != 32)
+            return false;
+        if (infoSize == 40)
+            masks = 12;
+        break;
+    default:
+        return false;
     }
 
     qint64 paletteColours = 0;

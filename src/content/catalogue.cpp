@@ -38,16 +38,11 @@ QStringList chapterTitles(qint16 subjectCode)
                 QStringLiteral("Histoire des médicaments"),
                 QStringLiteral("Aspirine")};
     case 3000:
-        return {QStringLiteral("Lentilles minces"),
-                QStringLiteral("Oeil et loupe"),
-                QStringLiteral("La lunette astronomique"),
-                QStringLiteral("Le microscope"),
-                QStringLiteral("Généralités électronique"),
-                QStringLiteral("Oscillateurs électriques"),
-                QStringLiteral("Ondes hertziennnes"),
-                QStringLiteral("Principe de la télévision"),
-                QStringLiteral("Le signal vidéo"),
-                QStringLiteral("Révision générale")};
+        return {QStringLiteral("Lentilles minces"),         QStringLiteral("Oeil et loupe"),
+                QStringLiteral("La lunette astronomique"),  QStringLiteral("Le microscope"),
+                QStringLiteral("Généralités électronique"), QStringLiteral("Oscillateurs électriques"),
+                QStringLiteral("Ondes hertziennnes"),       QStringLiteral("Principe de la télévision"),
+                QStringLiteral("Le signal vidéo"),          QStringLiteral("Révision générale")};
     case 4000:
         return {QStringLiteral("Verrerie et technique de laboratoire"),
                 QStringLiteral("Généralités sur les dosages"),

@@ -5,10 +5,10 @@
 
 class LoadFailure
 {
-public:
+  public:
     explicit LoadFailure(QString message) : m_message(std::move(message)) {}
     const QString &message() const { return m_message; }
 
-private:
+  private:
     QString m_message;
 };

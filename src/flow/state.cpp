@@ -4,10 +4,15 @@
 QString subjectHeader(qint16 matiere)
 {
     switch (matiere) {
-    case 1000: return QStringLiteral("physique");
-    case 2000: return QStringLiteral("Chimie");
-    case 3000: return QStringLiteral("Spécialité physique");
-    case 4000: return QStringLiteral("Spécialité chimie");
-    default: return {};
+    case 1000:
+        return QStringLiteral("physique");
+    case 2000:
+        return QStringLiteral("Chimie");
+    case 3000:
+        return QStringLiteral("Spécialité physique");
+    case 4000:
+        return QStringLiteral("Spécialité chimie");
+    default:
+        return {};
     }
 }

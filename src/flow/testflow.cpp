@@ -74,8 +74,7 @@ void TForm2::BitBtn1Click()
         st.testfini = 0;
         retourmenu();
     } else if (messageBox(QStringLiteral("Confirmez abandon du test en cours"), MessageKind::Information,
-                          MessageButtons::YesNo)
-               == mrYes) {
+                          MessageButtons::YesNo) == mrYes) {
         retourmenu();
     }
 }
@@ -120,11 +119,20 @@ void TForm2::testrdb()
 void TForm2::ecritscore()
 {
     switch (rightChoice(st.codequestion).value_or(0)) {
-    case 1: rb1(); break;
-    case 2: rb2(); break;
-    case 3: rb3(); break;
-    case 4: rb4(); break;
-    default: break;
+    case 1:
+        rb1();
+        break;
+    case 2:
+        rb2();
+        break;
+    case 3:
+        rb3();
+        break;
+    case 4:
+        rb4();
+        break;
+    default:
+        break;
     }
 }
 
@@ -135,10 +143,22 @@ void TForm2::scoreChoice(RadioButton *choice)
     Label7->setCaption(QString::number(st.score));
 }
 
-void TForm2::rb1() { scoreChoice(RadioButton1); }
-void TForm2::rb2() { scoreChoice(RadioButton2); }
-void TForm2::rb3() { scoreChoice(RadioButton3); }
-void TForm2::rb4() { scoreChoice(RadioButton4); }
+void TForm2::rb1()
+{
+    scoreChoice(RadioButton1);
+}
+void TForm2::rb2()
+{
+    scoreChoice(RadioButton2);
+}
+void TForm2::rb3()
+{
+    scoreChoice(RadioButton3);
+}
+void TForm2::rb4()
+{
+    scoreChoice(RadioButton4);
+}
 
 void TForm2::alea()
 {

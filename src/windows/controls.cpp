@@ -209,8 +209,8 @@ void GlyphButton::paintEvent(QPaintEvent *)
     }
     if (!glyph.isNull())
         p.drawPixmap(glyphX + shift, (height() - glyph.height()) / 2 + shift, glyph);
-    style()->drawItemText(&p, textRect.translated(shift, shift), Qt::AlignVCenter | Qt::TextShowMnemonic,
-                          palette(), isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&p, textRect.translated(shift, shift), Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), text(), QPalette::ButtonText);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

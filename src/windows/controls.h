@@ -26,16 +26,16 @@ enum class Bevel { None, Raised, Lowered };
 // A panel: an optional single border line, an outer and an inner bevel, a centred caption.
 class Panel : public QFrame
 {
-public:
+  public:
     explicit Panel(QWidget *parent);
     void setCaption(const QString &caption);
     QString caption() const { return m_caption; }
     void setBevels(Bevel outer, Bevel inner, int bevelWidth = 1, int gap = 0, bool borderLine = false);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     QString m_caption;
     Bevel m_outer = Bevel::Raised;
     Bevel m_inner = Bevel::None;
@@ -47,17 +47,17 @@ private:
 // A lowered box frame drawn around another control; takes no input.
 class BevelBox : public QWidget
 {
-public:
+  public:
     explicit BevelBox(QWidget *parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 };
 
 // A label: fixed size, or refitting itself to its text on one line whenever the text changes.
 class Label : public QLabel
 {
-public:
+  public:
     explicit Label(QWidget *parent);
     void setCaption(const QString &text);
     QString caption() const { return text(); }
@@ -68,7 +68,7 @@ public:
     // What a screen reader says of the label, "%1" standing for its text ("Question %1").
     void setSpokenAs(const QString &pattern);
 
-private:
+  private:
     bool m_autoSize = false;
     QString m_spoken;
 };
@@ -76,7 +76,7 @@ private:
 // A push button with a glyph (normal and greyed image) and a caption.
 class GlyphButton : public QPushButton
 {
-public:
+  public:
     enum class Placement {
         Together, // glyph left of the caption, both centred, 4 px apart
         OkKind,   // glyph 2 px from the left edge, caption centred in the room right of it
@@ -86,11 +86,11 @@ public:
     QString caption() const { return text(); }
     void setGlyph(const QString &normal, const QString &greyed, Placement placement = Placement::Together);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
+  private:
     QPixmap m_normal;
     QPixmap m_greyed;
     Placement m_placement = Placement::Together;
@@ -101,17 +101,17 @@ private:
 // one is, so that the keyboard alone can reach the group.
 class RadioButton : public QRadioButton
 {
-public:
+  public:
     explicit RadioButton(QWidget *parent);
     void setCaption(const QString &caption) { setText(caption); }
     QString caption() const { return text(); }
     // Unchecks the button without running anything bound to a click.
     void clear();
 
-protected:
+  protected:
     bool event(QEvent *e) override;
 
-private:
+  private:
     void updateGroupTabStops();
 };
 
@@ -121,7 +121,7 @@ void chainTabOrder(std::initializer_list<QWidget *> controls);
 // A read-only multi-line text box without scroll bars, each line centred and word-wrapped.
 class Memo : public QTextEdit
 {
-public:
+  public:
     explicit Memo(QWidget *parent);
     void setLines(const QStringList &lines);
     QStringList lines() const;
@@ -130,24 +130,23 @@ public:
 // A picture box: the picture centred at its own size and cut at the edges, or stretched.
 class PictureBox : public QWidget
 {
-public:
+  public:
     explicit PictureBox(QWidget *parent);
     void setPicture(const QImage &image);
     const QImage &picture() const { return m_image; }
     void setStretch(bool on) { m_stretch = on; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     QImage m_image;
     bool m_stretch = false;
 };
 
 // Makes a control of the given type from its parent, place, caption and font, so a window's
 // constructor reads like its layout table.
-template <class T>
-T *place(QWidget *parent, QRect geometry, const QString &caption = {}, const QFont &font = {})
+template <class T> T *place(QWidget *parent, QRect geometry, const QString &caption = {}, const QFont &font = {})
 {
     T *control = new T(parent);
     control->setGeometry(geometry);

@@ -5,18 +5,18 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStringList>
 
 namespace {
 
 QString scriptFamily()
 {
     static const QString family = [] {
-        const QStringList wanted = {QStringLiteral("Lucida Handwriting"), QStringLiteral("URW Chancery L"),
-                                    QStringLiteral("Z003"), QStringLiteral("TeX Gyre Chorus"),
-                                    QStringLiteral("Dancing Script"), QStringLiteral("Comic Neue")};
+        const QStringList wanted = {
+            QStringLiteral("Lucida Handwriting"), QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
+            QStringLiteral("TeX Gyre Chorus"),    QStringLiteral("Dancing Script"), QStringLiteral("Comic Neue")};
         for (const QString &f : wanted) {
             // What the font system really gives for the name ("Z003 [urw]" when it has foundries).
             if (QFontInfo(QFont(f)).family().startsWith(f, Qt::CaseInsensitive))

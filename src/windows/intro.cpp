@@ -4,7 +4,6 @@
 #include "app/dispatch.h"
 #include "windows/fonts.h"
 
-
 TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Bienvenue"));
@@ -14,14 +13,15 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(ru
     setFont(police(Face::System, 13));
     setFixedSize(427, 351);
 
+    // One line a control, as in the layout table.
+    // clang-format off
     Panel1 = place<Panel>(this, {0, 8, 417, 281});
     ProgramIcon = place<PictureBox>(Panel1, {16, 16, 185, 153});
     ProductName = place<Label>(Panel1, {255, 24, 110, 37}, QStringLiteral("Orvane"), police(Face::Script, 29, Bold));
     Version = place<Label>(Panel1, {312, 72, 66, 16}, QStringLiteral("Version 1.0"), police(Face::Arial, 13, Underline));
-    Comments = place<Label>(Panel1, {224, 96, 181, 57},
-                            QStringLiteral("Aide à la révision du cours de sciences physiques TERMINALE S"),
-                            police(Face::Arial, 13, Italic));
+    Comments = place<Label>(Panel1, {224, 96, 181, 57}, QStringLiteral("Aide à la révision du cours de sciences physiques TERMINALE S"), police(Face::Arial, 13, Italic));
     OKButton = place<GlyphButton>(this, {175, 298, 77, 27}, QStringLiteral("OK"), police(Face::MSSansSerif, 11, Bold));
+    // clang-format on
 
     Panel1->setBevels(Bevel::Raised, Bevel::Raised, 2, 0, false);
     ProgramIcon->setStretch(true);
@@ -43,7 +43,6 @@ void TAboutBox::showAtStart()
     centreOnScreen();
     m_rules.show(this);
 }
-
 
 void TAboutBox::OKButtonClick()
 {

@@ -8,7 +8,7 @@
 class TAboutBox : public ProgramWindow
 {
     Q_OBJECT
-public:
+  public:
     TAboutBox(WindowRules &rules, ProgramState &state);
 
     // Shown at start, centred on the screen, with the focus on OK.
@@ -23,6 +23,6 @@ public:
     Label *Comments;
     GlyphButton *OKButton;
 
-private:
+  private:
     ProgramState &st;
 };

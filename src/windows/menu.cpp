@@ -21,9 +21,10 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
     const QFont arial17 = police(Face::Arial, 17);
     const QFont arial17Underlined = police(Face::Arial, 17, Underline);
 
+    // One line a control, as in the layout table.
+    // clang-format off
     Bevel1 = place<BevelBox>(this, {8, 53, 617, 39});
-    Label2 = place<Label>(this, {31, 62, 571, 24},
-                          QStringLiteral("Choisissez votre matière puis le sujet sur lequel vous voulez vous tester"), arial15);
+    Label2 = place<Label>(this, {31, 62, 571, 24}, QStringLiteral("Choisissez votre matière puis le sujet sur lequel vous voulez vous tester"), arial15);
     Panel1 = place<Panel>(this, {8, 8, 617, 31}, QStringLiteral("Menu Principal"), arial15);
     Panel2 = place<Panel>(this, {8, 106, 617, 47});
     RadioButton1 = place<RadioButton>(Panel2, {23, 15, 115, 16}, subjects()[0].caption, arial15);
@@ -40,6 +41,7 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
     BitBtn1 = place<GlyphButton>(this, {15, 365, 115, 44}, QStringLiteral("Début du test"), arial13);
     BitBtn2 = place<GlyphButton>(this, {137, 365, 92, 44}, QStringLiteral("Quitter"), arial15);
     Panel4 = place<Panel>(this, {8, 160, 225, 25}, QStringLiteral("Sujets"), police(Face::Arial, 13, Underline));
+    // clang-format on
 
     // Settings beyond place, caption and font.
     Label2->setColours(Qt::black, Qt::red);
@@ -102,10 +104,22 @@ void Tform1::chooseSubject(int index)
     setItems(chapterTitles(subject.code));
 }
 
-void Tform1::RadioButton1Click() { chooseSubject(0); }
-void Tform1::RadioButton2Click() { chooseSubject(1); }
-void Tform1::RadioButton3Click() { chooseSubject(2); }
-void Tform1::RadioButton4Click() { chooseSubject(3); }
+void Tform1::RadioButton1Click()
+{
+    chooseSubject(0);
+}
+void Tform1::RadioButton2Click()
+{
+    chooseSubject(1);
+}
+void Tform1::RadioButton3Click()
+{
+    chooseSubject(2);
+}
+void Tform1::RadioButton4Click()
+{
+    chooseSubject(3);
+}
 
 void Tform1::setItems(const QStringList &texts)
 {

@@ -8,7 +8,7 @@
 class Tform1 : public ProgramWindow
 {
     Q_OBJECT
-public:
+  public:
     Tform1(WindowRules &rules, ProgramState &state);
 
     // Handlers.
@@ -43,7 +43,7 @@ public:
     GlyphButton *BitBtn2;
     Panel *Panel4;
 
-private:
+  private:
     void chooseSubject(int index);
     // Sets the ten items without running lbclick; any selection goes.
     void setItems(const QStringList &texts);

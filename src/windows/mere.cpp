@@ -8,8 +8,8 @@ TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(police(Face::System, 13));
     resize(650, 471);
 
@@ -17,6 +17,8 @@ TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
     const QFont arial13Bold = police(Face::Arial, 13, Bold);
     const QFont arial16 = police(Face::Arial, 16);
 
+    // One line a control, as in the layout table.
+    // clang-format off
     Bevel1 = place<BevelBox>(this, {400, 96, 233, 257});
     Image1 = place<PictureBox>(this, {408, 104, 217, 241});
     Bevel2 = place<BevelBox>(this, {8, 56, 385, 209});
@@ -40,6 +42,7 @@ TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
     Label7 = place<Label>(Panel4, {90, 8, 7, 16}, QStringLiteral("0"), arial13);
     Label8 = place<Label>(Panel4, {144, 8, 36, 16}, QStringLiteral("sur 10"), arial13);
     Memo1 = place<Memo>(this, {16, 64, 369, 193}, {}, arial13);
+    // clang-format on
 
     // Settings beyond place, caption and font.
     Label3->setColours(Qt::red);
@@ -85,6 +88,6 @@ void TForm2::showAtStart()
 void TForm2::showTestDisplay(bool visible)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{Panel2, panel1, Panel3, Panel4, Bevel2, Bevel1, Memo1, Image1,
-                                                        Label5, Label6, BitBtn4})
+                                                       Label5, Label6, BitBtn4})
         w->setVisible(visible);
 }

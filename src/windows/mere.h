@@ -12,7 +12,7 @@
 class TForm2 : public ProgramWindow
 {
     Q_OBJECT
-public:
+  public:
     TForm2(WindowRules &rules, ProgramState &state);
 
     // Opens maximised, disabled until the welcome window is acknowledged.
@@ -65,7 +65,7 @@ public:
     // The loaded question file, never shown: kept until another file is loaded.
     QStringList Memo2;
 
-private:
+  private:
     void showTestDisplay(bool visible);
     void showQuestionLines(int first);
     void setChoiceCaptions(int first);

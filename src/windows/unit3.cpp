@@ -4,22 +4,23 @@
 #include "app/dispatch.h"
 #include "windows/fonts.h"
 
-
 TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
 {
     setWindowTitle(QStringLiteral("Au revoir"));
     setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
     // A dialog frame: title bar, a system menu with Move and Close, no minimise or maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(police(Face::System, 13));
     setFixedSize(302, 233);
 
+    // One line a control, as in the layout table.
+    // clang-format off
     Panel1 = place<Panel>(this, {8, 8, 281, 161});
     ProgramIcon = place<PictureBox>(Panel1, {8, 8, 113, 113});
-    ProductName = place<Label>(Panel1, {135, 8, 138, 41}, QStringLiteral("Merci d'avoir utilisé ORVANE"),
-                               police(Face::Arial, 13));
+    ProductName = place<Label>(Panel1, {135, 8, 138, 41}, QStringLiteral("Merci d'avoir utilisé ORVANE"), police(Face::Arial, 13));
     OKButton = place<GlyphButton>(this, {111, 178, 77, 27}, QStringLiteral("OK"), police(Face::Arial, 13, Bold));
+    // clang-format on
 
     Panel1->setBevels(Bevel::Lowered, Bevel::Raised, 1, 0, false);
     ProgramIcon->setStretch(true);
@@ -39,7 +40,6 @@ void TAboutBox1::showEvent(QShowEvent *event)
     centreOnScreen();
     ProgramWindow::showEvent(event);
 }
-
 
 void TAboutBox1::About1act()
 {

@@ -7,7 +7,7 @@
 class TAboutBox1 : public ProgramWindow
 {
     Q_OBJECT
-public:
+  public:
     explicit TAboutBox1(WindowRules &rules);
 
     void activation() override { About1act(); }
@@ -20,6 +20,6 @@ public:
     Label *ProductName;
     GlyphButton *OKButton;
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 };

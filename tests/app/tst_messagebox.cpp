@@ -14,7 +14,8 @@
 namespace {
 
 // Runs `act` on the box once it is open, then returns what the box answered.
-int answerWith(MessageButtons buttons, std::function<void(QWidget *box)> act, MessageKind kind = MessageKind::Confirmation)
+int answerWith(MessageButtons buttons, std::function<void(QWidget *box)> act,
+               MessageKind kind = MessageKind::Confirmation)
 {
     QTimer::singleShot(0, [act] {
         QWidget *box = QApplication::activeModalWidget();
@@ -63,7 +64,7 @@ QWidget *focusOf(QWidget *box)
 class TestMessageBox : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { useProgramStyle(); }
 
     void answers_data()
@@ -90,17 +91,24 @@ private slots:
         QFETCH(int, result);
         const int got = answerWith(buttons == 0 ? MessageButtons::YesNo : MessageButtons::Ok, [action](QWidget *box) {
             const QList<QPushButton *> b = buttonsOf(box);
-            if (action == QLatin1String("enter")) QTest::keyClick(focusOf(box), Qt::Key_Return);
-            if (action == QLatin1String("space")) QTest::keyClick(focusOf(box), Qt::Key_Space);
-            if (action == QLatin1String("escape")) QTest::keyClick(focusOf(box), Qt::Key_Escape);
+            if (action == QLatin1String("enter"))
+                QTest::keyClick(focusOf(box), Qt::Key_Return);
+            if (action == QLatin1String("space"))
+                QTest::keyClick(focusOf(box), Qt::Key_Space);
+            if (action == QLatin1String("escape"))
+                QTest::keyClick(focusOf(box), Qt::Key_Escape);
             if (action == QLatin1String("tab enter")) {
                 QTest::keyClick(focusOf(box), Qt::Key_Tab);
                 QTest::keyClick(focusOf(box), Qt::Key_Return);
             }
-            if (action == QLatin1String("click left")) QTest::mouseClick(b.first(), Qt::LeftButton);
-            if (action == QLatin1String("click right")) QTest::mouseClick(b.last(), Qt::LeftButton);
-            if (action == QLatin1String("alt n")) QTest::keyClick(focusOf(box), Qt::Key_N, Qt::AltModifier);
-            if (action == QLatin1String("close")) box->close();
+            if (action == QLatin1String("click left"))
+                QTest::mouseClick(b.first(), Qt::LeftButton);
+            if (action == QLatin1String("click right"))
+                QTest::mouseClick(b.last(), Qt::LeftButton);
+            if (action == QLatin1String("alt n"))
+                QTest::keyClick(focusOf(box), Qt::Key_N, Qt::AltModifier);
+            if (action == QLatin1String("close"))
+                box->close();
         });
         QCOMPARE(got, result);
     }
@@ -117,21 +125,24 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, title);
-        answerWith(MessageButtons::YesNo, [title](QWidget *box) {
-            QCOMPARE(box->windowTitle(), title);
-            const QList<QPushButton *> b = buttonsOf(box);
-            QCOMPARE(b.size(), 2);
-            QCOMPARE(b[0]->text(), QStringLiteral("&Oui"));
-            QCOMPARE(b[1]->text(), QStringLiteral("&Non"));
-            QCOMPARE(b[0]->size(), QSize(77, 27));
-            QCOMPARE(b[1]->x() - b[0]->geometry().right() - 1, 8);
-            QCOMPARE(b[0]->x() + b[1]->geometry().right() + 1, box->width()); // centred
-            QVERIFY(b[0]->hasFocus() || box->focusWidget() == b[0]);
-            QCOMPARE(b[0]->font().pixelSize(), 11);
-            QVERIFY(b[0]->font().bold());
-            QVERIFY(box->width() >= 150 && box->height() >= 55);
-            box->close();
-        }, MessageKind(kind));
+        answerWith(
+            MessageButtons::YesNo,
+            [title](QWidget *box) {
+                QCOMPARE(box->windowTitle(), title);
+                const QList<QPushButton *> b = buttonsOf(box);
+                QCOMPARE(b.size(), 2);
+                QCOMPARE(b[0]->text(), QStringLiteral("&Oui"));
+                QCOMPARE(b[1]->text(), QStringLiteral("&Non"));
+                QCOMPARE(b[0]->size(), QSize(77, 27));
+                QCOMPARE(b[1]->x() - b[0]->geometry().right() - 1, 8);
+                QCOMPARE(b[0]->x() + b[1]->geometry().right() + 1, box->width()); // centred
+                QVERIFY(b[0]->hasFocus() || box->focusWidget() == b[0]);
+                QCOMPARE(b[0]->font().pixelSize(), 11);
+                QVERIFY(b[0]->font().bold());
+                QVERIFY(box->width() >= 150 && box->height() >= 55);
+                box->close();
+            },
+            MessageKind(kind));
     }
 
     void longTextBreaksAtHalfTheScreen()

@@ -11,7 +11,7 @@ namespace {
 
 class CountingWindow : public ProgramWindow
 {
-public:
+  public:
     explicit CountingWindow(WindowRules &rules) : ProgramWindow(rules) {}
     void activation() override { ++activations; }
     int activations = 0;
@@ -22,7 +22,7 @@ public:
 class TestWindowRules : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void activationRunsWhenFocusComesFromAnotherWindow()
     {
         WindowRules rules;

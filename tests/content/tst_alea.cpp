@@ -6,7 +6,7 @@
 class TestAlea : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void rangeAndSpread()
     {
         int counts[4] = {};

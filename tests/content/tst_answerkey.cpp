@@ -6,7 +6,7 @@
 class TestAnswerKey : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void lookUp_data()
     {
         QTest::addColumn<int>("code");

@@ -6,7 +6,7 @@
 class TestCatalogue : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void subjectsInMenuOrder()
     {
         const auto &s = subjects();

@@ -7,7 +7,7 @@
 class TestContentFiles : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void names()
     {
         QCOMPARE(questionFilePath(1100).shown, QStringLiteral("c:\\orvane\\data\\1100.sci"));
@@ -20,7 +20,7 @@ private slots:
 
     void existence_data()
     {
-        QTest::addColumn<QString>("entry");  // what the fixture makes
+        QTest::addColumn<QString>("entry"); // what the fixture makes
         QTest::addColumn<bool>("isFolder");
         QTest::addColumn<bool>("exists");
         QTest::newRow("plain") << "data/1100.sci" << false << true;

@@ -10,7 +10,7 @@
 class TestTextFile : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void split_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -27,8 +27,7 @@ private slots:
         QTest::newRow("NUL first") << QByteArray("\0a\r\nb", 5) << QStringList{};
         QTest::newRow("spaces kept") << QByteArray(" jml\r\nJML\r\njml.\r\njml \r\njml")
                                      << QStringList{" jml", "JML", "jml.", "jml ", "jml"};
-        QTest::newRow("long line cut") << QByteArray(300, 'x') + "\r\ny"
-                                       << QStringList{QString(255, u'x'), "y"};
+        QTest::newRow("long line cut") << QByteArray(300, 'x') + "\r\ny" << QStringList{QString(255, u'x'), "y"};
     }
     void split()
     {
@@ -41,7 +40,8 @@ private slots:
     // keep their numbers.
     void longLineIsOneLine()
     {
-        const QByteArray wide = QByteArray("Une ligne beaucoup trop longue pour la boite de la question, ") + "qui continue encore et encore.";
+        const QByteArray wide = QByteArray("Une ligne beaucoup trop longue pour la boite de la question, ") +
+                                "qui continue encore et encore.";
         const QStringList lines = splitLines(decodeWindows1252(wide + "\r\nsuite\r\n"));
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[1], QStringLiteral("suite"));

@@ -12,9 +12,10 @@ QStringList snapshot(const Orvane &p)
 {
     const TForm2 &q = p.Form2;
     const ProgramState &s = p.state;
-    QStringList out{QString::number(s.matiere), s.titresujet, QString::number(s.codequestion),
-                    QString::number(s.decalage), QString::number(s.numquestion), QString::number(s.score),
-                    QString::number(s.testfini), s.imagedefaut};
+    QStringList out{QString::number(s.matiere),      s.titresujet,
+                    QString::number(s.codequestion), QString::number(s.decalage),
+                    QString::number(s.numquestion),  QString::number(s.score),
+                    QString::number(s.testfini),     s.imagedefaut};
     out << q.Memo1->lines();
     for (const RadioButton *b : {q.RadioButton1, q.RadioButton2, q.RadioButton3, q.RadioButton4})
         out << b->caption() << QString::number(b->isVisible()) << QString::number(b->isChecked());
@@ -27,8 +28,7 @@ QStringList snapshot(const Orvane &p)
 
 QStringList choiceCaptions(const TForm2 &q)
 {
-    return {q.RadioButton1->caption(), q.RadioButton2->caption(), q.RadioButton3->caption(),
-            q.RadioButton4->caption()};
+    return {q.RadioButton1->caption(), q.RadioButton2->caption(), q.RadioButton3->caption(), q.RadioButton4->caption()};
 }
 
 } // namespace
@@ -36,7 +36,7 @@ QStringList choiceCaptions(const TForm2 &q)
 class TestTestFlow : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void wholeTestEveryAnswerRight()
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(f.asked.size(), 1);
         QCOMPARE(f.asked[0].text, QStringLiteral("Ne peut ouvrir le fichier C:\\orvane\\images\\defaut1.bmp."));
         QCOMPARE(q.Memo2.first(), QStringLiteral("Q0 ligne 0")); // loaded before the failure
-        QCOMPARE(q.Memo1->lines(), QStringList(10, QString())); // nothing shown after it
+        QCOMPARE(q.Memo1->lines(), QStringList(10, QString()));  // nothing shown after it
         QCOMPARE(choiceCaptions(q), (QStringList{"", "", "", ""}));
         QCOMPARE(f.program->state.decalage, 0);
         QCOMPARE(f.program->state.numquestion, 0);
@@ -331,9 +331,9 @@ private slots:
         f.answer(0);
         QCOMPARE(f.asked.size(), 1);
         QCOMPARE(f.asked[0].text, QStringLiteral("Image bitmap incorrecte."));
-        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Q1 ligne 0")); // shown before the picture
+        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Q1 ligne 0"));  // shown before the picture
         QCOMPARE(choiceCaptions(q).first(), QStringLiteral("Q0 choix 1")); // not set after it
-        QCOMPARE(q.Image1->picture().width(), 10); // the picture box keeps what it showed
+        QCOMPARE(q.Image1->picture().width(), 10);                         // the picture box keeps what it showed
         QCOMPARE(q.Label6->caption(), QStringLiteral("2"));
         QCOMPARE(f.program->state.decalage, 10);
     }
@@ -343,8 +343,10 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("closingTextShown");
-        QTest::newRow("closing text") << "data/ftst.sci" << "Ne peut ouvrir le fichier c:\\orvane\\data\\ftst.sci." << false;
-        QTest::newRow("closing picture") << "images/result.bmp" << "Ne peut ouvrir le fichier C:\\orvane\\images\\result.bmp." << true;
+        QTest::newRow("closing text") << "data/ftst.sci"
+                                      << "Ne peut ouvrir le fichier c:\\orvane\\data\\ftst.sci." << false;
+        QTest::newRow("closing picture") << "images/result.bmp"
+                                         << "Ne peut ouvrir le fichier C:\\orvane\\images\\result.bmp." << true;
     }
     void closingFilesMissing()
     {

@@ -17,7 +17,7 @@
 class TestShippedContent : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase()
     {
         useProgramStyle();
@@ -60,7 +60,8 @@ private slots:
             bool hasText = false;
             for (const QString &line : question) {
                 hasText = hasText || !line.trimmed().isEmpty();
-                QVERIFY2(fit::questionLineWidth(line) <= fit::questionTextWidth, qPrintable(QStringLiteral("%1: %2").arg(code).arg(line)));
+                QVERIFY2(fit::questionLineWidth(line) <= fit::questionTextWidth,
+                         qPrintable(QStringLiteral("%1: %2").arg(code).arg(line)));
             }
             QVERIFY2(hasText, qPrintable(QString::number(code)));
             // The ten lines, shown in the real question box, fit its height unbroken.
@@ -113,8 +114,8 @@ private slots:
             QVERIFY2(!image.isNull() && image.width() <= 217 && image.height() <= 241, qPrintable(name));
             // Every picture belongs to a question of the catalogue, or is a shared one.
             const int code = name.section(u'.', 0, 0).toInt();
-            QVERIFY2(name.startsWith(QLatin1String("defaut")) || name == QLatin1String("result.bmp")
-                         || (code >= 1000 && code <= 4990 && code % 10 == 0),
+            QVERIFY2(name.startsWith(QLatin1String("defaut")) || name == QLatin1String("result.bmp") ||
+                         (code >= 1000 && code <= 4990 && code % 10 == 0),
                      qPrintable(name));
         }
         for (const QString &d : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})

@@ -6,7 +6,7 @@
 class TestAboutBoxes : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void welcomeAtStart()
@@ -20,11 +20,15 @@ private slots:
         QCOMPARE(f.program->rules.active(), &w);
         QCOMPARE(w.ProductName->caption(), QStringLiteral("Orvane"));
         QCOMPARE(w.Version->caption(), QStringLiteral("Version 1.0"));
-        QCOMPARE(w.Comments->caption(), QStringLiteral("Aide à la révision du cours de sciences physiques TERMINALE S"));
+        QCOMPARE(w.Comments->caption(),
+                 QStringLiteral("Aide à la révision du cours de sciences physiques TERMINALE S"));
         checkLayout({
-            {w.Panel1, &w, {0, 8, 417, 281}},          {w.ProgramIcon, w.Panel1, {16, 16, 185, 153}},
-            {w.ProductName, w.Panel1, {255, 24, 110, 37}}, {w.Version, w.Panel1, {312, 72, 66, 16}},
-            {w.Comments, w.Panel1, {224, 96, 181, 57}}, {w.OKButton, &w, {175, 298, 77, 27}},
+            {w.Panel1, &w, {0, 8, 417, 281}},
+            {w.ProgramIcon, w.Panel1, {16, 16, 185, 153}},
+            {w.ProductName, w.Panel1, {255, 24, 110, 37}},
+            {w.Version, w.Panel1, {312, 72, 66, 16}},
+            {w.Comments, w.Panel1, {224, 96, 181, 57}},
+            {w.OKButton, &w, {175, 298, 77, 27}},
         });
         QCOMPARE(w.ProgramIcon->picture().size(), QSize(180, 269));
         // Nothing else takes input: the quiz window is disabled, the menu hidden.
@@ -51,8 +55,10 @@ private slots:
         QCOMPARE(g.windowTitle(), QStringLiteral("Au revoir"));
         QCOMPARE(g.size(), QSize(302, 233));
         checkLayout({
-            {g.Panel1, &g, {8, 8, 281, 161}},          {g.ProgramIcon, g.Panel1, {8, 8, 113, 113}},
-            {g.ProductName, g.Panel1, {135, 8, 138, 41}}, {g.OKButton, &g, {111, 178, 77, 27}},
+            {g.Panel1, &g, {8, 8, 281, 161}},
+            {g.ProgramIcon, g.Panel1, {8, 8, 113, 113}},
+            {g.ProductName, g.Panel1, {135, 8, 138, 41}},
+            {g.OKButton, &g, {111, 178, 77, 27}},
         });
         QCOMPARE(g.ProductName->caption(), QStringLiteral("Merci d'avoir utilisé ORVANE"));
         QCOMPARE(g.ProgramIcon->picture().size(), QSize(240, 180));

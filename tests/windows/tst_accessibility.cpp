@@ -30,7 +30,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 class TestAccessibility : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
 
     // Every control that shows a text, a state or a picture has something to say.
@@ -42,14 +42,16 @@ private slots:
         QList<QWidget *> windows{&f.program->Form2, &f.program->form1, &f.program->AboutBox, &f.program->AboutBox1};
         for (QWidget *window : windows) {
             for (QWidget *w : window->findChildren<QWidget *>()) {
-                const bool shows = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)
-                                   || dynamic_cast<PictureBox *>(w)
-                                   || (dynamic_cast<Panel *>(w) && !static_cast<Panel *>(w)->caption().isEmpty());
+                const bool shows = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
+                                   dynamic_cast<PictureBox *>(w) ||
+                                   (dynamic_cast<Panel *>(w) && !static_cast<Panel *>(w)->caption().isEmpty());
                 if (!shows)
                     continue;
                 if (auto *l = qobject_cast<QLabel *>(w); l && l->text().isEmpty() && l->accessibleName().isEmpty())
                     continue; // an empty label shows nothing
-                QVERIFY2(!spoken(w).isEmpty(), qPrintable(QStringLiteral("%1 in %2").arg(w->metaObject()->className(), window->windowTitle())));
+                QVERIFY2(
+                    !spoken(w).isEmpty(),
+                    qPrintable(QStringLiteral("%1 in %2").arg(w->metaObject()->className(), window->windowTitle())));
             }
         }
         TForm2 &q = f.program->Form2;
@@ -63,7 +65,9 @@ private slots:
         QVERIFY(!QAccessible::queryAccessibleInterface(q.RadioButton1)->state().checked);
         QAccessibleInterface *memo = QAccessible::queryAccessibleInterface(q.Memo1);
         QVERIFY(memo->textInterface());
-        QVERIFY(memo->textInterface()->text(0, memo->textInterface()->characterCount()).contains(QStringLiteral("Q0 ligne 9")));
+        QVERIFY(memo->textInterface()
+                    ->text(0, memo->textInterface()->characterCount())
+                    .contains(QStringLiteral("Q0 ligne 9")));
         f.answer(1); // the right choice of question 1000
         QCOMPARE(spoken(q.Label6), QStringLiteral("Question 2"));
         QCOMPARE(spoken(q.Label7), QStringLiteral("Résultat : 1 sur 10"));

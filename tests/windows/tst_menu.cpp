@@ -29,7 +29,7 @@ QStringList items(const QListWidget *list)
 class TestMenu : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void firstShowing()
@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(m.focusWidget(), m.BitBtn2);
         QCOMPARE(m.Label5->caption(), QString());
         QCOMPARE(m.ListBox1->height(), 162);
-        QCOMPARE(m.Label2->caption(), QStringLiteral("Choisissez votre matière puis le sujet sur lequel vous voulez vous tester"));
+        QCOMPARE(m.Label2->caption(),
+                 QStringLiteral("Choisissez votre matière puis le sujet sur lequel vous voulez vous tester"));
         QCOMPARE(m.Panel1->caption(), QStringLiteral("Menu Principal"));
         QCOMPARE(m.Panel4->caption(), QStringLiteral("Sujets"));
         QCOMPARE(m.BitBtn1->caption(), QStringLiteral("Début du test"));
@@ -64,15 +65,24 @@ private slots:
         ProgramFixture f;
         Tform1 &m = f.program->form1;
         checkLayout({
-            {m.Bevel1, &m, {8, 53, 617, 39}},          {m.Label2, &m, {31, 62, 571, 24}},
-            {m.Panel1, &m, {8, 8, 617, 31}},           {m.Panel2, &m, {8, 106, 617, 47}},
-            {m.RadioButton1, m.Panel2, {23, 15, 115, 16}}, {m.RadioButton2, m.Panel2, {153, 15, 100, 16}},
-            {m.RadioButton3, m.Panel2, {271, 15, 172, 16}}, {m.RadioButton4, m.Panel2, {458, 15, 137, 16}},
-            {m.ListBox1, &m, {8, 191, 229, 162}},      {m.Panel3, &m, {243, 160, 382, 249}},
-            {m.Label3, m.Panel3, {69, 8, 231, 19}, true}, {m.Label4, m.Panel3, {8, 53, 59, 19}, true},
-            {m.Label6, m.Panel3, {15, 129, 41, 19}, true}, {m.Label5, m.Panel3, {84, 53, 48, 19}, true},
-            {m.Label7, m.Panel3, {84, 129, 48, 19}, true}, {m.BitBtn1, &m, {15, 365, 115, 44}},
-            {m.BitBtn2, &m, {137, 365, 92, 44}},       {m.Panel4, &m, {8, 160, 225, 25}},
+            {m.Bevel1, &m, {8, 53, 617, 39}},
+            {m.Label2, &m, {31, 62, 571, 24}},
+            {m.Panel1, &m, {8, 8, 617, 31}},
+            {m.Panel2, &m, {8, 106, 617, 47}},
+            {m.RadioButton1, m.Panel2, {23, 15, 115, 16}},
+            {m.RadioButton2, m.Panel2, {153, 15, 100, 16}},
+            {m.RadioButton3, m.Panel2, {271, 15, 172, 16}},
+            {m.RadioButton4, m.Panel2, {458, 15, 137, 16}},
+            {m.ListBox1, &m, {8, 191, 229, 162}},
+            {m.Panel3, &m, {243, 160, 382, 249}},
+            {m.Label3, m.Panel3, {69, 8, 231, 19}, true},
+            {m.Label4, m.Panel3, {8, 53, 59, 19}, true},
+            {m.Label6, m.Panel3, {15, 129, 41, 19}, true},
+            {m.Label5, m.Panel3, {84, 53, 48, 19}, true},
+            {m.Label7, m.Panel3, {84, 129, 48, 19}, true},
+            {m.BitBtn1, &m, {15, 365, 115, 44}},
+            {m.BitBtn2, &m, {137, 365, 92, 44}},
+            {m.Panel4, &m, {8, 160, 225, 25}},
         });
         QVERIFY(m.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!m.isVisible());

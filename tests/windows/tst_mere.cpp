@@ -7,7 +7,7 @@
 class TestMere : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void layout()
@@ -15,17 +15,28 @@ private slots:
         ProgramFixture f;
         TForm2 &q = f.program->Form2;
         checkLayout({
-            {q.Bevel1, &q, {400, 96, 233, 257}},      {q.Image1, &q, {408, 104, 217, 241}},
-            {q.Bevel2, &q, {8, 56, 385, 209}},        {q.Label3, &q, {456, 224, 121, 72}},
-            {q.Panel3, &q, {8, 272, 385, 153}},       {q.RadioButton1, q.Panel3, {16, 16, 345, 17}},
-            {q.RadioButton2, q.Panel3, {16, 64, 345, 17}}, {q.RadioButton3, q.Panel3, {216, 16, 161, 17}},
-            {q.RadioButton4, q.Panel3, {216, 64, 161, 17}}, {q.BitBtn4, q.Panel3, {156, 112, 73, 25}},
-            {q.Panel2, &q, {400, 360, 233, 65}},      {q.BitBtn1, q.Panel2, {16, 11, 89, 41}},
-            {q.BitBtn3, q.Panel2, {128, 11, 89, 41}}, {q.panel1, &q, {8, 8, 625, 41}},
-            {q.Label1, q.panel1, {24, 9, 48, 18}, true}, {q.Label2, q.panel1, {352, 9, 48, 18}, true},
-            {q.Label6, q.panel1, {261, 10, 28, 18}},  {q.Label5, q.panel1, {200, 10, 62, 18}, true},
-            {q.Panel4, &q, {400, 56, 233, 33}},       {q.Label4, q.Panel4, {16, 8, 52, 16}, true},
-            {q.Label7, q.Panel4, {90, 8, 7, 16}, true}, {q.Label8, q.Panel4, {144, 8, 36, 16}, true},
+            {q.Bevel1, &q, {400, 96, 233, 257}},
+            {q.Image1, &q, {408, 104, 217, 241}},
+            {q.Bevel2, &q, {8, 56, 385, 209}},
+            {q.Label3, &q, {456, 224, 121, 72}},
+            {q.Panel3, &q, {8, 272, 385, 153}},
+            {q.RadioButton1, q.Panel3, {16, 16, 345, 17}},
+            {q.RadioButton2, q.Panel3, {16, 64, 345, 17}},
+            {q.RadioButton3, q.Panel3, {216, 16, 161, 17}},
+            {q.RadioButton4, q.Panel3, {216, 64, 161, 17}},
+            {q.BitBtn4, q.Panel3, {156, 112, 73, 25}},
+            {q.Panel2, &q, {400, 360, 233, 65}},
+            {q.BitBtn1, q.Panel2, {16, 11, 89, 41}},
+            {q.BitBtn3, q.Panel2, {128, 11, 89, 41}},
+            {q.panel1, &q, {8, 8, 625, 41}},
+            {q.Label1, q.panel1, {24, 9, 48, 18}, true},
+            {q.Label2, q.panel1, {352, 9, 48, 18}, true},
+            {q.Label6, q.panel1, {261, 10, 28, 18}},
+            {q.Label5, q.panel1, {200, 10, 62, 18}, true},
+            {q.Panel4, &q, {400, 56, 233, 33}},
+            {q.Label4, q.Panel4, {16, 8, 52, 16}, true},
+            {q.Label7, q.Panel4, {90, 8, 7, 16}, true},
+            {q.Label8, q.Panel4, {144, 8, 36, 16}, true},
             {q.Memo1, &q, {16, 64, 369, 193}},
         });
         QCOMPARE(q.windowTitle(), QStringLiteral("Orvane 1.0"));
@@ -63,7 +74,8 @@ private slots:
     {
         ProgramFixture f;
         f.content.write(QStringLiteral("data/1000.sci"),
-                        questionFile(1000, {{1000, {QString(60, u'W'), "b", "", "d"}}, {1010, {QString(60, u'W'), "b", "jml", "d"}}}));
+                        questionFile(1000, {{1000, {QString(60, u'W'), "b", "", "d"}},
+                                            {1010, {QString(60, u'W'), "b", "jml", "d"}}}));
         f.startTest(0, 0);
         TForm2 &q = f.program->Form2;
         auto darkPixelsRightOf200 = [&q] {

@@ -10,10 +10,19 @@
 
 namespace {
 
-void put32(QByteArray &b, int at, quint32 v) { qToLittleEndian<quint32>(v, b.data() + at); }
-void put16(QByteArray &b, int at, quint16 v) { qToLittleEndian<quint16>(v, b.data() + at); }
+void put32(QByteArray &b, int at, quint32 v)
+{
+    qToLittleEndian<quint32>(v, b.data() + at);
+}
+void put16(QByteArray &b, int at, quint16 v)
+{
+    qToLittleEndian<quint16>(v, b.data() + at);
+}
 
-QRgb paletteColour(int i) { return qRgb((i * 37) % 256, (i * 91) % 256, (i * 13 + 40) % 256); }
+QRgb paletteColour(int i)
+{
+    return qRgb((i * 37) % 256, (i * 91) % 256, (i * 13 + 40) % 256);
+}
 
 // The colour the bitmap written by makeBitmap has at (x, y), y counted from the top.
 QRgb expected(int bits, int x, int y)
@@ -71,7 +80,7 @@ QByteArray makeBitmap(int bits, int w, int h, bool topDown)
 class TestPicture : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void validBitmaps_data()
     {
         QTest::addColumn<int>("bits");

@@ -80,7 +80,10 @@ int main(int argc, char **argv)
                 const int w = fit::questionLineWidth(line);
                 if (w > fit::questionTextWidth)
                     problem(where, QString("text line %1 is %2 px wide, room is %3: \"%4\"")
-                                       .arg(i).arg(w).arg(fit::questionTextWidth).arg(line));
+                                       .arg(i)
+                                       .arg(w)
+                                       .arg(fit::questionTextWidth)
+                                       .arg(line));
                 lines[10 * q + i] = line;
             }
             const QJsonArray choices = question.value("choices").toArray();
@@ -97,7 +100,10 @@ int main(int argc, char **argv)
                 const int w = fit::choiceWidth(choice);
                 if (w > fit::choiceRoom(k, coverHidden))
                     problem(where, QString("choice %1 is %2 px wide, room is %3: \"%4\"")
-                                       .arg(k).arg(w).arg(fit::choiceRoom(k, coverHidden)).arg(choice));
+                                       .arg(k)
+                                       .arg(w)
+                                       .arg(fit::choiceRoom(k, coverHidden))
+                                       .arg(choice));
                 lines[100 + 10 * q + k] = choice;
             }
             for (int k = 1; k <= 4; ++k)
@@ -107,7 +113,8 @@ int main(int argc, char **argv)
                 problem(where, QString("answer %1 is not a choice the question has").arg(answer));
             if (isFixed(test) && rightChoice(qint16(test + 10 * q)) != answer)
                 problem(where, QString("answer %1, but the program's key says %2")
-                                   .arg(answer).arg(rightChoice(qint16(test + 10 * q)).value_or(0)));
+                                   .arg(answer)
+                                   .arg(rightChoice(qint16(test + 10 * q)).value_or(0)));
             answers << answer;
         }
         bool encodable = true;
@@ -132,7 +139,9 @@ int main(int argc, char **argv)
         for (const QString &line : lines) {
             if (fit::questionLineWidth(line) > fit::questionTextWidth)
                 problem("ftst.txt", QString("line is %1 px wide, room is %2: \"%3\"")
-                                        .arg(fit::questionLineWidth(line)).arg(fit::questionTextWidth).arg(line));
+                                        .arg(fit::questionLineWidth(line))
+                                        .arg(fit::questionTextWidth)
+                                        .arg(line));
         }
         bool encodable = true;
         const QByteArray bytes = encodeWindows1252(lines.join("\r\n"), &encodable);
