@@ -1,9 +1,11 @@
 // Picture generator: each drawing of the shipped content registers itself here by file name.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 namespace artgen {
@@ -21,6 +23,41 @@ void fleche(QPainter &p, QPointF a, QPointF b, qreal head = 8);
 
 // Text centred on a point.
 void texte(QPainter &p, QPointF centre, const QString &s);
+
+// Drawing pieces shared by several files (dessin.cpp). Each leaves the painter's pen, brush
+// and font as it found them.
+
+// Text centred on a point, in a pixel size and a colour.
+void etiquette(QPainter &p, QPointF c, const QString &s, int px = 12, const QColor &col = Qt::black,
+               bool bold = false);
+
+// A thin dashed line.
+void pointille(QPainter &p, QPointF a, QPointF b, const QColor &c = Qt::black);
+
+// A double-headed dimension arrow, 1 px black, heads of the given length.
+void cote(QPainter &p, QPointF a, QPointF b, qreal head = 6);
+
+// The two arrows of x and y axes from an origin, lx to the right and ly upwards.
+void flechesAxes(QPainter &p, QPointF o, qreal lx, qreal ly);
+
+// Circuit terminal (open circle) and junction (filled dot).
+void borne(QPainter &p, QPointF c);
+void noeud(QPainter &p, QPointF c);
+
+// A voltage arrow from `from` to `to` in a colour, its name in the same colour at `where`.
+void tension(QPainter &p, QPointF from, QPointF to, const QString &nom, QPointF where, const QColor &c);
+
+// A frame for a graph: data (x0..x1, y0..y1) mapped onto the pixel rectangle zone.
+struct Repere {
+    QRectF zone;
+    double x0, x1, y0, y1;
+
+    QPointF pt(double x, double y) const
+    {
+        return {zone.left() + (x - x0) / (x1 - x0) * zone.width(),
+                zone.bottom() - (y - y0) / (y1 - y0) * zone.height()};
+    }
+};
 
 } // namespace artgen
 

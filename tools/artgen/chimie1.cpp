@@ -49,70 +49,61 @@ void texteDroite(QPainter &p, QPointF droite, const QString &s)
     p.drawText(QRectF(droite.x() - 400, droite.y() - 50, 400, 100), Qt::AlignRight | Qt::AlignVCenter, s);
 }
 
-// A graph frame: data coordinates mapped onto a pixel rectangle.
-struct Repere {
-    QRectF zone;   // pixels
-    double x0, x1, y0, y1;
+using artgen::Repere;
 
-    QPointF pt(double x, double y) const
-    {
-        return {zone.left() + (x - x0) / (x1 - x0) * zone.width(),
-                zone.bottom() - (y - y0) / (y1 - y0) * zone.height()};
+// Light grid, axes with arrows, graduations labelled every `etiquette` steps.
+void trace(QPainter &p, const Repere &r, double pasX, double pasY, int etiqX, int etiqY,
+           const QString &nomX, const QString &nomY, bool grille = true)
+{
+    p.save();
+    p.setFont(artgen::police(11));
+    const int nx = int(std::lround((r.x1 - r.x0) / pasX));
+    const int ny = int(std::lround((r.y1 - r.y0) / pasY));
+    if (grille) {
+        p.setPen(QPen(QColor(205, 205, 205), 1));
+        for (int i = 1; i <= nx; ++i)
+            p.drawLine(r.pt(r.x0 + i * pasX, r.y0), r.pt(r.x0 + i * pasX, r.y1));
+        for (int j = 1; j <= ny; ++j)
+            p.drawLine(r.pt(r.x0, r.y0 + j * pasY), r.pt(r.x1, r.y0 + j * pasY));
     }
+    p.setPen(QPen(Qt::black, 1.3));
+    artgen::fleche(p, r.pt(r.x0, r.y0), r.pt(r.x1, r.y0) + QPointF(10, 0), 6);
+    artgen::fleche(p, r.pt(r.x0, r.y0), r.pt(r.x0, r.y1) - QPointF(0, 10), 6);
+    for (int i = 0; i <= nx; ++i) {
+        const QPointF a = r.pt(r.x0 + i * pasX, r.y0);
+        p.drawLine(a, a + QPointF(0, 3));
+        if (i % etiqX == 0)
+            artgen::texte(p, a + QPointF(0, 10), QString::number(r.x0 + i * pasX, 'g', 4).replace('.', ','));
+    }
+    for (int j = 0; j <= ny; ++j) {
+        const QPointF a = r.pt(r.x0, r.y0 + j * pasY);
+        p.drawLine(a, a - QPointF(3, 0));
+        if (j % etiqY == 0 && j > 0)
+            texteDroite(p, a - QPointF(5, 0), QString::number(r.y0 + j * pasY, 'g', 4).replace('.', ','));
+    }
+    texteDroite(p, r.pt(r.x1, r.y0) + QPointF(12, 22), nomX);
+    texteGauche(p, r.pt(r.x0, r.y1) + QPointF(6, -8), nomY);
+    p.restore();
+}
 
-    // Light grid, axes with arrows, graduations labelled every `etiquette` steps.
-    void trace(QPainter &p, double pasX, double pasY, int etiqX, int etiqY,
-               const QString &nomX, const QString &nomY, bool grille = true) const
-    {
-        p.save();
-        p.setFont(artgen::police(11));
-        const int nx = int(std::lround((x1 - x0) / pasX));
-        const int ny = int(std::lround((y1 - y0) / pasY));
-        if (grille) {
-            p.setPen(QPen(QColor(205, 205, 205), 1));
-            for (int i = 1; i <= nx; ++i)
-                p.drawLine(pt(x0 + i * pasX, y0), pt(x0 + i * pasX, y1));
-            for (int j = 1; j <= ny; ++j)
-                p.drawLine(pt(x0, y0 + j * pasY), pt(x1, y0 + j * pasY));
-        }
-        p.setPen(QPen(Qt::black, 1.3));
-        artgen::fleche(p, pt(x0, y0), pt(x1, y0) + QPointF(10, 0), 6);
-        artgen::fleche(p, pt(x0, y0), pt(x0, y1) - QPointF(0, 10), 6);
-        for (int i = 0; i <= nx; ++i) {
-            const QPointF a = pt(x0 + i * pasX, y0);
-            p.drawLine(a, a + QPointF(0, 3));
-            if (i % etiqX == 0)
-                artgen::texte(p, a + QPointF(0, 10), QString::number(x0 + i * pasX, 'g', 4).replace('.', ','));
-        }
-        for (int j = 0; j <= ny; ++j) {
-            const QPointF a = pt(x0, y0 + j * pasY);
-            p.drawLine(a, a - QPointF(3, 0));
-            if (j % etiqY == 0 && j > 0)
-                texteDroite(p, a - QPointF(5, 0), QString::number(y0 + j * pasY, 'g', 4).replace('.', ','));
-        }
-        texteDroite(p, pt(x1, y0) + QPointF(12, 22), nomX);
-        texteGauche(p, pt(x0, y1) + QPointF(6, -8), nomY);
-        p.restore();
+// The curve y = f(x) over [a, b] in the frame, with the current pen.
+void courbe(QPainter &p, const Repere &r, const std::function<double(double)> &f, double a, double b)
+{
+    QPainterPath path;
+    const int n = 200;
+    for (int i = 0; i <= n; ++i) {
+        const double x = a + (b - a) * i / n;
+        const QPointF q = r.pt(x, f(x));
+        if (i == 0)
+            path.moveTo(q);
+        else
+            path.lineTo(q);
     }
-
-    void courbe(QPainter &p, const std::function<double(double)> &f, double a, double b) const
-    {
-        QPainterPath path;
-        const int n = 200;
-        for (int i = 0; i <= n; ++i) {
-            const double x = a + (b - a) * i / n;
-            const QPointF q = pt(x, f(x));
-            if (i == 0)
-                path.moveTo(q);
-            else
-                path.lineTo(q);
-        }
-        p.save();
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-        p.restore();
-    }
-};
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.restore();
+}
 
 // Plain bond between two atom labels, shortened so that it does not run into them.
 void liaison(QPainter &p, QPointF a, QPointF b, qreal retraitA, qreal retraitB, qreal decalage = 0)
@@ -219,7 +210,7 @@ QUESTION_PICTURE(2070, 200, 190)
 QUESTION_PICTURE(2110, 217, 200)
 {
     const Repere r{QRectF(34, 26, 168, 142), 0, 30, 0, 5};
-    r.trace(p, 2.5, 0.5, 2, 2, "t (min)", "x (mmol)");
+    trace(p, r, 2.5, 0.5, 2, 2, "t (min)", "x (mmol)");
     p.save();
     p.setPen(QPen(Qt::darkGray, 1.2, Qt::DashLine));
     p.drawLine(r.pt(0, 4), r.pt(30, 4));
@@ -227,18 +218,18 @@ QUESTION_PICTURE(2110, 217, 200)
     artgen::texte(p, r.pt(26, 4) + QPointF(0, -9), "xf");
     p.restore();
     p.setPen(QPen(QColor(0, 70, 170), 2));
-    r.courbe(p, [](double t) { return 4.0 * (1 - std::pow(2.0, -t / 5)); }, 0, 30);
+    courbe(p, r, [](double t) { return 4.0 * (1 - std::pow(2.0, -t / 5)); }, 0, 30);
 }
 
 // Advance against time and the tangent at the origin.
 QUESTION_PICTURE(2160, 217, 200)
 {
     const Repere r{QRectF(30, 26, 172, 142), 0, 40, 0, 7};
-    r.trace(p, 5, 1, 2, 1, "t (min)", "x (mmol)");
+    trace(p, r, 5, 1, 2, 1, "t (min)", "x (mmol)");
     p.setPen(QPen(QColor(200, 30, 30), 1.5));
     p.drawLine(r.pt(0, 0), r.pt(17, 6.8));
     p.setPen(QPen(QColor(0, 70, 170), 2));
-    r.courbe(p, [](double t) { return 6.0 * (1 - std::exp(-t / 15)); }, 0, 40);
+    courbe(p, r, [](double t) { return 6.0 * (1 - std::exp(-t / 15)); }, 0, 40);
     p.save();
     p.setBrush(Qt::black);
     p.setPen(Qt::NoPen);
@@ -250,11 +241,11 @@ QUESTION_PICTURE(2160, 217, 200)
 QUESTION_PICTURE(2180, 217, 190)
 {
     const Repere r{QRectF(24, 26, 178, 130), 0, 40, 0, 6};
-    r.trace(p, 5, 1, 100, 100, "t", "x", false);
+    trace(p, r, 5, 1, 100, 100, "t", "x", false);
     p.setPen(QPen(QColor(200, 30, 30), 2));
-    r.courbe(p, [](double t) { return 5.0 * (1 - std::exp(-t / 4)); }, 0, 40);
+    courbe(p, r, [](double t) { return 5.0 * (1 - std::exp(-t / 4)); }, 0, 40);
     p.setPen(QPen(QColor(0, 70, 170), 2));
-    r.courbe(p, [](double t) { return 5.0 * (1 - std::exp(-t / 13)); }, 0, 40);
+    courbe(p, r, [](double t) { return 5.0 * (1 - std::exp(-t / 13)); }, 0, 40);
     p.setPen(Qt::black);
     p.setFont(artgen::police(13, true));
     artgen::texte(p, r.pt(5.5, 5.2) + QPointF(0, -6), "(a)");
@@ -417,7 +408,7 @@ QUESTION_PICTURE(2380, 217, 241)
 QUESTION_PICTURE(2390, 217, 220)
 {
     const Repere r{QRectF(30, 22, 170, 162), 0, 20, 0, 14};
-    r.trace(p, 1, 1, 5, 2, "Vb (mL)", "pH");
+    trace(p, r, 1, 1, 5, 2, "Vb (mL)", "pH");
     const double va = 20, ca = 0.05, cb = 0.10;
     auto ph = [=](double vb) {
         const double exces = (ca * va - cb * vb) / (va + vb);   // mol/L of H3O+ left over

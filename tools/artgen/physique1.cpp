@@ -27,39 +27,10 @@ void vecteur(QPainter &p, QPointF a, QPointF b, const QColor &c, qreal width = 2
     p.restore();
 }
 
-void pointille(QPainter &p, QPointF a, QPointF b, const QColor &c = Qt::black)
-{
-    p.save();
-    p.setPen(QPen(c, 1, Qt::DashLine));
-    p.drawLine(a, b);
-    p.restore();
-}
-
-// A double-headed dimension arrow with its label beside it.
-void cote(QPainter &p, QPointF a, QPointF b, qreal head = 6)
-{
-    p.save();
-    p.setPen(QPen(Qt::black, 1));
-    artgen::fleche(p, a, b, head);
-    artgen::fleche(p, b, a, head);
-    p.restore();
-}
-
-// Text in a colour.
-void etiquette(QPainter &p, QPointF c, const QString &s, const QColor &col = Qt::black, int px = 12,
-               bool bold = false)
-{
-    p.save();
-    p.setPen(col);
-    p.setFont(artgen::police(px, bold));
-    artgen::texte(p, c, s);
-    p.restore();
-}
-
 // A vector name with the little arrow over it.
 void nomVecteur(QPainter &p, QPointF c, const QString &s, const QColor &col = Qt::black, int px = 12)
 {
-    etiquette(p, c, s, col, px);
+    artgen::etiquette(p, c, s, px, col);
     p.save();
     p.setPen(QPen(col, 1));
     const qreal half = QFontMetricsF(artgen::police(px)).horizontalAdvance(s) / 2 + 1;
@@ -70,11 +41,7 @@ void nomVecteur(QPainter &p, QPointF c, const QString &s, const QColor &col = Qt
 // x and y axes from an origin, with names at their ends.
 void axes(QPainter &p, QPointF o, qreal lx, qreal ly, const QString &nx, const QString &ny)
 {
-    p.save();
-    p.setPen(QPen(Qt::black, 1.2));
-    artgen::fleche(p, o, o + QPointF(lx, 0), 7);
-    artgen::fleche(p, o, o - QPointF(0, ly), 7);
-    p.restore();
+    artgen::flechesAxes(p, o, lx, ly);
     p.setFont(artgen::police(12));
     artgen::texte(p, o + QPointF(lx - 6, 12), nx);
     p.drawText(QRectF(o.x() + 6, o.y() - ly - 4, 100, 16), Qt::AlignLeft | Qt::AlignVCenter, ny);
@@ -123,8 +90,8 @@ QUESTION_PICTURE(1000, 210, 150)
     const QPointF terre(55, 75), lune(178, 75);
     astre(p, terre, 36, QColor(60, 120, 200));
     astre(p, lune, 11, QColor(150, 150, 150));
-    etiquette(p, terre + QPointF(0, -50), "Terre");
-    etiquette(p, lune + QPointF(0, -24), "Lune");
+    artgen::etiquette(p, terre + QPointF(0, -50), "Terre");
+    artgen::etiquette(p, lune + QPointF(0, -24), "Lune");
     p.save();
     p.setBrush(Qt::black);
     p.drawEllipse(terre, 2, 2);
@@ -141,13 +108,13 @@ QUESTION_PICTURE(1000, 210, 150)
     p.drawRoundedRect(QRectF(terre.x() + 6, terre.y() + 4, 38, 20), 4, 4);
     p.restore();
     nomVecteur(p, terre + QPointF(25, 17), "F L/T", rouge, 11);
-    cote(p, QPointF(terre.x(), 132), QPointF(lune.x(), 132));
+    artgen::cote(p, QPointF(terre.x(), 132), QPointF(lune.x(), 132));
     p.save();
     p.setPen(QPen(gris, 1, Qt::DotLine));
     p.drawLine(terre + QPointF(0, 36), QPointF(terre.x(), 138));
     p.drawLine(lune + QPointF(0, 11), QPointF(lune.x(), 138));
     p.restore();
-    etiquette(p, QPointF((terre.x() + lune.x()) / 2 + 30, 122), "d");
+    artgen::etiquette(p, QPointF((terre.x() + lune.x()) / 2 + 30, 122), "d");
 }
 
 QUESTION_PICTURE(1020, 210, 210)
@@ -159,12 +126,12 @@ QUESTION_PICTURE(1020, 210, 210)
     p.drawEllipse(o, rO, rO);
     p.restore();
     astre(p, o, rT, QColor(60, 120, 200));
-    etiquette(p, o + QPointF(0, 22), "Terre", Qt::white);
+    artgen::etiquette(p, o + QPointF(0, 22), "Terre", 12, Qt::white);
     p.save();
     p.setBrush(Qt::black);
     p.drawEllipse(o, 2, 2);
     p.restore();
-    etiquette(p, o + QPointF(-8, 8), "O", Qt::white, 11);
+    artgen::etiquette(p, o + QPointF(-8, 8), "O", 11, Qt::white);
     // Satellite at 45 degrees, with its speed (tangent) and the attraction (towards O).
     const double a = -pi / 4;
     const QPointF s = o + QPointF(rO * std::cos(a), rO * std::sin(a));
@@ -177,26 +144,26 @@ QUESTION_PICTURE(1020, 210, 210)
     p.setPen(QPen(Qt::white, 1));
     artgen::fleche(p, o, o + ub * rT, 5);
     p.restore();
-    etiquette(p, o + ub * (rT * 0.55) + QPointF(8, -6), "R", Qt::white, 11);
-    cote(p, o + ub * rT, o + ub * rO, 4);
-    etiquette(p, o + ub * ((rT + rO) / 2) + QPointF(-10, 8), "h", Qt::black, 12);
+    artgen::etiquette(p, o + ub * (rT * 0.55) + QPointF(8, -6), "R", 11, Qt::white);
+    artgen::cote(p, o + ub * rT, o + ub * rO, 4);
+    artgen::etiquette(p, o + ub * ((rT + rO) / 2) + QPointF(-10, 8), "h", 12);
     vecteur(p, s, s - t * 46, vert);       // motion counter-clockwise on screen
     vecteur(p, s, s - u * 34, rouge);
     p.save();
     p.setBrush(QColor(230, 180, 40));
     p.drawRect(QRectF(s.x() - 5, s.y() - 5, 10, 10));
     p.restore();
-    etiquette(p, s + QPointF(14, 6), "S");
+    artgen::etiquette(p, s + QPointF(14, 6), "S");
     nomVecteur(p, s - t * 46 + QPointF(-12, 2), "v", vert);
     nomVecteur(p, s - u * 34 + QPointF(10, 14), "F", rouge);
-    etiquette(p, QPointF(170, 195), "orbite", gris, 11);
+    artgen::etiquette(p, QPointF(170, 195), "orbite", 11, gris);
 }
 
 QUESTION_PICTURE(1060, 215, 170)
 {
     const QPointF o(22, 140);
     axes(p, o, 185, 125, "x", "y");
-    etiquette(p, o + QPointF(-9, 10), "O");
+    artgen::etiquette(p, o + QPointF(-9, 10), "O");
     // y = x.tan(a) - g x^2 / (2 v0^2 cos^2 a), drawn at a scale that fits.
     const double alpha = 30 * pi / 180;
     const double range = 165;               // pixels between O and the landing point
@@ -217,11 +184,11 @@ QUESTION_PICTURE(1060, 215, 170)
     p.setBrush(Qt::black);
     p.drawEllipse(s, 2.5, 2.5);
     p.restore();
-    etiquette(p, s + QPointF(0, -12), "S");
-    pointille(p, s, QPointF(s.x(), o.y()));
-    cote(p, QPointF(s.x() + 12, s.y()), QPointF(s.x() + 12, o.y()), 5);
-    etiquette(p, QPointF(s.x() + 22, (s.y() + o.y()) / 2), "h");
-    pointille(p, QPointF(s.x() - 30, s.y()), QPointF(s.x() + 22, s.y()), gris);
+    artgen::etiquette(p, s + QPointF(0, -12), "S");
+    artgen::pointille(p, s, QPointF(s.x(), o.y()));
+    artgen::cote(p, QPointF(s.x() + 12, s.y()), QPointF(s.x() + 12, o.y()), 5);
+    artgen::etiquette(p, QPointF(s.x() + 22, (s.y() + o.y()) / 2), "h");
+    artgen::pointille(p, QPointF(s.x() - 30, s.y()), QPointF(s.x() + 22, s.y()), gris);
     const QPointF v0 = o + QPointF(std::cos(alpha), -std::sin(alpha)) * 62;
     vecteur(p, o, v0, rouge);
     nomVecteur(p, v0 + QPointF(-6, -12), "v0", rouge);
@@ -229,14 +196,14 @@ QUESTION_PICTURE(1060, 215, 170)
     p.setPen(QPen(Qt::black, 1));
     p.drawArc(QRectF(o.x() - 34, o.y() - 34, 68, 68), 0, 30 * 16);
     p.restore();
-    etiquette(p, o + QPointF(52, -9), "alpha", Qt::black, 11);
+    artgen::etiquette(p, o + QPointF(52, -9), "alpha", 11);
 }
 
 QUESTION_PICTURE(1090, 215, 170)
 {
     const QPointF o(30, 145);
     axes(p, o, 175, 130, "t", "v");
-    etiquette(p, o + QPointF(-10, 10), "O");
+    artgen::etiquette(p, o + QPointF(-10, 10), "O");
     const double vl = 95, tau = 32;
     QPainterPath path;
     path.moveTo(o);
@@ -244,7 +211,7 @@ QUESTION_PICTURE(1090, 215, 170)
         const double t = 165.0 * i / 80;
         path.lineTo(o + QPointF(t, -vl * std::tanh(t / tau)));
     }
-    pointille(p, o + QPointF(0, -vl), o + QPointF(168, -vl), rouge);
+    artgen::pointille(p, o + QPointF(0, -vl), o + QPointF(168, -vl), rouge);
     p.save();
     p.setPen(QPen(bleu, 2));
     p.drawPath(path);
@@ -254,7 +221,7 @@ QUESTION_PICTURE(1090, 215, 170)
     p.setFont(artgen::police(11));
     p.drawText(QRectF(o.x() + 90, o.y() - vl - 18, 80, 14), Qt::AlignLeft, "v limite");
     p.restore();
-    etiquette(p, o + QPointF(-15, -vl), "vl", rouge, 11);
+    artgen::etiquette(p, o + QPointF(-15, -vl), "vl", 11, rouge);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -288,12 +255,12 @@ QUESTION_PICTURE(1100, 215, 150)
     p.setPen(QPen(rouge, 1.5));
     artgen::fleche(p, QPointF(x1 + 26, yc - r - 24), QPointF(x1 + 26, yc - r - 4), 7);
     p.restore();
-    etiquette(p, QPointF(x1 + 34, yc - r - 14), "I", rouge);
+    artgen::etiquette(p, QPointF(x1 + 34, yc - r - 14), "I", 12, rouge);
     vecteur(p, QPointF(x0 + 10, yc), QPointF(x1 - 10, yc), bleu, 2);
     p.fillRect(QRectF((x0 + x1) / 2 - 8, yc - 24, 16, 19), Qt::white);
     nomVecteur(p, QPointF((x0 + x1) / 2, yc - 12), "B", bleu);
-    cote(p, QPointF(x0, yc + r + 16), QPointF(x1, yc + r + 16));
-    etiquette(p, QPointF((x0 + x1) / 2, yc + r + 28), "L = 40 cm ; N = 500 spires", Qt::black, 11);
+    artgen::cote(p, QPointF(x0, yc + r + 16), QPointF(x1, yc + r + 16));
+    artgen::etiquette(p, QPointF((x0 + x1) / 2, yc + r + 28), "L = 40 cm ; N = 500 spires", 11);
 }
 
 QUESTION_PICTURE(1110, 215, 110)
@@ -305,17 +272,17 @@ QUESTION_PICTURE(1110, 215, 110)
     p.setBrush(QColor(220, 70, 60));
     p.drawRect(n);
     p.restore();
-    etiquette(p, s.center(), "S", Qt::white, 16, true);
-    etiquette(p, n.center(), "N", Qt::white, 16, true);
-    pointille(p, QPointF(10, 53), QPointF(205, 53), gris);
+    artgen::etiquette(p, s.center(), "S", 16, Qt::white, true);
+    artgen::etiquette(p, n.center(), "N", 16, Qt::white, true);
+    artgen::pointille(p, QPointF(10, 53), QPointF(205, 53), gris);
     const QPointF m(180, 53);
     p.save();
     p.setPen(QPen(Qt::black, 1.5));
     p.drawLine(m + QPointF(-5, -5), m + QPointF(5, 5));
     p.drawLine(m + QPointF(-5, 5), m + QPointF(5, -5));
     p.restore();
-    etiquette(p, m + QPointF(0, -16), "M");
-    etiquette(p, QPointF(78, 88), "aimant droit", gris, 11);
+    artgen::etiquette(p, m + QPointF(0, -16), "M");
+    artgen::etiquette(p, QPointF(78, 88), "aimant droit", 11, gris);
 }
 
 QUESTION_PICTURE(1120, 215, 220)
@@ -331,17 +298,17 @@ QUESTION_PICTURE(1120, 215, 220)
         p.drawLine(QPointF(x, sol.bottom() - 5), QPointF(x, sol.bottom() + 5));
     }
     p.restore();
-    etiquette(p, QPointF(sol.center().x(), sol.bottom() + 18), "solénoïde (vue de dessus)", gris, 11);
+    artgen::etiquette(p, QPointF(sol.center().x(), sol.bottom() + 18), "solénoïde (vue de dessus)", 11, gris);
     // North arrow.
     vecteur(p, QPointF(20, 50), QPointF(20, 14), Qt::black, 1.5);
-    etiquette(p, QPointF(46, 24), "Nord", Qt::black, 11);
+    artgen::etiquette(p, QPointF(46, 24), "Nord", 11);
     const QPointF o(80, sol.center().y() + 25);
     const qreal unit = 22;   // pixels per 10^-5 T
     const QPointF bh = o + QPointF(0, -2.0 * unit);
     const QPointF bs = o + QPointF(3.5 * unit, 0);
     const QPointF b = o + QPointF(3.5 * unit, -2.0 * unit);
-    pointille(p, bh, b, gris);
-    pointille(p, bs, b, gris);
+    artgen::pointille(p, bh, b, gris);
+    artgen::pointille(p, bs, b, gris);
     // The needle along the resulting field, north end in red.
     const QPointF dir = (b - o) / std::hypot(b.x() - o.x(), b.y() - o.y());
     const QPointF nrm(-dir.y(), dir.x());
@@ -364,7 +331,7 @@ QUESTION_PICTURE(1120, 215, 220)
     const double ang = std::atan2(-(b.y() - o.y()), b.x() - o.x()) * 180 / pi;   // from east, ccw
     p.drawArc(QRectF(o.x() - 20, o.y() - 20, 40, 40), int(ang * 16), int((90 - ang) * 16));
     p.restore();
-    etiquette(p, o + QPointF(30, -30), "alpha", Qt::black, 11);
+    artgen::etiquette(p, o + QPointF(30, -30), "alpha", 11);
 }
 
 QUESTION_PICTURE(1130, 215, 175)
@@ -384,8 +351,8 @@ QUESTION_PICTURE(1130, 215, 175)
     p.drawLine(QPointF(xg - 12, 77), QPointF(xg + 12, 77));
     p.drawLine(QPointF(xg - 6, 93), QPointF(xg + 6, 93));
     p.restore();
-    etiquette(p, QPointF(xg + 20, 72), "+", Qt::black, 13);
-    etiquette(p, QPointF(xg + 18, 98), "-", Qt::black, 13);
+    artgen::etiquette(p, QPointF(xg + 20, 72), "+", 13);
+    artgen::etiquette(p, QPointF(xg + 18, 98), "-", 13);
     // The rod.
     const qreal xt = 135;
     p.save();
@@ -398,15 +365,15 @@ QUESTION_PICTURE(1130, 215, 175)
     artgen::fleche(p, QPointF(70, y1 - 9), QPointF(100, y1 - 9), 7);
     artgen::fleche(p, QPointF(xt + 12, 68), QPointF(xt + 12, 102), 7);
     p.restore();
-    etiquette(p, QPointF(85, y1 - 20), "I", rouge);
-    etiquette(p, QPointF(xt + 20, 85), "I", rouge);
-    cote(p, QPointF(xt - 12, y1), QPointF(xt - 12, y2), 5);
-    etiquette(p, QPointF(xt - 22, 85), "L");
+    artgen::etiquette(p, QPointF(85, y1 - 20), "I", 12, rouge);
+    artgen::etiquette(p, QPointF(xt + 20, 85), "I", 12, rouge);
+    artgen::cote(p, QPointF(xt - 12, y1), QPointF(xt - 12, y2), 5);
+    artgen::etiquette(p, QPointF(xt - 22, 85), "L");
     for (qreal x = 60; x <= 200; x += 35) {
         versNous(p, QPointF(x, 140), bleu);
         versNous(p, QPointF(x, 25), bleu);
     }
-    etiquette(p, QPointF(105, 162), "B vertical, vers le haut (vue de dessus)", bleu, 11);
+    artgen::etiquette(p, QPointF(105, 162), "B vertical, vers le haut (vue de dessus)", 11, bleu);
 }
 
 QUESTION_PICTURE(1140, 215, 160)
@@ -422,8 +389,8 @@ QUESTION_PICTURE(1140, 215, 160)
     p.setPen(QPen(rouge, 1.5));
     artgen::fleche(p, QPointF(75, 68), QPointF(130, 68), 8);
     p.restore();
-    etiquette(p, QPointF(142, 67), "I", rouge);
-    etiquette(p, QPointF(108, 148), "B perpendiculaire au plan, vers l'arrière", bleu, 11);
+    artgen::etiquette(p, QPointF(142, 67), "I", 12, rouge);
+    artgen::etiquette(p, QPointF(108, 148), "B perpendiculaire au plan, vers l'arrière", 11, bleu);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -440,7 +407,7 @@ void plaque(QPainter &p, qreal x0, qreal x1, qreal y, bool positive, qreal signO
     p.restore();
     const QColor c = positive ? rouge : bleu;
     for (qreal x = x0 + 10; x < x1 - 4; x += 18)
-        etiquette(p, QPointF(x, y + signOffset), positive ? "+" : "-", c, 13, true);
+        artgen::etiquette(p, QPointF(x, y + signOffset), positive ? "+" : "-", 13, c, true);
 }
 
 } // namespace
@@ -450,15 +417,15 @@ QUESTION_PICTURE(1210, 215, 170)
     const qreal x0 = 25, x1 = 165, ya = 40, yb = 125;
     plaque(p, x0, x1, ya, true, -12);
     plaque(p, x0, x1, yb, false, 13);
-    etiquette(p, QPointF(x1 + 14, ya), "A");
-    etiquette(p, QPointF(x1 + 14, yb), "B");
+    artgen::etiquette(p, QPointF(x1 + 14, ya), "A");
+    artgen::etiquette(p, QPointF(x1 + 14, yb), "B");
     for (qreal x = x0 + 16; x < x1 - 6; x += 28)
         vecteur(p, QPointF(x, ya + 6), QPointF(x, yb - 6), vert, 1.3);
     p.fillRect(QRectF(x0 + 33, 73, 22, 20), Qt::white);
     nomVecteur(p, QPointF(x0 + 44, 86), "E", vert);
-    cote(p, QPointF(x1 + 30, ya), QPointF(x1 + 30, yb));
-    etiquette(p, QPointF(x1 + 40, (ya + yb) / 2), "d");
-    etiquette(p, QPointF(100, 156), "UAB = 500 V ; d = 2,0 cm", Qt::black, 12);
+    artgen::cote(p, QPointF(x1 + 30, ya), QPointF(x1 + 30, yb));
+    artgen::etiquette(p, QPointF(x1 + 40, (ya + yb) / 2), "d");
+    artgen::etiquette(p, QPointF(100, 156), "UAB = 500 V ; d = 2,0 cm", 12);
 }
 
 QUESTION_PICTURE(1220, 215, 170)
@@ -466,8 +433,8 @@ QUESTION_PICTURE(1220, 215, 170)
     const qreal x0 = 35, x1 = 175, ya = 40, yb = 125;
     plaque(p, x0, x1, ya, true, -12);
     plaque(p, x0, x1, yb, false, 13);
-    etiquette(p, QPointF(x1 + 18, ya), "A");
-    etiquette(p, QPointF(x1 + 18, yb), "B");
+    artgen::etiquette(p, QPointF(x1 + 18, ya), "A");
+    artgen::etiquette(p, QPointF(x1 + 18, yb), "B");
     // Generator joining the plates on the left.
     p.drawLine(QPointF(x0, ya), QPointF(14, ya));
     p.drawLine(QPointF(14, ya), QPointF(14, 74));
@@ -484,31 +451,31 @@ QUESTION_PICTURE(1220, 215, 170)
     p.setPen(QPen(bleu, 1.2));
     p.drawEllipse(e, 8, 8);
     p.restore();
-    etiquette(p, e + QPointF(0, -1), "-", Qt::black, 13, true);
-    etiquette(p, e + QPointF(34, 0), "électron", Qt::black, 11);
-    etiquette(p, QPointF(105, 156), "A relié au pôle +, B au pôle -", Qt::black, 11);
+    artgen::etiquette(p, e + QPointF(0, -1), "-", 13, Qt::black, true);
+    artgen::etiquette(p, e + QPointF(34, 0), "électron", 11);
+    artgen::etiquette(p, QPointF(105, 156), "A relié au pôle +, B au pôle -", 11);
 }
 
 QUESTION_PICTURE(1260, 215, 110)
 {
     const QPointF a(30, 55), b(185, 55), o(107.5, 55);
-    pointille(p, a, b, gris);
+    artgen::pointille(p, a, b, gris);
     for (const QPointF &c : {a, b}) {
         p.save();
         p.setBrush(QColor(240, 150, 140));
         p.setPen(QPen(rouge, 1.2));
         p.drawEllipse(c, 9, 9);
         p.restore();
-        etiquette(p, c + QPointF(0, -1), "+", Qt::black, 13, true);
-        etiquette(p, c + QPointF(0, -22), "+q", rouge);
+        artgen::etiquette(p, c + QPointF(0, -1), "+", 13, Qt::black, true);
+        artgen::etiquette(p, c + QPointF(0, -22), "+q", 12, rouge);
     }
-    etiquette(p, a + QPointF(0, 24), "A");
-    etiquette(p, b + QPointF(0, 24), "B");
+    artgen::etiquette(p, a + QPointF(0, 24), "A");
+    artgen::etiquette(p, b + QPointF(0, 24), "B");
     p.save();
     p.setBrush(Qt::black);
     p.drawEllipse(o, 2.5, 2.5);
     p.restore();
-    etiquette(p, o + QPointF(0, 16), "O");
+    artgen::etiquette(p, o + QPointF(0, 16), "O");
     // Equal halves.
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
@@ -517,7 +484,7 @@ QUESTION_PICTURE(1260, 215, 110)
         p.drawLine(QPointF(x + 2, 50), QPointF(x + 2, 60));
     }
     p.restore();
-    etiquette(p, QPointF(107, 96), "OA = OB", Qt::black, 11);
+    artgen::etiquette(p, QPointF(107, 96), "OA = OB", 11);
 }
 
 QUESTION_PICTURE(1270, 215, 160)
@@ -525,13 +492,13 @@ QUESTION_PICTURE(1270, 215, 160)
     const qreal x0 = 55, x1 = 160, yt = 45, yb = 105, yc = 75;
     plaque(p, x0, x1, yt, true, -12);
     plaque(p, x0, x1, yb, false, 13);
-    pointille(p, QPointF(8, yc), QPointF(200, yc), gris);
+    artgen::pointille(p, QPointF(8, yc), QPointF(200, yc), gris);
     // Screen of the tube.
     p.save();
     p.setPen(QPen(vert, 3));
     p.drawLine(QPointF(200, 20), QPointF(200, 130));
     p.restore();
-    etiquette(p, QPointF(194, 142), "écran", vert, 11);
+    artgen::etiquette(p, QPointF(194, 142), "écran", 11, vert);
     const QPointF o(x0, yc);
     p.save();
     p.setBrush(QColor(120, 170, 240));
@@ -540,16 +507,16 @@ QUESTION_PICTURE(1270, 215, 160)
     p.restore();
     vecteur(p, QPointF(28, yc), QPointF(52, yc), rouge, 1.8);
     nomVecteur(p, QPointF(38, yc - 12), "v0", rouge, 11);
-    etiquette(p, QPointF(22, yc + 15), "e-", bleu, 11);
+    artgen::etiquette(p, QPointF(22, yc + 15), "e-", 11, bleu);
     p.save();
     p.setBrush(Qt::black);
     p.drawEllipse(o, 2, 2);
     p.restore();
-    etiquette(p, o + QPointF(6, 12), "O", Qt::black, 11);
+    artgen::etiquette(p, o + QPointF(6, 12), "O", 11);
     vecteur(p, QPointF(135, yt + 6), QPointF(135, yb - 8), vert, 1.5);
     p.fillRect(QRectF(139, 57, 16, 18), Qt::white);
     nomVecteur(p, QPointF(147, 70), "E", vert);
-    etiquette(p, QPointF(107, 143), "plaques de déviation", Qt::black, 11);
+    artgen::etiquette(p, QPointF(107, 143), "plaques de déviation", 11);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -590,15 +557,15 @@ QUESTION_PICTURE(1310, 215, 150)
     p.restore();
     vecteur(p, g, g + dir * 70, rouge, 2.2);
     nomVecteur(p, g + dir * 70 + QPointF(-4, -14), "F", rouge);
-    pointille(p, g, g + QPointF(80, 0), gris);
+    artgen::pointille(p, g, g + QPointF(80, 0), gris);
     p.save();
     p.setPen(QPen(Qt::black, 1));
     p.drawArc(QRectF(g.x() - 40, g.y() - 40, 80, 80), 0, 30 * 16);
     p.restore();
-    etiquette(p, g + QPointF(60, -9), "alpha", Qt::black, 11);
+    artgen::etiquette(p, g + QPointF(60, -9), "alpha", 11);
     // Direction of motion.
     vecteur(p, QPointF(40, 132), QPointF(120, 132), Qt::black, 1.2);
-    etiquette(p, QPointF(165, 132), "déplacement", Qt::black, 11);
+    artgen::etiquette(p, QPointF(165, 132), "déplacement", 11);
 }
 
 QUESTION_PICTURE(1350, 215, 200)
@@ -617,7 +584,7 @@ QUESTION_PICTURE(1350, 215, 200)
     p.restore();
     const QPointF bas = pivot + QPointF(0, len);
     const QPointF haut = pivot + QPointF(-len * std::sin(theta), len * std::cos(theta));
-    pointille(p, pivot, bas + QPointF(0, 14), gris);
+    artgen::pointille(p, pivot, bas + QPointF(0, 14), gris);
     // Path of the ball.
     p.save();
     p.setPen(QPen(bleu, 1, Qt::DotLine));
@@ -641,10 +608,10 @@ QUESTION_PICTURE(1350, 215, 200)
     p.setPen(QPen(Qt::black, 1));
     p.drawArc(QRectF(pivot.x() - 32, pivot.y() - 32, 64, 64), -90 * 16, -60 * 16);
     p.restore();
-    etiquette(p, pivot + QPointF(-22, 48), "thêta", Qt::black, 11);
-    etiquette(p, (pivot + haut) / 2 + QPointF(-10, -10), "L");
-    etiquette(p, haut + QPointF(-2, -17), "départ", Qt::black, 11);
-    etiquette(p, bas + QPointF(0, 28), "position d'équilibre", Qt::black, 11);
+    artgen::etiquette(p, pivot + QPointF(-22, 48), "thêta", 11);
+    artgen::etiquette(p, (pivot + haut) / 2 + QPointF(-10, -10), "L");
+    artgen::etiquette(p, haut + QPointF(-2, -17), "départ", 11);
+    artgen::etiquette(p, bas + QPointF(0, 28), "position d'équilibre", 11);
 }
 
 QUESTION_PICTURE(1380, 215, 180)
@@ -665,19 +632,19 @@ QUESTION_PICTURE(1380, 215, 180)
     c.cubicTo(QPointF(28, 150), QPointF(90, 150), b);
     p.drawPath(c);
     p.restore();
-    etiquette(p, QPointF(118, 70), "1", bleu, 13, true);
-    etiquette(p, QPointF(56, 128), "2", rouge, 13, true);
+    artgen::etiquette(p, QPointF(118, 70), "1", 13, bleu, true);
+    artgen::etiquette(p, QPointF(56, 128), "2", 13, rouge, true);
     for (const QPointF &pt : {a, b}) {
         p.save();
         p.setBrush(Qt::black);
         p.drawEllipse(pt, 3, 3);
         p.restore();
     }
-    etiquette(p, a + QPointF(-14, -6), "A");
-    etiquette(p, b + QPointF(10, -12), "B");
-    pointille(p, a, QPointF(205, a.y()), gris);
-    cote(p, QPointF(200, a.y()), QPointF(200, b.y()), 5);
-    etiquette(p, QPointF(192, 85), "h");
+    artgen::etiquette(p, a + QPointF(-14, -6), "A");
+    artgen::etiquette(p, b + QPointF(10, -12), "B");
+    artgen::pointille(p, a, QPointF(205, a.y()), gris);
+    artgen::cote(p, QPointF(200, a.y()), QPointF(200, b.y()), 5);
+    artgen::etiquette(p, QPointF(192, 85), "h");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -692,7 +659,7 @@ void graduationsX(QPainter &p, QPointF o, qreal pxPerUnit, const QStringList &la
     p.setFont(artgen::police(11));
     for (int i = 0; i < labels.size(); ++i) {
         const qreal x = o.x() + (i + 1) * pxPerUnit;
-        pointille(p, QPointF(x, guideTop), QPointF(x, std::max(o.y(), labelY - 8)), QColor(190, 190, 190));
+        artgen::pointille(p, QPointF(x, guideTop), QPointF(x, std::max(o.y(), labelY - 8)), QColor(190, 190, 190));
         p.drawLine(QPointF(x, o.y() - 3), QPointF(x, o.y() + 3));
         artgen::texte(p, QPointF(x, labelY), labels[i]);
     }
@@ -778,7 +745,7 @@ QUESTION_PICTURE(1460, 215, 190)
     p.setFont(artgen::police(11));
     for (int i = 1; i <= 4; ++i) {
         const qreal y = o.y() - i * pxPerCm;
-        pointille(p, QPointF(o.x(), y), QPointF(o.x() + 5.2 * pxPerHz, y), QColor(190, 190, 190));
+        artgen::pointille(p, QPointF(o.x(), y), QPointF(o.x() + 5.2 * pxPerHz, y), QColor(190, 190, 190));
         p.drawLine(QPointF(o.x() - 3, y), QPointF(o.x() + 3, y));
         artgen::texte(p, QPointF(o.x() - 10, y), QString::number(i));
     }

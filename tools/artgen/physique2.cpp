@@ -68,15 +68,7 @@ void vecteur(QPainter &p, QPointF centre, const QString &nom)
     p.restore();
 }
 
-// A frame for a curve: data (x0..x1, y0..y1) drawn in the pixel rectangle r.
-struct Repere {
-    QRectF r;
-    double x0, x1, y0, y1;
-    QPointF pt(double x, double y) const
-    {
-        return {r.left() + (x - x0) / (x1 - x0) * r.width(), r.bottom() - (y - y0) / (y1 - y0) * r.height()};
-    }
-};
+using artgen::Repere;
 
 // Axes with arrows through the origin of the frame (y = 0 line for the abscissa).
 // With nomEnBas the abscissa name goes under the frame, out of the way of a curve around y = 0.
@@ -84,14 +76,14 @@ void axes(QPainter &p, const Repere &g, const QString &nomX, const QString &nomY
           bool nomEnBas = false)
 {
     const QPointF o = g.pt(g.x0, yAxeX);
-    artgen::fleche(p, {o.x(), g.r.bottom() + 2}, {o.x(), g.r.top() - 8}, 6);
-    artgen::fleche(p, o, {g.r.right() + 8, o.y()}, 6);
+    artgen::fleche(p, {o.x(), g.zone.bottom() + 2}, {o.x(), g.zone.top() - 8}, 6);
+    artgen::fleche(p, o, {g.zone.right() + 8, o.y()}, 6);
     p.setFont(artgen::police(11));
-    p.drawText(QRectF(o.x() + 4, g.r.top() - 16, 80, 14), Qt::AlignLeft | Qt::AlignVCenter, nomY);
+    p.drawText(QRectF(o.x() + 4, g.zone.top() - 16, 80, 14), Qt::AlignLeft | Qt::AlignVCenter, nomY);
     if (nomEnBas)
-        p.drawText(QRectF(g.r.right() - 60, g.r.bottom() + 5, 75, 14), Qt::AlignRight | Qt::AlignVCenter, nomX);
+        p.drawText(QRectF(g.zone.right() - 60, g.zone.bottom() + 5, 75, 14), Qt::AlignRight | Qt::AlignVCenter, nomX);
     else
-        p.drawText(QRectF(g.r.right() - 60, o.y() + 3, 70, 14), Qt::AlignRight | Qt::AlignVCenter, nomX);
+        p.drawText(QRectF(g.zone.right() - 60, o.y() + 3, 70, 14), Qt::AlignRight | Qt::AlignVCenter, nomX);
 }
 
 void grille(QPainter &p, const Repere &g, double pasX, double pasY)

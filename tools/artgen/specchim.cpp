@@ -17,18 +17,7 @@ const QColor eauClaire(200, 225, 250);
 const QColor gris(120, 120, 120);
 const QColor grisClair(225, 225, 225);
 
-// A plotting frame: maps data coordinates into a pixel rectangle.
-struct Repere {
-    QRectF zone;   // pixel rectangle of the plotting area
-    double x0, x1; // data range along x
-    double y0, y1; // data range along y
-
-    QPointF at(double x, double y) const
-    {
-        return {zone.left() + (x - x0) / (x1 - x0) * zone.width(),
-                zone.bottom() - (y - y0) / (y1 - y0) * zone.height()};
-    }
-};
+using artgen::Repere;
 
 // Axes with arrows, ticks every step (labelled every labelEvery ticks) and axis names.
 void axes(QPainter &p, const Repere &r, double xStep, int xLabelEvery, double yStep, int yLabelEvery,
@@ -36,19 +25,19 @@ void axes(QPainter &p, const Repere &r, double xStep, int xLabelEvery, double yS
 {
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
-    artgen::fleche(p, r.at(r.x0, r.y0), QPointF(r.zone.right() + 8, r.zone.bottom()), 6);
-    artgen::fleche(p, r.at(r.x0, r.y0), QPointF(r.zone.left(), r.zone.top() - 8), 6);
+    artgen::fleche(p, r.pt(r.x0, r.y0), QPointF(r.zone.right() + 8, r.zone.bottom()), 6);
+    artgen::fleche(p, r.pt(r.x0, r.y0), QPointF(r.zone.left(), r.zone.top() - 8), 6);
     p.setFont(artgen::police(11));
     int i = 0;
     for (double x = r.x0; x <= r.x1 + 1e-9; x += xStep, ++i) {
-        const QPointF t = r.at(x, r.y0);
+        const QPointF t = r.pt(x, r.y0);
         p.drawLine(t, t + QPointF(0, 3));
         if (i % xLabelEvery == 0 && i > 0)
             artgen::texte(p, t + QPointF(0, 10), QString::number(x, 'f', decimalsX).replace('.', ','));
     }
     i = 0;
     for (double y = r.y0; y <= r.y1 + 1e-9; y += yStep, ++i) {
-        const QPointF t = r.at(r.x0, y);
+        const QPointF t = r.pt(r.x0, y);
         p.drawLine(t, t - QPointF(3, 0));
         if (i % yLabelEvery == 0 && i > 0) {
             const QString s = QString::number(y, 'f', decimalsY).replace('.', ',');
@@ -56,7 +45,7 @@ void axes(QPainter &p, const Repere &r, double xStep, int xLabelEvery, double yS
         }
     }
     if (origine)
-        artgen::texte(p, r.at(r.x0, r.y0) + QPointF(-10, 10), "0");
+        artgen::texte(p, r.pt(r.x0, r.y0) + QPointF(-10, 10), "0");
     p.drawText(QRectF(r.zone.right() - 80, r.zone.bottom() + 20, 90, 16), Qt::AlignRight, xName);
     p.drawText(QRectF(r.zone.left() + 6, r.zone.top() - 14, 120, 16), Qt::AlignLeft, yName);
     p.restore();
@@ -67,8 +56,8 @@ void reperePoint(QPainter &p, const Repere &r, double x, double y)
 {
     p.save();
     p.setPen(QPen(gris, 1, Qt::DashLine));
-    p.drawLine(r.at(x, r.y0), r.at(x, y));
-    p.drawLine(r.at(r.x0, y), r.at(x, y));
+    p.drawLine(r.pt(x, r.y0), r.pt(x, y));
+    p.drawLine(r.pt(r.x0, y), r.pt(x, y));
     p.restore();
 }
 
@@ -80,7 +69,7 @@ void courbe(QPainter &p, const Repere &r, double a, double b, const std::functio
     const int n = 300;
     for (int i = 0; i <= n; ++i) {
         const double x = a + (b - a) * i / n;
-        const QPointF pt = r.at(x, f(x));
+        const QPointF pt = r.pt(x, f(x));
         if (i == 0)
             path.moveTo(pt);
         else
@@ -494,15 +483,15 @@ QUESTION_PICTURE(4120, 217, 200)
     axes(p, r, 1, 1, 0.1, 2, "C (mmol/L)", "sigma (mS/cm)", 0, 1);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 0.1; y <= 0.8 + 1e-9; y += 0.1)
-        p.drawLine(r.at(0, y), r.at(6, y));
+        p.drawLine(r.pt(0, y), r.pt(6, y));
     for (double x = 1; x <= 6; x += 1)
-        p.drawLine(r.at(x, 0), r.at(x, 0.8));
+        p.drawLine(r.pt(x, 0), r.pt(x, 0.8));
     p.setPen(QPen(QColor(20, 60, 170), 1.8));
-    p.drawLine(r.at(0, 0), r.at(6, 0.126 * 6));
+    p.drawLine(r.pt(0, 0), r.pt(6, 0.126 * 6));
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::black);
     for (int c = 1; c <= 5; ++c)
-        p.drawEllipse(r.at(c, 0.126 * c), 2.5, 2.5);
+        p.drawEllipse(r.pt(c, 0.126 * c), 2.5, 2.5);
 }
 
 QUESTION_PICTURE(4160, 217, 190)
@@ -514,7 +503,7 @@ QUESTION_PICTURE(4160, 217, 190)
     courbe(p, r, 0, 20, sigma);
     reperePoint(p, r, 10, sigma(10));
     p.setFont(artgen::police(11));
-    artgen::texte(p, r.at(10, 0) + QPointF(0, 22), "VE");
+    artgen::texte(p, r.pt(10, 0) + QPointF(0, 22), "VE");
 }
 
 QUESTION_PICTURE(4170, 217, 210)
@@ -524,13 +513,13 @@ QUESTION_PICTURE(4170, 217, 210)
     axes(p, r, 2, 5, 1, 2, "V (mL)", "pH", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 2; y <= 14; y += 2)
-        p.drawLine(r.at(0, y), r.at(20, y));
+        p.drawLine(r.pt(0, y), r.pt(20, y));
     courbe(p, r, 0.05, 20, [](double v) { return phTitrage(4.8, true, 0.1, 10, 0.1, 0, v); });
     const double phE = phTitrage(4.8, true, 0.1, 10, 0.1, 0, 10);
     reperePoint(p, r, 10, phE);
     p.setPen(Qt::black);
     p.setFont(artgen::police(11));
-    artgen::texte(p, r.at(10, 0) + QPointF(0, 22), "VE = 10 mL");
+    artgen::texte(p, r.pt(10, 0) + QPointF(0, 22), "VE = 10 mL");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -615,9 +604,9 @@ QUESTION_PICTURE(4370, 217, 210)
     axes(p, r, 2, 5, 1, 2, "V (mL)", "pH", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 1; y <= 14; y += 1)
-        p.drawLine(r.at(0, y), r.at(30, y));
+        p.drawLine(r.pt(0, y), r.pt(30, y));
     for (double x = 2; x <= 30; x += 2)
-        p.drawLine(r.at(x, 0), r.at(x, 14));
+        p.drawLine(r.pt(x, 0), r.pt(x, 14));
     courbe(p, r, 0.05, 30, [](double v) { return phTitrage(3.9, true, 0.08, 20, 0.1, 0, v); });
 }
 
@@ -839,19 +828,19 @@ QUESTION_PICTURE(4670, 217, 210)
     const Repere r{QRectF(50, 22, 150, 150), 0, 150, 990, 1060};
     axes(p, r, 10, 5, 5, 2, "Cm (g/L)", "masse volumique (g/L)", 0, 0, false);
     p.setFont(artgen::police(11));
-    artgen::texte(p, r.at(0, 990) + QPointF(0, 10), "0");
-    texteDroite(p, r.at(0, 990) + QPointF(-5, 0), "990");
+    artgen::texte(p, r.pt(0, 990) + QPointF(0, 10), "0");
+    texteDroite(p, r.pt(0, 990) + QPointF(-5, 0), "990");
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 995; y <= 1060; y += 5)
-        p.drawLine(r.at(0, y), r.at(150, y));
+        p.drawLine(r.pt(0, y), r.pt(150, y));
     for (double x = 10; x <= 150; x += 10)
-        p.drawLine(r.at(x, 990), r.at(x, 1060));
+        p.drawLine(r.pt(x, 990), r.pt(x, 1060));
     p.setPen(QPen(QColor(20, 60, 170), 1.8));
-    p.drawLine(r.at(0, 998), r.at(150, 998 + 0.38 * 150));
+    p.drawLine(r.pt(0, 998), r.pt(150, 998 + 0.38 * 150));
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::black);
     for (int c = 0; c <= 150; c += 30)
-        p.drawEllipse(r.at(c, 998 + 0.38 * c), 2.5, 2.5);
+        p.drawEllipse(r.pt(c, 998 + 0.38 * c), 2.5, 2.5);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -906,11 +895,11 @@ QUESTION_PICTURE(4750, 217, 200)
     axes(p, r, 2, 5, 0.25, 2, "t (min)", "x (mmol)", 0, 1);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 0.25; y <= 2.5; y += 0.25)
-        p.drawLine(r.at(0, y), r.at(30, y));
+        p.drawLine(r.pt(0, y), r.pt(30, y));
     for (double x = 2; x <= 30; x += 2)
-        p.drawLine(r.at(x, 0), r.at(x, 2.5));
+        p.drawLine(r.pt(x, 0), r.pt(x, 2.5));
     p.setPen(QPen(gris, 1, Qt::DashLine));
-    p.drawLine(r.at(0, 2), r.at(30, 2));
+    p.drawLine(r.pt(0, 2), r.pt(30, 2));
     courbe(p, r, 0, 30, [](double t) { return 2.0 * (1 - std::exp(-t * std::log(2.0) / 4.0)); });
 }
 
@@ -924,9 +913,9 @@ QUESTION_PICTURE(4820, 217, 210)
     axes(p, r, 1, 5, 1, 2, "V (mL)", "pH", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 1; y <= 14; y += 1)
-        p.drawLine(r.at(0, y), r.at(20, y));
+        p.drawLine(r.pt(0, y), r.pt(20, y));
     for (double x = 1; x <= 20; x += 1)
-        p.drawLine(r.at(x, 0), r.at(x, 14));
+        p.drawLine(r.pt(x, 0), r.pt(x, 14));
     courbe(p, r, 0.02, 20, [](double v) { return phTitrage(9.2, false, 0.05, 20, 0, 0.1, v); });
 }
 
@@ -941,15 +930,15 @@ QUESTION_PICTURE(4880, 217, 200)
     };
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double x = 400; x <= 750; x += 50)
-        p.drawLine(r.at(x, 0), r.at(x, 1.0));
+        p.drawLine(r.pt(x, 0), r.pt(x, 1.0));
     courbe(p, r, 350, 750, a);
     p.setPen(Qt::black);
     p.setFont(artgen::police(11));
-    artgen::texte(p, r.at(400, 0) + QPointF(0, 10), "400");
-    artgen::texte(p, r.at(500, 0) + QPointF(0, 10), "500");
-    artgen::texte(p, r.at(600, 0) + QPointF(0, 10), "600");
-    artgen::texte(p, r.at(700, 0) + QPointF(0, 10), "700");
-    texteDroite(p, r.at(350, 0) + QPointF(-5, 0), "0");
+    artgen::texte(p, r.pt(400, 0) + QPointF(0, 10), "400");
+    artgen::texte(p, r.pt(500, 0) + QPointF(0, 10), "500");
+    artgen::texte(p, r.pt(600, 0) + QPointF(0, 10), "600");
+    artgen::texte(p, r.pt(700, 0) + QPointF(0, 10), "700");
+    texteDroite(p, r.pt(350, 0) + QPointF(-5, 0), "0");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -962,17 +951,17 @@ QUESTION_PICTURE(4920, 217, 210)
     axes(p, r, 0.5, 2, 10, 2, "pH", "%", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 10; y <= 100; y += 10)
-        p.drawLine(r.at(0, y), r.at(8, y));
+        p.drawLine(r.pt(0, y), r.pt(8, y));
     for (double x = 0.5; x <= 8; x += 0.5)
-        p.drawLine(r.at(x, 0), r.at(x, 100));
+        p.drawLine(r.pt(x, 0), r.pt(x, 100));
     courbe(p, r, 0, 8, [](double ph) { return 100 / (1 + std::pow(10, ph - 3.8)); });
     courbe(p, r, 0, 8, [](double ph) { return 100 / (1 + std::pow(10, 3.8 - ph)); },
            QPen(QColor(190, 40, 40), 2));
     p.setFont(artgen::police(12, true));
     p.setPen(QColor(20, 60, 170));
-    artgen::texte(p, r.at(1.4, 88), "HCOOH");
+    artgen::texte(p, r.pt(1.4, 88), "HCOOH");
     p.setPen(QColor(190, 40, 40));
-    artgen::texte(p, r.at(6.6, 88), "HCOO-");
+    artgen::texte(p, r.pt(6.6, 88), "HCOO-");
 }
 
 QUESTION_PICTURE(4950, 217, 200)
@@ -982,12 +971,12 @@ QUESTION_PICTURE(4950, 217, 200)
     axes(p, r, 2, 5, 2, 2, "t (min)", "[P] (mmol/L)", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 2; y <= 16; y += 2)
-        p.drawLine(r.at(0, y), r.at(30, y));
+        p.drawLine(r.pt(0, y), r.pt(30, y));
     for (double x = 2; x <= 30; x += 2)
-        p.drawLine(r.at(x, 0), r.at(x, 16));
+        p.drawLine(r.pt(x, 0), r.pt(x, 16));
     courbe(p, r, 0, 30, [](double t) { return 12 * (1 - std::exp(-t / 6)); });
     p.setPen(QPen(QColor(190, 40, 40), 1.5));
-    p.drawLine(r.at(0, 0), r.at(8, 16));
+    p.drawLine(r.pt(0, 0), r.pt(8, 16));
 }
 
 QUESTION_PICTURE(4990, 217, 200)
@@ -1008,5 +997,5 @@ QUESTION_PICTURE(4990, 217, 200)
     }
     courbe(p, r, 0.1, 25, [&](double v) { return derivee(v) / max; });
     p.setPen(QPen(gris, 1, Qt::DashLine));
-    p.drawLine(r.at(vmax, 0), r.at(vmax, 1));
+    p.drawLine(r.pt(vmax, 0), r.pt(vmax, 1));
 }

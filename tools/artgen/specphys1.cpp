@@ -14,6 +14,8 @@ namespace {
 const QColor kRayon(200, 30, 30);
 const QColor kVerre(205, 228, 246);
 const QColor kGris(150, 150, 150);
+// Voltage arrows (French convention: the arrow points to the first potential).
+const QColor kTension(20, 60, 140);
 
 // Optical axis: a thin dash-dot line.
 void axe(QPainter &p, qreal x0, qreal x1, qreal y)
@@ -513,39 +515,12 @@ void condensateur(QPainter &p, QPointF c, const QString &nom)
     p.restore();
 }
 
-void borne(QPainter &p, QPointF c)
-{
-    p.save();
-    p.setBrush(Qt::white);
-    p.drawEllipse(c, 3, 3);
-    p.restore();
-}
-
 void masse(QPainter &p, QPointF c)
 {
     p.drawLine(c, c + QPointF(0, 8));
     p.drawLine(c + QPointF(-9, 8), c + QPointF(9, 8));
     p.drawLine(c + QPointF(-6, 11), c + QPointF(6, 11));
     p.drawLine(c + QPointF(-3, 14), c + QPointF(3, 14));
-}
-
-// Voltage arrow (French convention: the arrow points to the first potential).
-void tension(QPainter &p, QPointF de, QPointF vers, const QString &nom, QPointF ou)
-{
-    p.save();
-    p.setPen(QPen(QColor(20, 60, 140), 1.3));
-    artgen::fleche(p, de, vers, 7);
-    p.setFont(artgen::police(12));
-    artgen::texte(p, ou, nom);
-    p.restore();
-}
-
-void noeud(QPainter &p, QPointF c)
-{
-    p.save();
-    p.setBrush(Qt::black);
-    p.drawEllipse(c, 2.5, 2.5);
-    p.restore();
 }
 
 using Composant = void (*)(QPainter &p, QPointF c, const QString &nom);
@@ -560,7 +535,7 @@ void montageInverseur(QPainter &p, Composant entree, const QString &nomEntree, C
     const QPointF n(80, 70);
     // Input branch.
     const qreal xe = 15;
-    borne(p, {xe, 70});
+    artgen::borne(p, {xe, 70});
     const qreal ce = 45;
     const qreal demi = entree == &condensateur ? 4 : 15;
     p.drawLine(QPointF(xe + 3, 70), QPointF(ce - demi, 70));
@@ -574,21 +549,21 @@ void montageInverseur(QPainter &p, Composant entree, const QString &nomEntree, C
     p.drawLine(QPointF(cr + demiR, yr), QPointF(xs, yr));
     p.drawLine(QPointF(xs, yr), QPointF(xs, s.y()));
     retour(p, {cr, yr}, nomRetour);
-    noeud(p, n);
-    noeud(p, {xs, s.y()});
+    artgen::noeud(p, n);
+    artgen::noeud(p, {xs, s.y()});
     // Output.
     p.drawLine(s, QPointF(200, s.y()));
-    borne(p, {203, s.y()});
+    artgen::borne(p, {203, s.y()});
     // E+ to the common rail, rail and ground.
     p.drawLine(QPointF(100, 110), QPointF(90, 110));
     p.drawLine(QPointF(90, 110), QPointF(90, yb));
-    noeud(p, {90, yb});
+    artgen::noeud(p, {90, yb});
     p.drawLine(QPointF(xe + 3, yb), QPointF(200, yb));
-    borne(p, {xe, yb});
-    borne(p, {203, yb});
+    artgen::borne(p, {xe, yb});
+    artgen::borne(p, {203, yb});
     masse(p, {130, yb});
-    tension(p, {xe, yb - 6}, {xe, 76}, "Ue", {xe + 14, 112});
-    tension(p, {203, yb - 6}, {203, s.y() + 6}, "Us", {189, 125});
+    artgen::tension(p, {xe, yb - 6}, {xe, 76}, "Ue", {xe + 14, 112}, kTension);
+    artgen::tension(p, {203, yb - 6}, {203, s.y() + 6}, "Us", {189, 125}, kTension);
 }
 
 } // namespace
@@ -600,9 +575,9 @@ QUESTION_PICTURE(3400, 217, 160)
     p.drawLine(QPointF(15, 60), QPointF(80, 60));
     p.drawLine(QPointF(15, 100), QPointF(80, 100));
     p.drawLine(s, QPointF(200, 80));
-    borne(p, {12, 60});
-    borne(p, {12, 100});
-    borne(p, {203, 80});
+    artgen::borne(p, {12, 60});
+    artgen::borne(p, {12, 100});
+    artgen::borne(p, {203, 80});
     p.setFont(artgen::police(12, true));
     artgen::texte(p, {12, 46}, "E−");
     artgen::texte(p, {12, 116}, "E+");
@@ -616,7 +591,7 @@ QUESTION_PICTURE(3400, 217, 160)
     artgen::texte(p, {55, 48}, "i−");
     artgen::texte(p, {55, 112}, "i+");
     p.restore();
-    tension(p, {30, 66}, {30, 94}, "ε", {22, 80});
+    artgen::tension(p, {30, 66}, {30, 94}, "ε", {22, 80}, kTension);
     p.setFont(artgen::police(11));
     artgen::texte(p, {110, 140}, "AOP idéal");
 }
@@ -634,25 +609,25 @@ QUESTION_PICTURE(3460, 217, 200)
     const QPointF s = aop(p, 110, 110);
     const QPointF n(95, 90);
     // Inputs U1 (via R1) and U2 (via R2), potentials taken from the ground.
-    borne(p, {30, 90});
+    artgen::borne(p, {30, 90});
     p.drawLine(QPointF(33, 90), QPointF(40, 90));
     resistance(p, {55, 90}, "R1");
     p.drawLine(QPointF(70, 90), QPointF(110, 90));
-    borne(p, {30, 50});
+    artgen::borne(p, {30, 50});
     p.drawLine(QPointF(33, 50), QPointF(40, 50));
     resistance(p, {55, 50}, "R2");
     p.drawLine(QPointF(70, 50), QPointF(n.x(), 50));
-    noeud(p, {n.x(), 50});
-    noeud(p, n);
+    artgen::noeud(p, {n.x(), 50});
+    artgen::noeud(p, n);
     // Feedback resistor R.
     p.drawLine(n, QPointF(n.x(), 20));
     p.drawLine(QPointF(n.x(), 20), QPointF(125, 20));
     resistance(p, {140, 20}, "R");
     p.drawLine(QPointF(155, 20), QPointF(195, 20));
     p.drawLine(QPointF(195, 20), QPointF(195, s.y()));
-    noeud(p, {195, s.y()});
+    artgen::noeud(p, {195, s.y()});
     p.drawLine(s, QPointF(200, s.y()));
-    borne(p, {203, s.y()});
+    artgen::borne(p, {203, s.y()});
     // E+ to ground.
     p.drawLine(QPointF(110, 130), QPointF(100, 130));
     p.drawLine(QPointF(100, 130), QPointF(100, yb - 14));

@@ -19,17 +19,6 @@ const QColor vert(20, 140, 50);
 const QColor grisClair(205, 205, 205);
 const QColor gris(110, 110, 110);
 
-// Text centred on a point, in a colour and a pixel size.
-void etiquette(QPainter &p, QPointF c, const QString &s, int px = 12, const QColor &col = Qt::black,
-               bool bold = false)
-{
-    p.save();
-    p.setPen(col);
-    p.setFont(artgen::police(px, bold));
-    artgen::texte(p, c, s);
-    p.restore();
-}
-
 // Text whose left end (or right end) sits at a point, vertically centred on it.
 void etiquetteGauche(QPainter &p, QPointF a, const QString &s, int px = 12, const QColor &col = Qt::black)
 {
@@ -49,33 +38,11 @@ void etiquetteDroite(QPainter &p, QPointF a, const QString &s, int px = 12, cons
     p.restore();
 }
 
-void pointille(QPainter &p, QPointF a, QPointF b, const QColor &c = gris)
-{
-    p.save();
-    p.setPen(QPen(c, 1, Qt::DashLine));
-    p.drawLine(a, b);
-    p.restore();
-}
-
-// A double-headed dimension arrow.
-void cote(QPainter &p, QPointF a, QPointF b)
-{
-    p.save();
-    p.setPen(QPen(Qt::black, 1));
-    artgen::fleche(p, a, b, 5);
-    artgen::fleche(p, b, a, 5);
-    p.restore();
-}
-
 // x and y axes from an origin, with their names.
 void axes(QPainter &p, QPointF o, qreal lx, qreal ly, const QString &nx, const QString &ny)
 {
-    p.save();
-    p.setPen(QPen(Qt::black, 1.2));
-    artgen::fleche(p, o, o + QPointF(lx, 0), 7);
-    artgen::fleche(p, o, o - QPointF(0, ly), 7);
-    p.restore();
-    etiquette(p, o + QPointF(lx - 4, 12), nx);
+    artgen::flechesAxes(p, o, lx, ly);
+    artgen::etiquette(p, o + QPointF(lx - 4, 12), nx);
     etiquetteGauche(p, o + QPointF(6, -ly + 4), ny);
 }
 
@@ -169,32 +136,6 @@ void bobineHorizontale(QPainter &p, QPointF a, qreal len, int n = 4)
     p.drawPath(path);
 }
 
-void borne(QPainter &p, QPointF c)
-{
-    p.save();
-    p.setBrush(Qt::white);
-    p.drawEllipse(c, 3, 3);
-    p.restore();
-}
-
-void noeud(QPainter &p, QPointF c)
-{
-    p.save();
-    p.setBrush(Qt::black);
-    p.drawEllipse(c, 2.5, 2.5);
-    p.restore();
-}
-
-// A voltage arrow beside a component, with its name.
-void tension(QPainter &p, QPointF from, QPointF to, const QString &nom, QPointF where, const QColor &c = bleu)
-{
-    p.save();
-    p.setPen(QPen(c, 1.3));
-    artgen::fleche(p, from, to, 7);
-    p.restore();
-    etiquette(p, where, nom, 12, c);
-}
-
 // A thin lens across the axis at x, from y0 to y1: arrowheads outwards (converging) or inwards.
 void lentille(QPainter &p, qreal x, qreal y0, qreal y1, bool convergente = true)
 {
@@ -264,19 +205,19 @@ QUESTION_PICTURE(3500, 210, 170)
     // switch K, open
     p.drawLine(QPointF(xl, yt), QPointF(90, yt));
     p.drawLine(QPointF(120, yt), QPointF(xr, yt));
-    borne(p, {90, yt});
-    borne(p, {120, yt});
+    artgen::borne(p, {90, yt});
+    artgen::borne(p, {120, yt});
     p.drawLine(QPointF(92, yt - 2), QPointF(118, yt - 14));
-    etiquette(p, {105, 16}, "K", 13, Qt::black, true);
-    etiquette(p, {18, 90}, "C", 13, Qt::black, true);
-    etiquette(p, {190, 90}, "L", 13, Qt::black, true);
-    etiquette(p, {70, 80}, "+q", 12, rouge);
-    etiquette(p, {70, 101}, "-q", 12, bleu);
+    artgen::etiquette(p, {105, 16}, "K", 13, Qt::black, true);
+    artgen::etiquette(p, {18, 90}, "C", 13, Qt::black, true);
+    artgen::etiquette(p, {190, 90}, "L", 13, Qt::black, true);
+    artgen::etiquette(p, {70, 80}, "+q", 12, rouge);
+    artgen::etiquette(p, {70, 101}, "-q", 12, bleu);
     p.save();
     p.setPen(QPen(rouge, 1.3));
     artgen::fleche(p, {120, yb}, {90, yb}, 8);
     p.restore();
-    etiquette(p, {105, 155}, "i", 13, rouge, true);
+    artgen::etiquette(p, {105, 155}, "i", 13, rouge, true);
 }
 
 // Overdamped RLC discharge: uC falls to zero without changing sign.
@@ -284,7 +225,7 @@ QUESTION_PICTURE(3520, 210, 160)
 {
     const QPointF o(28, 125);
     axes(p, o, 172, 110, "t", "uC");
-    etiquette(p, o + QPointF(-10, 8), "O", 12);
+    artgen::etiquette(p, o + QPointF(-10, 8), "O", 12);
     // R = 1,0 kilo-ohm, L = 50 mH, C = 2,0 µF: roots of the characteristic equation, i(0) = 0.
     const double a = 1000.0 / (2 * 0.05), w0 = std::sqrt(1.0 / (0.05 * 2e-6));
     const double r1 = -a + std::sqrt(a * a - w0 * w0), r2 = -a - std::sqrt(a * a - w0 * w0);
@@ -312,7 +253,7 @@ QUESTION_PICTURE(3530, 210, 176)
         const double t = (x - tl.x()) / d; // in divisions
         return cy - 2.6 * d * std::exp(-t / 7.0) * std::cos(2 * pi * t / 4.0);
     }, vert, 1.8);
-    etiquette(p, {105, 164}, "balayage : 0,5 ms/div", 12);
+    artgen::etiquette(p, {105, 164}, "balayage : 0,5 ms/div", 12);
 }
 
 // Series RLC loop kept oscillating by a negative-resistance dipole.
@@ -331,16 +272,16 @@ QUESTION_PICTURE(3560, 210, 185)
     p.setBrush(QColor(235, 240, 255));
     p.drawRect(QRectF(75, yb - 14, 60, 28));
     p.restore();
-    etiquette(p, {105, yb}, "-R0", 13, Qt::black, true);
-    etiquette(p, {62, 26}, "R", 13, Qt::black, true);
-    etiquette(p, {130, 26}, "L", 13, Qt::black, true);
-    etiquette(p, {200, 90}, "C", 13, Qt::black, true);
+    artgen::etiquette(p, {105, yb}, "-R0", 13, Qt::black, true);
+    artgen::etiquette(p, {62, 26}, "R", 13, Qt::black, true);
+    artgen::etiquette(p, {130, 26}, "L", 13, Qt::black, true);
+    artgen::etiquette(p, {200, 90}, "C", 13, Qt::black, true);
     p.save();
     p.setPen(QPen(rouge, 1.3));
     artgen::fleche(p, {xl, 110}, {xl, 80}, 8);
     p.restore();
-    etiquette(p, {xl - 14, 95}, "i", 13, rouge, true);
-    etiquette(p, {105, 168}, "dipôle : u = -R0.i", 12);
+    artgen::etiquette(p, {xl - 14, 95}, "i", 13, rouge, true);
+    artgen::etiquette(p, {105, 168}, "dipôle : u = -R0.i", 12);
 }
 
 // ---- 3600 Ondes hertziennnes -------------------------------------------------------------------
@@ -357,7 +298,7 @@ QUESTION_PICTURE(3610, 200, 200)
         const double env = 2.0 + std::cos(2 * pi * t / 4.0);
         return cy - d * env * std::cos(2 * pi * t / 0.25);
     }, bleu, 1.1, 0.1);
-    etiquette(p, {100, 189}, "1,0 V/div", 12);
+    artgen::etiquette(p, {100, 189}, "1,0 V/div", 12);
 }
 
 // The spectrum of the modulated signal: the carrier and two side lines.
@@ -376,16 +317,16 @@ QUESTION_PICTURE(3630, 210, 165)
         p.drawLine(QPointF(r.x, o.y()), QPointF(r.x, o.y() - r.h));
     p.restore();
     for (const auto &r : raies)
-        etiquette(p, {r.x, o.y() + 12}, QString::fromUtf8(r.f), 12);
-    etiquette(p, {105, 156}, "fréquences en kHz", 11, gris);
+        artgen::etiquette(p, {r.x, o.y() + 12}, QString::fromUtf8(r.f), 12);
+    artgen::etiquette(p, {105, 156}, "fréquences en kHz", 11, gris);
 }
 
 // The envelope detector: a diode, then R and C in parallel.
 QUESTION_PICTURE(3640, 210, 165)
 {
     const qreal yt = 45, yb = 130;
-    borne(p, {22, yt});
-    borne(p, {22, yb});
+    artgen::borne(p, {22, yt});
+    artgen::borne(p, {22, yb});
     p.drawLine(QPointF(25, yt), QPointF(70, yt));
     // diode pointing right
     QPolygonF tri;
@@ -399,15 +340,15 @@ QUESTION_PICTURE(3640, 210, 165)
     condensateurVertical(p, {125, yt}, {125, yb}, 8, 14);
     resistance(p, {175, yt}, {175, yb});
     p.drawLine(QPointF(25, yb), QPointF(175, yb));
-    noeud(p, {125, yt});
-    noeud(p, {125, yb});
-    etiquette(p, {78, 26}, "D", 13, Qt::black, true);
-    etiquette(p, {100, 90}, "C", 13, Qt::black, true);
-    etiquette(p, {195, 88}, "R", 13, Qt::black, true);
-    tension(p, {12, yb - 4}, {12, yt + 4}, "", {0, 0});
-    etiquette(p, {35, 88}, "ue", 12, bleu);
-    tension(p, {147, yb - 8}, {147, yt + 8}, "uC", {158, 78}, vert);
-    etiquette(p, {105, 152}, "ue : signal modulé", 12);
+    artgen::noeud(p, {125, yt});
+    artgen::noeud(p, {125, yb});
+    artgen::etiquette(p, {78, 26}, "D", 13, Qt::black, true);
+    artgen::etiquette(p, {100, 90}, "C", 13, Qt::black, true);
+    artgen::etiquette(p, {195, 88}, "R", 13, Qt::black, true);
+    artgen::tension(p, {12, yb - 4}, {12, yt + 4}, "", {0, 0}, bleu);
+    artgen::etiquette(p, {35, 88}, "ue", 12, bleu);
+    artgen::tension(p, {147, yb - 8}, {147, yt + 8}, "uC", {158, 78}, vert);
+    artgen::etiquette(p, {105, 152}, "ue : signal modulé", 12);
 }
 
 // ---- 3700 Principe de la télévision ------------------------------------------------------------
@@ -428,10 +369,10 @@ QUESTION_PICTURE(3710, 210, 215)
         p.drawLine(QPointF(ecran.left() + 18, y), QPointF(ecran.right() - 10, y + 4));
         p.restore();
     }
-    etiquette(p, {ecran.left() + 9, ecran.top() + 12}, "1", 11, bleu);
-    etiquette(p, {ecran.left() + 9, ecran.top() + 22}, "2", 11, rouge);
-    etiquette(p, {ecran.left() + 9, ecran.top() + 32}, "3", 11, bleu);
-    etiquette(p, {ecran.left() + 9, ecran.top() + 42}, "4", 11, rouge);
+    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 12}, "1", 11, bleu);
+    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 22}, "2", 11, rouge);
+    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 32}, "3", 11, bleu);
+    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 42}, "4", 11, rouge);
     p.save();
     p.setPen(QPen(bleu, 1.6));
     p.drawLine(QPointF(20, 170), QPointF(55, 170));
@@ -491,10 +432,10 @@ QUESTION_PICTURE(3740, 217, 165)
     p.drawLine(QPointF(91, 106), QPointF(91, 130));
     p.drawLine(QPointF(193, 110), QPointF(200, 130));
     p.restore();
-    etiquette(p, {37, 142}, "1", 13, Qt::black, true);
-    etiquette(p, {91, 142}, "2", 13, Qt::black, true);
-    etiquette(p, {202, 142}, "3", 13, Qt::black, true);
-    etiquette(p, {150, 76}, "électrons", 11, rouge);
+    artgen::etiquette(p, {37, 142}, "1", 13, Qt::black, true);
+    artgen::etiquette(p, {91, 142}, "2", 13, Qt::black, true);
+    artgen::etiquette(p, {202, 142}, "3", 13, Qt::black, true);
+    artgen::etiquette(p, {150, 76}, "électrons", 11, rouge);
 }
 
 // The sawtooth current of the horizontal deflection coils.
@@ -506,7 +447,7 @@ QUESTION_PICTURE(3750, 210, 175)
     artgen::fleche(p, o, o + QPointF(185, 0), 7);
     artgen::fleche(p, {o.x(), 150}, {o.x(), 15}, 7);
     p.restore();
-    etiquette(p, {201, 80}, "t", 12);
+    artgen::etiquette(p, {201, 80}, "t", 12);
     etiquetteGauche(p, {26, 18}, "i", 13);
     const qreal px = 2.2; // pixels per µs
     const qreal a = 52 * px, r = 12 * px, h = 50;
@@ -519,12 +460,12 @@ QUESTION_PICTURE(3750, 210, 175)
     p.setPen(QPen(bleu, 1.8));
     p.drawPath(dent);
     p.restore();
-    pointille(p, {o.x() + a, o.y() - h}, {o.x() + a, 160});
-    pointille(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 160});
-    cote(p, {o.x(), 155}, {o.x() + a, 155});
-    cote(p, {o.x() + a, 155}, {o.x() + a + r, 155});
-    etiquette(p, {o.x() + a / 2, 166}, "aller : 52 µs", 11);
-    etiquette(p, {o.x() + a + r / 2 + 22, 166}, "retour : 12 µs", 11);
+    artgen::pointille(p, {o.x() + a, o.y() - h}, {o.x() + a, 160}, gris);
+    artgen::pointille(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 160}, gris);
+    artgen::cote(p, {o.x(), 155}, {o.x() + a, 155}, 5);
+    artgen::cote(p, {o.x() + a, 155}, {o.x() + a + r, 155}, 5);
+    artgen::etiquette(p, {o.x() + a / 2, 166}, "aller : 52 µs", 11);
+    artgen::etiquette(p, {o.x() + a + r / 2 + 22, 166}, "retour : 12 µs", 11);
 }
 
 // Three beams through one hole of the shadow mask onto three phosphor dots.
@@ -556,12 +497,12 @@ QUESTION_PICTURE(3760, 210, 185)
         p.drawEllipse(QPointF(xe + 6, yImpact), 5, 5);
         p.restore();
     }
-    etiquette(p, {18, 50}, "R", 11, Qt::white, true);
-    etiquette(p, {18, 95}, "V", 11, Qt::white, true);
-    etiquette(p, {18, 140}, "B", 11, Qt::white, true);
-    etiquette(p, {xm, 18}, "masque", 12);
-    etiquette(p, {xe, 18}, "écran", 12);
-    etiquette(p, {40, 172}, "canons", 12);
+    artgen::etiquette(p, {18, 50}, "R", 11, Qt::white, true);
+    artgen::etiquette(p, {18, 95}, "V", 11, Qt::white, true);
+    artgen::etiquette(p, {18, 140}, "B", 11, Qt::white, true);
+    artgen::etiquette(p, {xm, 18}, "masque", 12);
+    artgen::etiquette(p, {xe, 18}, "écran", 12);
+    artgen::etiquette(p, {40, 172}, "canons", 12);
 }
 
 // ---- 3800 Le signal vidéo ----------------------------------------------------------------------
@@ -575,20 +516,20 @@ QUESTION_PICTURE(3800, 217, 185)
     artgen::fleche(p, {x0 - 6, y0}, {212, y0}, 7);
     artgen::fleche(p, {x0 - 6, y0 + 6}, {x0 - 6, 12}, 7);
     p.restore();
-    etiquette(p, {206, y0 + 11}, "t", 12);
+    artgen::etiquette(p, {206, y0 + 11}, "t", 12);
     etiquetteGauche(p, {x0, 14}, "u (V)", 12);
-    pointille(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx});
-    pointille(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx});
+    artgen::pointille(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx}, gris);
+    artgen::pointille(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx}, gris);
     etiquetteDroite(p, {x0 - 9, y0 - 0.30 * vpx}, "0,30", 11);
     etiquetteDroite(p, {x0 - 9, y0 - 1.00 * vpx}, "1,00", 11);
     etiquetteDroite(p, {x0 - 9, y0}, "0", 11);
     signalVideo(p, x0 - 4, y0, px, vpx,
                 {{1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {8, 0.55}, {6, 0.85}, {7, 0.42}, {5, 1.0},
                  {9, 0.68}, {6, 0.36}, {11, 0.78}, {1.5, 0.3}, {4.7, 0.0}, {2.5, 0.3}});
-    cote(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160});
-    pointille(p, {x0 - 4 + 65.5 * px, y0}, {x0 - 4 + 65.5 * px, 165});
-    pointille(p, {x0 - 4 + 1.5 * px, y0}, {x0 - 4 + 1.5 * px, 165});
-    etiquette(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
+    artgen::cote(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160}, 5);
+    artgen::pointille(p, {x0 - 4 + 65.5 * px, y0}, {x0 - 4 + 65.5 * px, 165}, gris);
+    artgen::pointille(p, {x0 - 4 + 1.5 * px, y0}, {x0 - 4 + 1.5 * px, 165}, gris);
+    artgen::etiquette(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
 }
 
 // The line synchronisation pulse, enlarged.
@@ -600,21 +541,21 @@ QUESTION_PICTURE(3810, 210, 170)
     artgen::fleche(p, {x0 - 10, y0}, {205, y0}, 7);
     artgen::fleche(p, {x0 - 10, y0 + 6}, {x0 - 10, 10}, 7);
     p.restore();
-    etiquette(p, {199, y0 + 11}, "t", 12);
+    artgen::etiquette(p, {199, y0 + 11}, "t", 12);
     etiquetteGauche(p, {x0 - 4, 12}, "u (V)", 12);
-    pointille(p, {x0 - 10, y0 - 0.30 * vpx}, {205, y0 - 0.30 * vpx});
+    artgen::pointille(p, {x0 - 10, y0 - 0.30 * vpx}, {205, y0 - 0.30 * vpx}, gris);
     etiquetteDroite(p, {x0 - 13, y0 - 0.30 * vpx}, "0,30", 11);
     etiquetteDroite(p, {x0 - 13, y0}, "0", 11);
     signalVideo(p, x0 - 8, y0, px, vpx, {{1.2, 0.72}, {1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {0.6, 0.9}});
     const qreal xs = x0 - 8 + 2.7 * px, xe = xs + 4.7 * px;
-    pointille(p, {xs, y0}, {xs, 150});
-    pointille(p, {xe, y0}, {xe, 150});
-    cote(p, {xs, 145}, {xe, 145});
-    etiquette(p, {(xs + xe) / 2, 158}, "4,7 µs", 12);
-    etiquette(p, {(xs + xe) / 2, y0 - 14}, "top", 12, rouge);
-    etiquette(p, {70, 38}, "fin de ligne", 11, gris);
-    etiquette(p, {154, 40}, "ligne", 11, gris);
-    etiquette(p, {154, 53}, "suivante", 11, gris);
+    artgen::pointille(p, {xs, y0}, {xs, 150}, gris);
+    artgen::pointille(p, {xe, y0}, {xe, 150}, gris);
+    artgen::cote(p, {xs, 145}, {xe, 145}, 5);
+    artgen::etiquette(p, {(xs + xe) / 2, 158}, "4,7 µs", 12);
+    artgen::etiquette(p, {(xs + xe) / 2, y0 - 14}, "top", 12, rouge);
+    artgen::etiquette(p, {70, 38}, "fin de ligne", 11, gris);
+    artgen::etiquette(p, {154, 40}, "ligne", 11, gris);
+    artgen::etiquette(p, {154, 53}, "suivante", 11, gris);
 }
 
 // A staircase line: bands from white on the left to black on the right.
@@ -626,18 +567,18 @@ QUESTION_PICTURE(3840, 217, 185)
     artgen::fleche(p, {x0 - 6, y0}, {212, y0}, 7);
     artgen::fleche(p, {x0 - 6, y0 + 6}, {x0 - 6, 12}, 7);
     p.restore();
-    etiquette(p, {206, y0 + 11}, "t", 12);
+    artgen::etiquette(p, {206, y0 + 11}, "t", 12);
     etiquetteGauche(p, {x0, 14}, "u (V)", 12);
-    pointille(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx});
-    pointille(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx});
+    artgen::pointille(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx}, gris);
+    artgen::pointille(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx}, gris);
     etiquetteDroite(p, {x0 - 9, y0 - 0.30 * vpx}, "0,30", 11);
     etiquetteDroite(p, {x0 - 9, y0 - 1.00 * vpx}, "1,00", 11);
     etiquetteDroite(p, {x0 - 9, y0}, "0", 11);
     signalVideo(p, x0 - 4, y0, px, vpx,
                 {{1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {13, 1.0}, {13, 0.77}, {13, 0.53}, {13, 0.3},
                  {1.5, 0.3}, {4.7, 0.0}, {2.5, 0.3}});
-    cote(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160});
-    etiquette(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
+    artgen::cote(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160}, 5);
+    artgen::etiquette(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
 }
 
 // ---- 3900 Révision générale --------------------------------------------------------------------
@@ -653,19 +594,19 @@ QUESTION_PICTURE(3900, 217, 170)
     lentille(p, xo, 25, 165);
     repere(p, {xo - 10 * s, ya});
     repere(p, {xo + 10 * s, ya});
-    etiquette(p, {xo - 10 * s, ya + 13}, "F", 12);
-    etiquette(p, {xo + 10 * s, ya + 13}, "F'", 12);
-    etiquette(p, {xo + 8, ya + 13}, "O", 12);
+    artgen::etiquette(p, {xo - 10 * s, ya + 13}, "F", 12);
+    artgen::etiquette(p, {xo + 10 * s, ya + 13}, "F'", 12);
+    artgen::etiquette(p, {xo + 8, ya + 13}, "O", 12);
     const qreal xa = xo - 30 * s;
     p.save();
     p.setPen(QPen(vert, 2));
     artgen::fleche(p, {xa, ya}, {xa, ya - 40}, 8);
     p.restore();
-    etiquette(p, {xa, ya + 13}, "A", 12);
-    etiquette(p, {xa - 10, ya - 40}, "B", 12);
-    cote(p, {xa, 140}, {xo, 140});
-    etiquette(p, {(xa + xo) / 2, 152}, "30 cm", 11);
-    etiquette(p, {xo + 18, 30}, "L", 12, bleu, true);
+    artgen::etiquette(p, {xa, ya + 13}, "A", 12);
+    artgen::etiquette(p, {xa - 10, ya - 40}, "B", 12);
+    artgen::cote(p, {xa, 140}, {xo, 140}, 5);
+    artgen::etiquette(p, {(xa + xo) / 2, 152}, "30 cm", 11);
+    artgen::etiquette(p, {xo + 18, 30}, "L", 12, bleu, true);
 }
 
 // An afocal astronomical telescope: F'1 and F2 together.
@@ -693,9 +634,9 @@ QUESTION_PICTURE(3930, 217, 185)
         p.restore();
         rayon(p, sur2, sur2 + QPointF(215 - x2, out * (215 - x2)));
     }
-    etiquette(p, {x1 + 22, 172}, "L1 : objectif", 11, bleu);
-    etiquette(p, {x2 - 8, 135}, "L2 : oculaire", 11, bleu);
-    etiquette(p, {xf - 10, ya - 12}, "F'1 = F2", 11);
+    artgen::etiquette(p, {x1 + 22, 172}, "L1 : objectif", 11, bleu);
+    artgen::etiquette(p, {x2 - 8, 135}, "L2 : oculaire", 11, bleu);
+    artgen::etiquette(p, {xf - 10, ya - 12}, "F'1 = F2", 11);
 }
 
 // The inverting amplifier.
@@ -710,33 +651,33 @@ QUESTION_PICTURE(3950, 217, 185)
     p.setBrush(QColor(240, 244, 255));
     p.drawPolygon(ao);
     p.restore();
-    etiquette(p, {xa + 9, ym}, "-", 16, Qt::black, true);
-    etiquette(p, {xa + 9, yp}, "+", 14, Qt::black, true);
+    artgen::etiquette(p, {xa + 9, ym}, "-", 16, Qt::black, true);
+    artgen::etiquette(p, {xa + 9, yp}, "+", 14, Qt::black, true);
     // R1 and the inverting input
-    borne(p, {xin, ym});
+    artgen::borne(p, {xin, ym});
     resistance(p, {xin + 3, ym}, {xn, ym});
     p.drawLine(QPointF(xn, ym), QPointF(xa, ym));
-    noeud(p, {xn, ym});
+    artgen::noeud(p, {xn, ym});
     // R2 from the output back to the inverting input
     p.drawLine(QPointF(xn, ym), QPointF(xn, 40));
     resistance(p, {xn, 40}, {175, 40});
     p.drawLine(QPointF(175, 40), QPointF(175, yo));
     p.drawLine(QPointF(xs, yo), QPointF(xout - 3, yo));
-    noeud(p, {175, yo});
-    borne(p, {xout, yo});
+    artgen::noeud(p, {175, yo});
+    artgen::borne(p, {xout, yo});
     // non-inverting input to ground
     p.drawLine(QPointF(xa, yp), QPointF(88, yp));
     p.drawLine(QPointF(88, yp), QPointF(88, yg));
-    borne(p, {xin, yg});
-    borne(p, {xout, yg});
+    artgen::borne(p, {xin, yg});
+    artgen::borne(p, {xout, yg});
     p.drawLine(QPointF(xin + 3, yg), QPointF(xout - 3, yg));
-    noeud(p, {88, yg});
+    artgen::noeud(p, {88, yg});
     p.drawLine(QPointF(88, yg), QPointF(88, yg + 8));
     p.drawLine(QPointF(80, yg + 8), QPointF(96, yg + 8));
     p.drawLine(QPointF(83, yg + 12), QPointF(93, yg + 12));
     p.drawLine(QPointF(86, yg + 16), QPointF(90, yg + 16));
-    etiquette(p, {(xin + xn) / 2, ym - 16}, "R1", 12, Qt::black, true);
-    etiquette(p, {127, 24}, "R2", 12, Qt::black, true);
-    tension(p, {12, yg - 4}, {12, ym + 4}, "ue", {34, 122});
-    tension(p, {207, yg - 4}, {207, yo + 4}, "us", {188, 130});
+    artgen::etiquette(p, {(xin + xn) / 2, ym - 16}, "R1", 12, Qt::black, true);
+    artgen::etiquette(p, {127, 24}, "R2", 12, Qt::black, true);
+    artgen::tension(p, {12, yg - 4}, {12, ym + 4}, "ue", {34, 122}, bleu);
+    artgen::tension(p, {207, yg - 4}, {207, yo + 4}, "us", {188, 130}, bleu);
 }
