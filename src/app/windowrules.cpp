@@ -23,9 +23,10 @@ void ProgramWindow::closeCommand()
 
 void ProgramWindow::closeEvent(QCloseEvent *event)
 {
-    // The window stays as it is; what closing means is the program's own rule.
+    // The window stays as it is; what closing means is the program's own rule. A disabled
+    // window takes no command.
     event->ignore();
-    if (hasCloseCommand())
+    if (hasCloseCommand() && isEnabled())
         dispatch([this] { closeCommand(); });
 }
 

@@ -36,6 +36,8 @@ class TestAboutBoxes : public QObject
         QVERIFY(!f.program->form1.isVisible());
         w.close(); // no Close command: nothing happens
         QVERIFY(w.isVisible());
+        f.program->Form2.close(); // disabled: its Close command does nothing yet
+        QVERIFY(!f.program->rules.endRequested());
     }
 
     void welcomeEnterOpensTheMenu()
