@@ -1,8 +1,11 @@
 // Where the content files are: the program's fixed names and the folder they are found in.
 #include "content/contentfiles.h"
 
+#include "content/loadfailure.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -76,6 +79,14 @@ QString resolve(const ContentPath &path)
     if (folder.isEmpty())
         return {};
     return findEntry(folder, path.file);
+}
+
+void openForReading(const ContentPath &path, QFile &file)
+{
+    const QString name = resolve(path);
+    file.setFileName(name);
+    if (name.isEmpty() || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
+        throw LoadFailure(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
 }
 
 bool exists(const ContentPath &path)

@@ -4,7 +4,6 @@
 #include "content/loadfailure.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -19,12 +18,9 @@ constexpr char16_t high[32] = {
 
 QByteArray readTextFile(const ContentPath &path)
 {
-    const QString file = resolve(path);
-    QFile f(file);
-    if (file.isEmpty() || !QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
-        throw LoadFailure(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
-    if (f.size() > maxTextBytes)
-        throw LoadFailure(QStringLiteral("Le texte est supérieur à 32 K"));
+    QFile f;
+    openForReading(path, f);
+    // One byte more than the limit is enough to tell a file that is too large.
     const QByteArray bytes = f.read(maxTextBytes + 1);
     if (bytes.size() > maxTextBytes)
         throw LoadFailure(QStringLiteral("Le texte est supérieur à 32 K"));

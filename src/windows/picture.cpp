@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 QImage decodeBitmap(const QByteArray &bytes)
@@ -29,9 +28,7 @@ QImage decodeBitmap(const QByteArray &bytes)
 
 QImage loadPicture(const ContentPath &path)
 {
-    const QString file = resolve(path);
-    QFile f(file);
-    if (file.isEmpty() || !QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
-        throw LoadFailure(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
+    QFile f;
+    openForReading(path, f);
     return decodeBitmap(f.readAll());
 }
