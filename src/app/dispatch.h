@@ -9,13 +9,22 @@
 // Shows a load failure in the error box: program title, stop icon, OK, message and full stop.
 void showLoadFailure(const LoadFailure &failure);
 
-template <class F> void dispatch(F &&handler)
+// Runs a load; a failure is shown in the error box and reported as false, so that the caller
+// can keep the test in step instead of stopping half-way.
+template <class F> bool reported(F &&load)
 {
     try {
-        handler();
+        load();
+        return true;
     } catch (const LoadFailure &failure) {
         showLoadFailure(failure);
+        return false;
     }
+}
+
+template <class F> void dispatch(F &&handler)
+{
+    reported(handler);
 }
 
 // Binds a button's click to a handler of a window, through the dispatcher.

@@ -4,6 +4,7 @@
 #include "windows/fonts.h"
 
 #include <QApplication>
+#include <QWindow>
 
 // Members are created in declaration order: quiz (the main window, shown maximised and
 // disabled), menu (hidden), welcome (shown, focus on OK), goodbye (hidden).
@@ -16,6 +17,13 @@ Orvane::Orvane() : Form2(rules, state), form1(rules, state), AboutBox(rules, sta
     // The program title labels the program's icon when minimised; captions stay each window's own.
     for (QWidget *w : std::initializer_list<QWidget *>{&Form2, &form1, &AboutBox, &AboutBox1})
         w->setWindowIconText(programTitle());
+    // The other windows belong to the main window, so that window managers minimise, restore and
+    // raise them with it: the program is one icon.
+    Form2.winId();
+    for (QWidget *w : std::initializer_list<QWidget *>{&form1, &AboutBox, &AboutBox1}) {
+        w->winId();
+        w->windowHandle()->setTransientParent(Form2.windowHandle());
+    }
     Form2.showAtStart();
     AboutBox.showAtStart();
 }
@@ -31,6 +39,9 @@ int runOrvane(int argc, char **argv)
     useProgramStyle();
 
     Orvane program;
-    QObject::connect(&program.rules, &WindowRules::endOfProgram, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // exit(), not quit(): quit() first asks every window to close, and the program's windows
+    // refuse (closing is the program's own rule), so a visible window would veto the end.
+    QObject::connect(
+        &program.rules, &WindowRules::endOfProgram, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return app.exec();
 }

@@ -1,5 +1,6 @@
 // The test flow: the quiz window's handlers that start a test, show each question, score the
 // answers, show the result and leave the test.
+#include "app/dispatch.h"
 #include "app/messagebox.h"
 #include "content/answerkey.h"
 #include "content/contentfiles.h"
@@ -18,7 +19,11 @@ void TForm2::form2act()
         return;
     alea();
     if (exists(questionFilePath(st.codequestion))) {
-        Memo2 = loadLines(questionFilePath(st.codequestion));
+        // A question file that cannot be read starts no test: back to the menu, nothing scored.
+        if (!reported([this] { Memo2 = loadLines(questionFilePath(st.codequestion)); })) {
+            retourmenu();
+            return;
+        }
     } else {
         showTestDisplay(false);
         messageBox(QStringLiteral("Fichier absent. Fin du programme"), MessageKind::Error, MessageButtons::Ok);
@@ -61,8 +66,11 @@ void TForm2::resultat()
     st.testfini = 1;
     Label3->show();
     Label3->setCaption(QString::number(st.score));
-    Memo1->setLines(loadText(closingTextPath()).split(u'\n'));
-    Image1->setPicture(loadPicture(closingPicturePath()));
+    // A closing text or picture that fails to load leaves its box empty; the result still shows.
+    QStringList closing;
+    reported([&closing] { closing = loadText(closingTextPath()).split(u'\n'); });
+    Memo1->setLines(closing);
+    showPicture(closingPicturePath());
     BitBtn4->hide();
     Label5->setCaption(QStringLiteral("Test terminé"));
     Label6->hide();
@@ -184,5 +192,14 @@ void TForm2::setChoiceCaptions(int first)
 void TForm2::loadQuestionPicture()
 {
     const ContentPath own = questionPicturePath(st.codequestion);
-    Image1->setPicture(loadPicture(exists(own) ? own : defaultPicturePath(st.imagedefaut)));
+    showPicture(exists(own) ? own : defaultPicturePath(st.imagedefaut));
+}
+
+void TForm2::showPicture(const ContentPath &path)
+{
+    // A picture that fails to load leaves the box empty and the operation goes on, so that the
+    // text, the choices, the key and the counters always agree.
+    QImage picture;
+    reported([&] { picture = loadPicture(path); });
+    Image1->setPicture(picture);
 }

@@ -9,7 +9,7 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(ru
     setWindowTitle(QStringLiteral("Bienvenue"));
     setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
     // Stays above the disabled quiz window, which a window manager would otherwise raise on a click.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFont(police(Face::System, 13));
     setFixedSize(427, 351);
 

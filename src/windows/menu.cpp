@@ -10,7 +10,8 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A dialog for the window manager, so that it belongs to the main window (see Orvane).
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(police(Face::System, 13));
     resize(624, 452);
     // Covers the whole screen whenever it is shown.
@@ -150,7 +151,9 @@ void Tform1::BitBtn1Click()
 {
     ListBox1->setEnabled(false);
     m_rules.show(m_rules.Form2);
-    m_rules.close(this);
+    // A test that could not start has handed the pupil back to the menu already.
+    if (m_rules.active() != this)
+        m_rules.close(this);
 }
 
 void Tform1::BitBtn2Click()

@@ -4,6 +4,7 @@
 
 #include "app/windowrules.h"
 #include "content/alea.h"
+#include "content/contentfiles.h"
 #include "flow/state.h"
 #include "windows/controls.h"
 
@@ -70,6 +71,7 @@ class TForm2 : public ProgramWindow
     void showQuestionLines(int first);
     void setChoiceCaptions(int first);
     void loadQuestionPicture();
+    void showPicture(const ContentPath &path);
     void scoreChoice(RadioButton *choice);
 
     ProgramState &st;

@@ -2,73 +2,25 @@
 # End-to-end tour on a real X screen (Xvfb, with the openbox window manager): plays a whole
 # session of Orvane with real mouse clicks and keys, checks what each step shows, saves a
 # screenshot of each step, and checks that the program ends with exit code 0.
-# Usage: tour.sh <orvane executable> <folder for the screenshots>
+# Usage: tour.sh <orvane executable> <folder for the screenshots> [--own-content]
+# (with --own-content it plays over a small content tree of its own, else the shipped content)
 set -euo pipefail
 program=$1
 shots=$2
+scenario=tour
 mkdir -p "$shots"
-rm -f "$shots"/*.png
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+rm -f "$shots"/tour-*.png
+source "$(dirname "$0")/lib.sh"
 
-step=0
-fail() { echo "tour: FAILED at step $step: $*" >&2; exit 1; }
-
-# A screen of its own, on the first free display number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
-
-shot() { step=$((step + 1)); import -window root "$shots/$(printf '%02d' "$step")-$1.png"; }
-# Waits until a visible window has exactly this title.
-window() {
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window \"$1\""
-}
-no_window() {
-  sleep 0.3
-  if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then fail "window \"$1\" still shown"; fi
-}
-# The client area's top-left corner of a window, as "X Y".
-origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
-size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
-# How many pixels of a screen rectangle (W H X Y) are red: the program's red texts.
-red_pixels() {
-  import -window root -crop "$1x$2+$3+$4" "$work/probe.png"
-  convert "$work/probe.png" -fx '(r>0.75 && g<0.35 && b<0.35) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
-}
-
-# Waits until a screen rectangle (W H X Y) holds more than MIN red pixels ("more"), or fewer
-# than MIN ("less"); says what failed otherwise.
-expect_red() {
-  local how=$1 min=$2 w=$3 h=$4 x=$5 y=$6 what=$7 n=0
-  for _ in $(seq 30); do
-    n=$(red_pixels "$w" "$h" "$x" "$y")
-    if [ "$how" = more ] && [ "$n" -gt "$min" ]; then return 0; fi
-    if [ "$how" = less ] && [ "$n" -lt "$min" ]; then return 0; fi
-    sleep 0.1
-  done
-  fail "$what ($n red pixels)"
-}
-
-XDG_DATA_HOME="$work/none" "$program" &
-orvane=$!
-pids+=($orvane)
+start_screen
+if [ "${3:-}" = --own-content ]; then
+  # A small content tree of the tour's own: the chapter it takes, the pictures, the closing text.
+  make_content "$work"
+  question_file "$work/orvane/data/2900.sci"
+  start_program "$program" "$work"
+else
+  start_program "$program"
+fi
 
 # 1. The welcome window over the empty quiz window.
 window "Bienvenue" >/dev/null
@@ -140,11 +92,5 @@ shot au-revoir
 # 9. The goodbye window's OK ends the program with exit code 0.
 read -r gx gy < <(origin "$goodbye")
 click $((gx + 111 + 38)) $((gy + 178 + 13))
-for _ in $(seq 50); do kill -0 "$orvane" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$orvane" 2>/dev/null; then fail "the program did not end"; fi
-set +e
-wait "$orvane"
-code=$?
-set -e
-[ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+expect_exit 0
 echo "tour: passed, $step screenshots in $shots"

@@ -276,7 +276,8 @@ class TestTestFlow : public QObject
         QVERIFY(f.program->rules.endRequested());
     }
 
-    // Each failed load shows the error box and stops its handler at that step.
+    // A question file that cannot be loaded starts no test: after the error box the pupil is
+    // back at the menu, and nothing of the refused file is shown or scored.
     void questionFileTooLarge()
     {
         ProgramFixture f;
@@ -284,60 +285,91 @@ class TestTestFlow : public QObject
         f.content.write(QStringLiteral("data/1100.sci"), QByteArray(32759, 'x'));
         f.startTest(0, 0);
         for (int n = 0; n < 10; ++n)
-            f.answer(0);
+            f.answer(*rightChoice(qint16(1000 + 10 * n)));
         QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
         f.startTest(0, 1);
         TForm2 &q = f.program->Form2;
+        const ProgramState &s = f.program->state;
         QCOMPARE(f.asked.size(), 1);
         QCOMPARE(f.asked[0].text, QStringLiteral("Le texte est supérieur à 32 K."));
         QCOMPARE(f.asked[0].caption, QStringLiteral("ORVANE-96"));
         QCOMPARE(f.asked[0].kind, MessageKind::Error);
-        // What the last test left stays: its lines, its closing text and picture.
-        QCOMPARE(q.Memo2.first(), QStringLiteral("Q0 ligne 0"));
-        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Bravo !"));
-        QCOMPARE(q.Image1->picture().size(), QSize(50, 40));
-        QCOMPARE(f.program->state.decalage, 0);
-        QCOMPARE(f.program->state.numquestion, 10);
-        // The hand-over went on: the menu is hidden, the quiz window shown.
+        QVERIFY(!q.isVisible());
+        QVERIFY(f.program->form1.isVisible());
+        QCOMPARE(f.program->rules.active(), &f.program->form1);
+        QCOMPARE(s.score, 0);
+        QCOMPARE(s.decalage, 0);
+        QCOMPARE(s.codequestion, 0); // the menu is reset: a chapter must be chosen again
+        QCOMPARE(q.Label7->caption(), QStringLiteral("0"));
+        // The next test starts clean.
+        f.startTest(0, 0);
         QVERIFY(q.isVisible());
-        QVERIFY(!f.program->form1.isVisible());
+        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Q0 ligne 0"));
+        QCOMPARE(s.decalage, 10);
+        QCOMPARE(s.numquestion, 1);
     }
 
-    void defaultPictureMissingAtTheStart()
+    // A picture that fails to load (missing default, not a bitmap) shows the error box and
+    // leaves the picture box empty; the question goes on, so a test answered all right still
+    // ends on 10 after ten presses.
+    void failedPictureKeepsTheTestInStep_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes"); // empty: the file is removed
+        QTest::addColumn<int>("question");     // 1 to 10: where the picture is shown
+        QTest::addColumn<QString>("message");
+        QTest::newRow("default picture missing at question 1")
+            << "images/defaut1.bmp" << QByteArray() << 1
+            << "Ne peut ouvrir le fichier C:\\orvane\\images\\defaut1.bmp.";
+        QTest::newRow("default picture not a bitmap at question 2")
+            << "images/defaut1.bmp" << QByteArray("GIF89a, not a bitmap") << 2 << "Image bitmap incorrecte.";
+        QTest::newRow("own picture not a bitmap at question 2")
+            << "images/1010.bmp" << QByteArray("BM but nothing else") << 2 << "Image bitmap incorrecte.";
+        QTest::newRow("own picture not a bitmap at question 10")
+            << "images/1090.bmp" << QByteArray("BM") << 10 << "Image bitmap incorrecte.";
+    }
+    void failedPictureKeepsTheTestInStep()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, question);
+        QFETCH(QString, message);
         ProgramFixture f;
         f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
-        QFile::remove(f.content.root() + QStringLiteral("/images/defaut1.bmp"));
+        // Every question has its own picture but the one that shows the failing file.
+        for (int n = 1; n <= 10; ++n) {
+            if (n != question || !file.contains(QStringLiteral("defaut")))
+                f.content.write(QStringLiteral("images/%1.bmp").arg(990 + 10 * n), bitmapBytes(20, 20, Qt::blue));
+        }
+        if (bytes.isEmpty())
+            QFile::remove(f.content.root() + u'/' + file);
+        else
+            f.content.write(file, bytes);
         f.draw = 1;
         f.startTest(0, 0);
         TForm2 &q = f.program->Form2;
+        const ProgramState &s = f.program->state;
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(f.asked.size(), n >= question ? 1 : 0);
+            QCOMPARE(q.Label6->caption(), QString::number(n));
+            QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Q%1 ligne 0").arg(n - 1));
+            QCOMPARE(q.RadioButton1->caption(), QStringLiteral("Q%1 choix 1").arg(n - 1));
+            QCOMPARE(s.decalage, n == 10 ? 95 : 10 * n);
+            QCOMPARE(q.Image1->picture().isNull(), n == question);
+            f.answer(*rightChoice(qint16(1000 + 10 * (n - 1))));
+        }
         QCOMPARE(f.asked.size(), 1);
-        QCOMPARE(f.asked[0].text, QStringLiteral("Ne peut ouvrir le fichier C:\\orvane\\images\\defaut1.bmp."));
-        QCOMPARE(q.Memo2.first(), QStringLiteral("Q0 ligne 0")); // loaded before the failure
-        QCOMPARE(q.Memo1->lines(), QStringList(10, QString()));  // nothing shown after it
-        QCOMPARE(choiceCaptions(q), (QStringList{"", "", "", ""}));
-        QCOMPARE(f.program->state.decalage, 0);
-        QCOMPARE(f.program->state.numquestion, 0);
+        QCOMPARE(f.asked[0].text, message);
+        QCOMPARE(f.asked[0].caption, QStringLiteral("ORVANE-96"));
+        QCOMPARE(s.score, 10);
+        QCOMPARE(q.Label3->caption(), QStringLiteral("10"));
+        QCOMPARE(q.Label5->caption(), QStringLiteral("Test terminé"));
+        QVERIFY(!q.BitBtn4->isVisible());
+        QCOMPARE(s.codequestion, 1100);
     }
 
-    void defaultPictureNotABitmapDuringTheTest()
-    {
-        ProgramFixture f;
-        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
-        f.content.write(QStringLiteral("images/defaut3.bmp"), "GIF89a, not a bitmap");
-        f.startTest(0, 0);
-        TForm2 &q = f.program->Form2;
-        f.draw = 3;
-        f.answer(0);
-        QCOMPARE(f.asked.size(), 1);
-        QCOMPARE(f.asked[0].text, QStringLiteral("Image bitmap incorrecte."));
-        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Q1 ligne 0"));  // shown before the picture
-        QCOMPARE(choiceCaptions(q).first(), QStringLiteral("Q0 choix 1")); // not set after it
-        QCOMPARE(q.Image1->picture().width(), 10);                         // the picture box keeps what it showed
-        QCOMPARE(q.Label6->caption(), QStringLiteral("2"));
-        QCOMPARE(f.program->state.decalage, 10);
-    }
-
+    // A closing text or picture that fails to load leaves its box empty; the result is shown
+    // as usual and nothing more can be scored.
     void closingFilesMissing_data()
     {
         QTest::addColumn<QString>("file");
@@ -358,16 +390,19 @@ class TestTestFlow : public QObject
         QFile::remove(f.content.root() + u'/' + file);
         f.startTest(0, 0);
         for (int n = 0; n < 10; ++n)
-            f.answer(0);
+            f.answer(*rightChoice(qint16(1000 + 10 * n)));
         TForm2 &q = f.program->Form2;
         QCOMPARE(f.asked.size(), 1);
         QCOMPARE(f.asked[0].text, message);
-        QVERIFY(q.BitBtn4->isVisible());
-        QCOMPARE(q.Label5->caption(), QStringLiteral("Question"));
-        QVERIFY(q.Label6->isVisible());
+        QVERIFY(!q.BitBtn4->isVisible());
+        QCOMPARE(q.Label5->caption(), QStringLiteral("Test terminé"));
+        QVERIFY(!q.Label6->isVisible());
         QVERIFY(q.Label3->isVisible());
+        QCOMPARE(q.Label3->caption(), QStringLiteral("10"));
         QCOMPARE(f.program->state.testfini, 1);
-        QCOMPARE(q.Memo1->lines().first() == QStringLiteral("Bravo !"), closingTextShown);
+        const QStringList closing = closingTextShown ? QStringList{"Bravo !", "Fin du test."} : QStringList{""};
+        QCOMPARE(q.Memo1->lines(), closing);
+        QCOMPARE(q.Image1->picture().isNull(), closingTextShown);
     }
 
     void quitterDeclinedChangesNothing()

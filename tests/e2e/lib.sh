@@ -1,0 +1,203 @@
+# Shared steps of the real-screen scenarios: a screen of its own (Xvfb with the openbox window
+# manager), the program as its own process, finding its windows, clicking and typing, reading
+# what shows (red pixels, text read back by OCR), and how the process ended.
+# Sourced by the scenario scripts, which set `scenario` (its name) and `shots` (a folder) first.
+
+work=$(mktemp -d)
+pids=()
+orvane=""
+step=0
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "$scenario: FAILED at step $step: $*" >&2
+  import -window root "$shots/$scenario-failed.png" 2>/dev/null || true
+  exit 1
+}
+
+# A screen of its own, on the first free display number, with openbox.
+start_screen() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$work/display")"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+  fail "openbox did not start"
+}
+
+# Starts the program over a content tree: the folder holding "orvane/", or nothing for the
+# shipped content beside the executable.
+start_program() {
+  local content=${2:-$work/none}
+  XDG_DATA_HOME="$content" XDG_DATA_DIRS="$work/none" "$1" 2>"$work/orvane.log" &
+  orvane=$!
+  pids+=($orvane)
+}
+
+shot() { step=$((step + 1)); import -window root "$shots/$scenario-$(printf '%02d' "$step")-$1.png"; }
+
+# Waits until a visible window has exactly this title, and prints its id.
+window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window \"$1\""
+}
+no_window() {
+  sleep 0.3
+  if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then fail "window \"$1\" still shown"; fi
+}
+# How many of the program's windows are shown (mapped and not minimised).
+shown_windows() {
+  local n=0 id
+  for id in $(xdotool search --onlyvisible --pid "$orvane" 2>/dev/null); do
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || n=$((n + 1))
+  done
+  echo "$n"
+}
+
+# The client area's top-left corner of a window, as "X Y", and its size, as "W H".
+origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
+size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+key() { xdotool key "$@"; sleep 0.3; }
+# The window manager's close box of a window (openbox puts it at the right of the title bar).
+click_close_box() {
+  local x y w h extents
+  read -r x y < <(origin "$1")
+  read -r w h < <(size "$1")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r _ right top _ <<<"$extents"
+  click $((x + w + right - 11)) $((y - top / 2 - 1))
+}
+# The window manager's Close command sent to a window that need not have the focus.
+close_command() { wmctrl -i -c "$1"; sleep 0.3; }
+
+# How many pixels of a screen rectangle (W H X Y) are red: the program's red texts.
+red_pixels() {
+  import -window root -crop "$1x$2+$3+$4" "$work/probe.png"
+  convert "$work/probe.png" -fx '(r>0.75 && g<0.35 && b<0.35) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
+}
+# Waits until a screen rectangle (W H X Y) holds more than MIN red pixels ("more"), or fewer
+# than MIN ("less"); says what failed otherwise.
+expect_red() {
+  local how=$1 min=$2 w=$3 h=$4 x=$5 y=$6 what=$7 n=0
+  for _ in $(seq 30); do
+    n=$(red_pixels "$w" "$h" "$x" "$y")
+    if [ "$how" = more ] && [ "$n" -gt "$min" ]; then return 0; fi
+    if [ "$how" = less ] && [ "$n" -lt "$min" ]; then return 0; fi
+    sleep 0.1
+  done
+  fail "$what ($n red pixels)"
+}
+
+# The text shown in a screen rectangle (W H X Y), read by OCR, enlarged: on one line, or as a
+# block (page segmentation 6). French reads accents best, English reads backslashes best, so
+# a reading of each is given, one a line.
+read_text() {
+  import -window root -crop "$1x$2+$3+$4" +repage -colorspace gray -resize 400% "$work/text.png"
+  local lang
+  for lang in fra eng; do
+    tesseract "$work/text.png" stdout -l $lang --psm "${5:-7}" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+    echo
+  done
+}
+# Whether one of the readings is exactly TEXT, or matches the pattern given with -E. OCR takes
+# a backslash before a narrow letter for an "l", so a backslash may read as "l" (and only that).
+reads() {
+  local line
+  while IFS= read -r line; do
+    if [ "$1" = -E ]; then
+      [[ $line =~ $2 ]] && return 0
+    else
+      [ "$line" = "$1" ] && return 0
+      [ "${line//\\/l}" = "${1//\\/l}" ] && return 0
+    fi
+  done
+  return 1
+}
+# Waits until a rectangle (W H X Y) reads exactly TEXT.
+expect_text() {
+  local w=$1 h=$2 x=$3 y=$4 text=$5 seen=""
+  for _ in $(seq 10); do
+    seen=$(read_text "$w" "$h" "$x" "$y")
+    reads "$text" <<<"$seen" && return 0
+    sleep 0.2
+  done
+  fail "expected \"$text\", the screen reads \"${seen//$'\n'/\" or \"}\""
+}
+# The text of a message box: the room right of its icon, above its buttons.
+box_text() {
+  local bx by bw bh
+  read -r bx by < <(origin "$1")
+  read -r bw bh < <(size "$1")
+  read_text $((bw - 56)) $((bh - 47)) $((bx + 56)) $((by + 4)) 6
+}
+# Waits for a message box with this caption and text (or, with -E, a text matching a
+# pattern), and prints its id.
+expect_box() {
+  local id seen caption=$1
+  shift
+  id=$(window "$caption")
+  sleep 0.3
+  seen=$(box_text "$id")
+  reads "$@" <<<"$seen" || fail "the box \"$caption\" reads \"${seen//$'\n'/\" or \"}\", not \"${*: -1}\""
+  echo "$id"
+}
+# Clicks the button at INDEX (from 0) of the row of N 77 x 27 buttons of a message box.
+click_box_button() {
+  local bx by bw bh
+  read -r bx by < <(origin "$1")
+  read -r bw bh < <(size "$1")
+  local row=$(($2 * 77 + ($2 - 1) * 8))
+  click $((bx + (bw - row) / 2 + $3 * 85 + 38)) $((by + bh - 10 - 13))
+}
+
+# The program ends within a second, with this exit code.
+expect_exit() {
+  for _ in $(seq 20); do kill -0 "$orvane" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$orvane" 2>/dev/null && fail "the program did not end"
+  local code=0
+  wait "$orvane" || code=$?
+  [ "$code" -eq "$1" ] || fail "the program ended with exit code $code, not $1"
+}
+expect_running() {
+  sleep 0.5
+  kill -0 "$orvane" 2>/dev/null || fail "the program ended"
+}
+
+# A content tree of the scenario's own in FOLDER/orvane: question files of the given test
+# codes (question q's first line "Question q", its choices "Choix k"), question pictures of
+# the given question codes, the four default pictures, the closing text and picture.
+make_content() {
+  local root=$1/orvane
+  mkdir -p "$root/data" "$root/images"
+  for k in 0 1 2 3; do convert -size $((40 + 10 * k))x40 xc:gray "BMP3:$root/images/defaut$k.bmp"; done
+  convert -size 120x90 xc:yellow "BMP3:$root/images/result.bmp"
+  printf 'Bravo\r\nFin du test\r\n' >"$root/data/ftst.sci"
+}
+question_file() {
+  local file=$1 q i k
+  {
+    for q in $(seq 0 9); do
+      printf 'Question %s\r\n' "$q"
+      for i in $(seq 9); do printf '\r\n'; done
+    done
+    for q in $(seq 0 9); do
+      printf '\r\n'
+      for k in 1 2 3 4; do printf 'Choix %s\r\n' "$k"; done
+      for i in $(seq 5); do printf '\r\n'; done
+    done
+  } >"$file"
+}
+question_picture() { convert -size 100x100 xc:blue "BMP3:$1"; }
