@@ -4,7 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-urw-base35
-          xvfb xdotool openbox imagemagick x11-utils wmctrl tesseract-ocr tesseract-ocr-fra)
+          xvfb xdotool openbox imagemagick x11-utils wmctrl tesseract-ocr tesseract-ocr-fra
+          libxcb1-dev libxcb-damage0-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

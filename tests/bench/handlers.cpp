@@ -1,0 +1,73 @@
+// Answer-latency benchmark, in process over the shipped content: times the "Début du test"
+// handler and each OK handler over whole tests of every chapter, as a pupil takes them, and
+// prints their medians and the resident memory after the session.
+#include "app/orvane.h"
+#include "windows/fonts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+double residentMB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toDouble() * 4 / 1024;
+}
+
+template <class F> double timed(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    QCoreApplication::processEvents();
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    useProgramStyle();
+    Orvane program;
+    QCoreApplication::processEvents();
+    QTest::mouseClick(program.AboutBox.OKButton, Qt::LeftButton);
+    Tform1 &m = program.form1;
+    TForm2 &q = program.Form2;
+    RadioButton *subjects[] = {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4};
+    QList<double> start, ok;
+    for (RadioButton *subject : subjects) {
+        for (int chapter = 0; chapter < 10; ++chapter) {
+            QTest::mouseClick(subject, Qt::LeftButton, {}, QPoint(5, subject->height() / 2));
+            QListWidget *list = m.ListBox1;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(chapter)).center());
+            start << timed([&] { m.BitBtn1->click(); });
+            for (int n = 0; n < 10; ++n) {
+                q.RadioButton1->click();
+                ok << timed([&] { q.BitBtn4->click(); });
+            }
+            q.BitBtn1->click(); // Menu, after the result
+        }
+    }
+    std::printf("| \"Début du test\" handler (median of %lld) | %.2f ms |\n", start.size(), median(start));
+    std::printf("| OK handler (median of %lld) | %.2f ms |\n", ok.size(), median(ok));
+    std::printf("| resident memory after %lld tests | %.1f MB |\n", start.size(), residentMB());
+    return 0;
+}

@@ -1,0 +1,137 @@
+// Start-up benchmark, black-box on an X screen: starts a program, waits for the first drawing
+// (XDamage) of its window of a given title, and takes the time from the start and the process's
+// peak memory at that moment. Two programs are run alternately, and the medians and their ratios
+// printed.
+// Usage: bench_startup <runs> <title> <program A> <program B>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct Sample {
+    double ms = 0;
+    double peakMB = 0;
+};
+
+std::string windowName(xcb_connection_t *c, xcb_window_t w)
+{
+    auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
+    std::string name;
+    if (reply) {
+        name.assign(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+        free(reply);
+    }
+    return name;
+}
+
+double peakMB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return 0;
+}
+
+// One run: from spawning the program to the first damage of its window with the title.
+Sample run(xcb_connection_t *c, xcb_window_t root, const std::string &title, const char *program)
+{
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    pid_t pid = 0;
+    char *argv[] = {const_cast<char *>(program), nullptr};
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+        std::perror(program);
+        std::exit(2);
+    }
+    Sample s;
+    std::vector<xcb_window_t> watched;
+    const uint8_t damageEvent = xcb_get_extension_data(c, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
+    while (xcb_generic_event_t *e = xcb_wait_for_event(c)) {
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const xcb_window_t w = reinterpret_cast<xcb_create_notify_event_t *>(e)->window;
+            xcb_damage_create(c, xcb_generate_id(c), w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(c);
+            watched.push_back(w);
+        } else if (type == damageEvent) {
+            const xcb_window_t w = reinterpret_cast<xcb_damage_notify_event_t *>(e)->drawable;
+            if (windowName(c, w) == title) {
+                s.ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+                s.peakMB = peakMB(pid);
+                free(e);
+                break;
+            }
+        }
+        free(e);
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    // Let the server forget the windows before the next run.
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    while (xcb_generic_event_t *e = xcb_poll_for_event(c))
+        free(e);
+    (void)root;
+    return s;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: bench_startup <runs> <title> <program A> <program B>\n");
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    const std::string title = argv[2];
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "bench_startup: no X display\n");
+        return 2;
+    }
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+
+    std::vector<double> ms[2], mb[2];
+    run(c, screen->root, title, argv[3]); // warm the file cache
+    run(c, screen->root, title, argv[4]);
+    for (int i = 0; i < runs; ++i) {
+        for (int p = 0; p < 2; ++p) {
+            const Sample s = run(c, screen->root, title, argv[3 + p]);
+            ms[p].push_back(s.ms);
+            mb[p].push_back(s.peakMB);
+        }
+    }
+    const double t0 = median(ms[0]), t1 = median(ms[1]), m0 = median(mb[0]), m1 = median(mb[1]);
+    std::printf("| start to first frame (median of %d) | %.1f ms | %.1f ms | %.2f |\n", runs, t0, t1, t0 / t1);
+    std::printf("| peak memory at first frame | %.1f MB | %.1f MB | %.2f |\n", m0, m1, m0 / m1);
+    xcb_disconnect(c);
+    return 0;
+}
