@@ -99,7 +99,7 @@ montage (Ie : courant fourni par la source) ?
 
 
 
-opposées, non nulles
+opposées et non nulles
 nulles
 infinies
 jml
