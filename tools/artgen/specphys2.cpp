@@ -220,21 +220,24 @@ QUESTION_PICTURE(3500, 210, 170)
     artgen::etiquette(p, {105, 155}, "i", 13, rouge, true);
 }
 
-// Overdamped RLC discharge: uC falls to zero without changing sign.
+// Overdamped RLC discharge: uC leaves U0 with a horizontal tangent (no current at t = 0),
+// then falls to zero without changing sign.
 QUESTION_PICTURE(3520, 210, 160)
 {
     const QPointF o(28, 125);
     axes(p, o, 172, 110, "t", "uC");
     artgen::etiquette(p, o + QPointF(-10, 8), "O", 12);
-    // R = 1,0 kilo-ohm, L = 50 mH, C = 2,0 µF: roots of the characteristic equation, i(0) = 0.
-    const double a = 1000.0 / (2 * 0.05), w0 = std::sqrt(1.0 / (0.05 * 2e-6));
+    // R = 400 ohms, L = 50 mH, C = 2,0 µF: roots of the characteristic equation, i(0) = 0.
+    const double a = 400.0 / (2 * 0.05), w0 = std::sqrt(1.0 / (0.05 * 2e-6));
     const double r1 = -a + std::sqrt(a * a - w0 * w0), r2 = -a - std::sqrt(a * a - w0 * w0);
-    const qreal h = 90, msPx = 20; // U0 is 90 px high, 1 ms is 20 px
+    const qreal h = 90, msPx = 40; // U0 is 90 px high, 1 ms is 40 px
     courbe(p, o.x(), o.x() + 160, [&](qreal x) {
         const double t = (x - o.x()) / msPx * 1e-3;
         const double u = (r2 * std::exp(r1 * t) - r1 * std::exp(r2 * t)) / (r2 - r1);
         return o.y() - h * u;
     }, bleu, 1.8);
+    // The horizontal tangent at t = 0.
+    artgen::pointille(p, o + QPointF(0, -h), o + QPointF(45, -h), gris);
     p.save();
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(o + QPointF(-4, -h), o + QPointF(4, -h));
@@ -251,9 +254,12 @@ QUESTION_PICTURE(3530, 210, 176)
     const qreal cy = tl.y() + 3 * d;
     courbe(p, tl.x(), tl.x() + 8 * d, [&](qreal x) {
         const double t = (x - tl.x()) / d; // in divisions
-        return cy - 2.6 * d * std::exp(-t / 7.0) * std::cos(2 * pi * t / 4.0);
+        // Damping 1/7 per division, pseudo-period 4 divisions; no current at t = 0, so the
+        // trace starts with a horizontal tangent.
+        const double lambda = 1.0 / 7.0, w = 2 * pi / 4.0;
+        return cy - 2.6 * d * std::exp(-lambda * t) * (std::cos(w * t) + lambda / w * std::sin(w * t));
     }, vert, 1.8);
-    artgen::etiquette(p, {105, 164}, "balayage : 0,5 ms/div", 12);
+    artgen::etiquette(p, {105, 164}, "balayage : 0,50 ms/div", 12);
 }
 
 // Series RLC loop kept oscillating by a negative-resistance dipole.
