@@ -444,7 +444,7 @@ QUESTION_PICTURE(3740, 217, 165)
     artgen::etiquette(p, {150, 76}, "électrons", 11, rouge);
 }
 
-// The sawtooth current of the horizontal deflection coils.
+// The sawtooth current of the horizontal deflection coils: its period and its return time.
 QUESTION_PICTURE(3750, 210, 175)
 {
     const QPointF o(20, 90);
@@ -466,12 +466,14 @@ QUESTION_PICTURE(3750, 210, 175)
     p.setPen(QPen(bleu, 1.8));
     p.drawPath(dent);
     p.restore();
-    artgen::pointille(p, {o.x() + a, o.y() - h}, {o.x() + a, 160}, gris);
-    artgen::pointille(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 160}, gris);
-    artgen::cote(p, {o.x(), 155}, {o.x() + a, 155}, 5);
-    artgen::cote(p, {o.x() + a, 155}, {o.x() + a + r, 155}, 5);
-    artgen::etiquette(p, {o.x() + a / 2, 166}, "aller : 52 µs", 11);
-    artgen::etiquette(p, {o.x() + a + r / 2 + 22, 166}, "retour : 12 µs", 11);
+    // The period below the axis; the return, above the trace, is the part the pupil subtracts.
+    artgen::pointille(p, {o.x() + a, o.y() - h}, {o.x() + a, 22}, gris);
+    artgen::pointille(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 22}, gris);
+    artgen::pointille(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 158}, gris);
+    artgen::cote(p, {o.x() + a, 27}, {o.x() + a + r, 27}, 5);
+    artgen::etiquette(p, {o.x() + a + r / 2, 12}, "retour : 12 µs", 11);
+    artgen::cote(p, {o.x(), 152}, {o.x() + a + r, 152}, 5);
+    artgen::etiquette(p, {o.x() + (a + r) / 2, 165}, "période : 64 µs", 11);
 }
 
 // Three beams through one hole of the shadow mask onto three phosphor dots.
