@@ -110,7 +110,7 @@ Quelle est la longueur d'onde de cette porteuse ?
 
 
 synchroniser le balayage
-coder la couleur
+coder la couleur de la ligne
 transmettre le son
 régler le contraste
 
@@ -122,7 +122,7 @@ régler le contraste
 19 %
 52 %
 81 %
-64 %
+23 %
 
 
 
