@@ -591,30 +591,41 @@ QUESTION_PICTURE(3840, 217, 185)
 
 // ---- 3900 Révision générale --------------------------------------------------------------------
 
-// An object in front of a converging lens, foci marked (3 px per cm).
+// Projection: a converging lens forms on a screen, 90 cm from the object, an inverted image twice
+// as large (2 px per cm); the foci are left out, they are what the question asks.
 QUESTION_PICTURE(3900, 217, 170)
 {
-    const qreal ya = 95, xo = 130, s = 3;
+    const qreal ya = 80, s = 2, xa = 14;
+    const qreal xo = xa + 30 * s, xe = xa + 90 * s;
     p.save();
     p.setPen(QPen(Qt::black, 1));
-    artgen::fleche(p, {5, ya}, {212, ya}, 6);
+    p.drawLine(QPointF(4, ya), QPointF(213, ya));
     p.restore();
-    lentille(p, xo, 25, 165);
-    repere(p, {xo - 10 * s, ya});
-    repere(p, {xo + 10 * s, ya});
-    artgen::etiquette(p, {xo - 10 * s, ya + 13}, "F", 12);
-    artgen::etiquette(p, {xo + 10 * s, ya + 13}, "F'", 12);
-    artgen::etiquette(p, {xo + 8, ya + 13}, "O", 12);
-    const qreal xa = xo - 30 * s;
+    lentille(p, xo, 20, 140);
+    artgen::etiquette(p, {xo + 10, ya + 12}, "O", 12);
+    artgen::etiquette(p, {xo + 12, 24}, "L", 12, bleu, true);
+    // The screen.
+    p.save();
+    p.setPen(QPen(gris, 4));
+    p.drawLine(QPointF(xe, 20), QPointF(xe, 140));
+    p.restore();
+    artgen::etiquette(p, {xe - 4, 12}, "écran", 11);
+    // Object AB and image A'B' (gamma = -2), and the ray from B through O.
+    const QPointF b(xa, ya - 20), b2(xe, ya + 40);
+    rayon(p, b, b2);
     p.save();
     p.setPen(QPen(vert, 2));
-    artgen::fleche(p, {xa, ya}, {xa, ya - 40}, 8);
+    artgen::fleche(p, {xa, ya}, b, 8);
+    artgen::fleche(p, {xe - 5, ya}, b2 - QPointF(5, 0), 8);
     p.restore();
-    artgen::etiquette(p, {xa, ya + 13}, "A", 12);
-    artgen::etiquette(p, {xa - 10, ya - 40}, "B", 12);
-    artgen::cote(p, {xa, 140}, {xo, 140}, 5);
-    artgen::etiquette(p, {(xa + xo) / 2, 152}, "30 cm", 11);
-    artgen::etiquette(p, {xo + 18, 30}, "L", 12, bleu, true);
+    artgen::etiquette(p, {xa, ya + 12}, "A", 12);
+    artgen::etiquette(p, {xa + 10, ya - 22}, "B", 12);
+    artgen::etiquette(p, {xe - 14, ya - 10}, "A'", 12);
+    artgen::etiquette(p, {xe - 16, b2.y()}, "B'", 12);
+    artgen::pointille(p, {xa, ya}, {xa, 158}, gris);
+    artgen::pointille(p, {xe, 140}, {xe, 158}, gris);
+    artgen::cote(p, {xa, 152}, {xe, 152}, 5);
+    artgen::etiquette(p, {(xa + xe) / 2, 162}, "D = 90 cm", 11);
 }
 
 // An afocal astronomical telescope: F'1 and F2 together.
