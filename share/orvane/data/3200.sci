@@ -150,7 +150,7 @@ A1B1 = 9,0 µm
 
 
 le grossissement est maximal
-l'œil n'a pas à accommoder
+l'œil voit l'image sans accommoder
 l'image finale est droite
 jml
 

@@ -169,8 +169,8 @@ R0 = 0
 
 
 
+du condensateur
 de l'alimentation de l'AO
-de la charge initiale de C
 de la bobine
 de la résistance
 

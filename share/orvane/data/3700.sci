@@ -140,7 +140,7 @@ l'accommodation
 
 
 accélérer les électrons
-dévier le faisceau
+dévier le faisceau d'électrons
 émettre la lumière
 chauffer la cathode
 
@@ -189,10 +189,10 @@ jaune
 
 
 
-312,5
+25
 625
 1 250
-25
+312,5
 
 
 

@@ -110,7 +110,7 @@ Quelle est la longueur d'onde de cette porteuse ?
 
 
 synchroniser le balayage
-coder la couleur de la ligne
+coder la couleur
 transmettre le son
 régler le contraste
 
@@ -140,7 +140,7 @@ régler le contraste
 
 
 elle croît
-elle décroît
+elle décroît par paliers
 elle est constante
 elle alterne
 
@@ -189,9 +189,9 @@ la luminance
 
 
 
-0,50 m
-2,0 m
 50 m
+2,0 m
+0,50 m
 5,0 cm
 
 
