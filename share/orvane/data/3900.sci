@@ -50,7 +50,7 @@ Quel est le grossissement commercial du microscope ?
 
 L'amplificateur opérationnel, supposé idéal, est
 monté en amplificateur inverseur (figure) :
-R1 = 2,2 kilohms et R2 = 22 kilohms. Alimenté en
+R1 = 2,2 kilohms et R2 = 10 kilohms. Alimenté en
 +15 V / -15 V, il sature à +14 V et à -14 V.
 
 La tension d'entrée ue est sinusoïdale. Quelle est
@@ -78,14 +78,14 @@ Quelle est la longueur d'onde ?
 
 
 
-Standard français de télévision : 625 lignes par
-image et 25 images par seconde.
+Un circuit RLC série oscille librement. Le
+condensateur, de capacité C = 2,2 µF, porte à t = 0
+la tension uC = 10 V, et le courant est nul.
+Une pseudo-période plus tard, le courant est de
+nouveau nul et uC, de nouveau maximale, vaut 8,0 V.
 
-Combien de lignes le spot balaie-t-il
-en une seconde ?
-
-
-
+Quelle énergie a été dissipée par effet Joule
+pendant cette pseudo-période ?
 
 
 Le circuit d'accord d'un récepteur radio associe
@@ -149,10 +149,10 @@ G = 3,1
 
 
 
-1,3 V
-1,5 V
+2,5 V
+3,3 V
 14 V
-1,4 V
+3,1 V
 
 
 
@@ -179,10 +179,10 @@ G = 3,1
 
 
 
-625
-50
-15 625
-31 250
+4,4 µJ
+70 µJ
+40 µJ
+110 µJ
 
 
 
