@@ -161,7 +161,7 @@ elle alterne
 
 la chrominance
 le signal rouge seul
-le son
+la porteuse
 la luminance
 
 
