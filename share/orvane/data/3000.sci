@@ -150,7 +150,7 @@ f' = -0,25 cm
 
 
 au centre optique O
-à 2f' avant la lentille
+à 2f' devant la lentille
 au foyer image F'
 au foyer objet F
 
