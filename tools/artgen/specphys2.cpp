@@ -220,21 +220,24 @@ QUESTION_PICTURE(3500, 210, 170)
     artgen::etiquette(p, {105, 155}, "i", 13, rouge, true);
 }
 
-// Overdamped RLC discharge: uC falls to zero without changing sign.
+// Overdamped RLC discharge: uC leaves U0 with a horizontal tangent (no current at t = 0),
+// then falls to zero without changing sign.
 QUESTION_PICTURE(3520, 210, 160)
 {
     const QPointF o(28, 125);
     axes(p, o, 172, 110, "t", "uC");
     artgen::etiquette(p, o + QPointF(-10, 8), "O", 12);
-    // R = 1,0 kilo-ohm, L = 50 mH, C = 2,0 µF: roots of the characteristic equation, i(0) = 0.
-    const double a = 1000.0 / (2 * 0.05), w0 = std::sqrt(1.0 / (0.05 * 2e-6));
+    // R = 400 ohms, L = 50 mH, C = 2,0 µF: roots of the characteristic equation, i(0) = 0.
+    const double a = 400.0 / (2 * 0.05), w0 = std::sqrt(1.0 / (0.05 * 2e-6));
     const double r1 = -a + std::sqrt(a * a - w0 * w0), r2 = -a - std::sqrt(a * a - w0 * w0);
-    const qreal h = 90, msPx = 20; // U0 is 90 px high, 1 ms is 20 px
+    const qreal h = 90, msPx = 40; // U0 is 90 px high, 1 ms is 40 px
     courbe(p, o.x(), o.x() + 160, [&](qreal x) {
         const double t = (x - o.x()) / msPx * 1e-3;
         const double u = (r2 * std::exp(r1 * t) - r1 * std::exp(r2 * t)) / (r2 - r1);
         return o.y() - h * u;
     }, bleu, 1.8);
+    // The horizontal tangent at t = 0.
+    artgen::pointille(p, o + QPointF(0, -h), o + QPointF(45, -h), gris);
     p.save();
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(o + QPointF(-4, -h), o + QPointF(4, -h));
@@ -251,9 +254,12 @@ QUESTION_PICTURE(3530, 210, 176)
     const qreal cy = tl.y() + 3 * d;
     courbe(p, tl.x(), tl.x() + 8 * d, [&](qreal x) {
         const double t = (x - tl.x()) / d; // in divisions
-        return cy - 2.6 * d * std::exp(-t / 7.0) * std::cos(2 * pi * t / 4.0);
+        // Damping 1/7 per division, pseudo-period 4 divisions; no current at t = 0, so the
+        // trace starts with a horizontal tangent.
+        const double lambda = 1.0 / 7.0, w = 2 * pi / 4.0;
+        return cy - 2.6 * d * std::exp(-lambda * t) * (std::cos(w * t) + lambda / w * std::sin(w * t));
     }, vert, 1.8);
-    artgen::etiquette(p, {105, 164}, "balayage : 0,5 ms/div", 12);
+    artgen::etiquette(p, {105, 164}, "balayage : 0,50 ms/div", 12);
 }
 
 // Series RLC loop kept oscillating by a negative-resistance dipole.
@@ -438,7 +444,7 @@ QUESTION_PICTURE(3740, 217, 165)
     artgen::etiquette(p, {150, 76}, "électrons", 11, rouge);
 }
 
-// The sawtooth current of the horizontal deflection coils.
+// The sawtooth current of the horizontal deflection coils: its period and its return time.
 QUESTION_PICTURE(3750, 210, 175)
 {
     const QPointF o(20, 90);
@@ -460,12 +466,14 @@ QUESTION_PICTURE(3750, 210, 175)
     p.setPen(QPen(bleu, 1.8));
     p.drawPath(dent);
     p.restore();
-    artgen::pointille(p, {o.x() + a, o.y() - h}, {o.x() + a, 160}, gris);
-    artgen::pointille(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 160}, gris);
-    artgen::cote(p, {o.x(), 155}, {o.x() + a, 155}, 5);
-    artgen::cote(p, {o.x() + a, 155}, {o.x() + a + r, 155}, 5);
-    artgen::etiquette(p, {o.x() + a / 2, 166}, "aller : 52 µs", 11);
-    artgen::etiquette(p, {o.x() + a + r / 2 + 22, 166}, "retour : 12 µs", 11);
+    // The period below the axis; the return, above the trace, is the part the pupil subtracts.
+    artgen::pointille(p, {o.x() + a, o.y() - h}, {o.x() + a, 22}, gris);
+    artgen::pointille(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 22}, gris);
+    artgen::pointille(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 158}, gris);
+    artgen::cote(p, {o.x() + a, 27}, {o.x() + a + r, 27}, 5);
+    artgen::etiquette(p, {o.x() + a + r / 2, 12}, "retour : 12 µs", 11);
+    artgen::cote(p, {o.x(), 152}, {o.x() + a + r, 152}, 5);
+    artgen::etiquette(p, {o.x() + (a + r) / 2, 165}, "période : 64 µs", 11);
 }
 
 // Three beams through one hole of the shadow mask onto three phosphor dots.
@@ -583,30 +591,41 @@ QUESTION_PICTURE(3840, 217, 185)
 
 // ---- 3900 Révision générale --------------------------------------------------------------------
 
-// An object in front of a converging lens, foci marked (3 px per cm).
+// Projection: a converging lens forms on a screen, 90 cm from the object, an inverted image twice
+// as large (2 px per cm); the foci are left out, they are what the question asks.
 QUESTION_PICTURE(3900, 217, 170)
 {
-    const qreal ya = 95, xo = 130, s = 3;
+    const qreal ya = 80, s = 2, xa = 14;
+    const qreal xo = xa + 30 * s, xe = xa + 90 * s;
     p.save();
     p.setPen(QPen(Qt::black, 1));
-    artgen::fleche(p, {5, ya}, {212, ya}, 6);
+    p.drawLine(QPointF(4, ya), QPointF(213, ya));
     p.restore();
-    lentille(p, xo, 25, 165);
-    repere(p, {xo - 10 * s, ya});
-    repere(p, {xo + 10 * s, ya});
-    artgen::etiquette(p, {xo - 10 * s, ya + 13}, "F", 12);
-    artgen::etiquette(p, {xo + 10 * s, ya + 13}, "F'", 12);
-    artgen::etiquette(p, {xo + 8, ya + 13}, "O", 12);
-    const qreal xa = xo - 30 * s;
+    lentille(p, xo, 20, 140);
+    artgen::etiquette(p, {xo + 10, ya + 12}, "O", 12);
+    artgen::etiquette(p, {xo + 12, 24}, "L", 12, bleu, true);
+    // The screen.
+    p.save();
+    p.setPen(QPen(gris, 4));
+    p.drawLine(QPointF(xe, 20), QPointF(xe, 140));
+    p.restore();
+    artgen::etiquette(p, {xe - 4, 12}, "écran", 11);
+    // Object AB and image A'B' (gamma = -2), and the ray from B through O.
+    const QPointF b(xa, ya - 20), b2(xe, ya + 40);
+    rayon(p, b, b2);
     p.save();
     p.setPen(QPen(vert, 2));
-    artgen::fleche(p, {xa, ya}, {xa, ya - 40}, 8);
+    artgen::fleche(p, {xa, ya}, b, 8);
+    artgen::fleche(p, {xe - 5, ya}, b2 - QPointF(5, 0), 8);
     p.restore();
-    artgen::etiquette(p, {xa, ya + 13}, "A", 12);
-    artgen::etiquette(p, {xa - 10, ya - 40}, "B", 12);
-    artgen::cote(p, {xa, 140}, {xo, 140}, 5);
-    artgen::etiquette(p, {(xa + xo) / 2, 152}, "30 cm", 11);
-    artgen::etiquette(p, {xo + 18, 30}, "L", 12, bleu, true);
+    artgen::etiquette(p, {xa, ya + 12}, "A", 12);
+    artgen::etiquette(p, {xa + 10, ya - 22}, "B", 12);
+    artgen::etiquette(p, {xe - 14, ya - 10}, "A'", 12);
+    artgen::etiquette(p, {xe - 16, b2.y()}, "B'", 12);
+    artgen::pointille(p, {xa, ya}, {xa, 158}, gris);
+    artgen::pointille(p, {xe, 140}, {xe, 158}, gris);
+    artgen::cote(p, {xa, 152}, {xe, 152}, 5);
+    artgen::etiquette(p, {(xa + xe) / 2, 162}, "D = 90 cm", 11);
 }
 
 // An afocal astronomical telescope: F'1 and F2 together.

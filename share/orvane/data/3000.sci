@@ -80,7 +80,7 @@ Quelle est la distance focale f' de l'ensemble ?
 
 Une lentille convergente de distance focale
 f' = 10 cm donne sur un écran une image nette
-d'un objet AB placé à 15 cm avant elle
+d'un objet AB placé à 15 cm devant elle
 (OA = -15 cm, valeurs algébriques).
 
 Relation de conjugaison : 1/OA' - 1/OA = 1/f'
@@ -129,10 +129,10 @@ A'B' = +4,0 cm
 
 
 
-virtuelle et agrandie
+virtuelle et droite
 réelle et renversée
-réelle et agrandie
-virtuelle et réduite
+virtuelle et renversée
+réelle et droite
 
 
 
@@ -150,7 +150,7 @@ f' = -0,25 cm
 
 
 au centre optique O
-à 2f' avant la lentille
+à 2f' devant la lentille
 au foyer image F'
 au foyer objet F
 
@@ -159,8 +159,8 @@ au foyer objet F
 
 
 
-passe par le foyer image F'
-passe par le foyer objet F
+passe par F'
+passe par F
 n'est pas dévié
 jml
 

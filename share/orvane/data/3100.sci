@@ -9,7 +9,7 @@ représente-t-il ?
 
 
 Dans le modèle de l'œil réduit, la distance entre
-le cristallin et la rétine vaut d = 17 mm.
+le cristallin et la rétine vaut d = 17,0 mm.
 Un œil normal (emmétrope) regarde un objet très
 éloigné sans accommoder : l'image se forme sur
 la rétine, au foyer image du cristallin.
@@ -18,15 +18,15 @@ Quelle est alors la vergence du cristallin ?
 
 
 
-Le même œil (d = 17 mm) regarde maintenant un
-objet placé à son punctum proximum, à 25 cm.
-Il accommode : l'image reste sur la rétine.
+Le même œil (d = 17,0 mm) accommode au maximum :
+la vergence de son cristallin atteint 68,8 dioptries.
+Il voit alors net un objet placé à son punctum
+proximum.
 
 Relation de conjugaison : C = 1/OA' - 1/OA
-avec OA = -0,25 m et OA' = +0,017 m.
+avec OA' = +17,0 mm.
 
-Quelle est la vergence du cristallin ?
-
+À quelle distance de l'œil est son punctum proximum ?
 
 La figure ci-contre montre des rayons venant
 d'un objet situé à l'infini, qui traversent un
@@ -78,14 +78,14 @@ c'est-à-dire l'angle sous lequel l'œil la voit ?
 
 
 
-Un objet AB est placé à 3,0 cm devant une loupe
-de distance focale f' = 5,0 cm : OA = -3,0 cm
-(valeurs algébriques).
+Un objet AB de hauteur 2,0 mm est placé à 3,0 cm
+devant une loupe de distance focale f' = 5,0 cm :
+OA = -3,0 cm (valeurs algébriques).
 
 Relation de conjugaison : 1/OA' - 1/OA = 1/f'
+et grandissement gamma = A'B'/AB = OA'/OA.
 
-Où se trouve l'image A'B' ?
-
+Quelle est la taille algébrique A'B' de l'image ?
 
 
 Avec l'âge, le punctum proximum s'éloigne de
@@ -109,20 +109,20 @@ la pupille
 
 
 
-59 dioptries
-17 dioptries
-0,059 dioptrie
-5,9 dioptries
+17,0 dioptries
+58,8 dioptries
+0,0588 dioptrie
+5,88 dioptries
 
 
 
 
 
 
-55 dioptries
-63 dioptries
-59 dioptries
-4,0 dioptries
+0,784 cm
+1,45 cm
+25,0 cm
+10,0 cm
 
 
 
@@ -169,20 +169,20 @@ G = 20
 
 
 
-2,5.10^-2 rad
+2,5 rad
 4,0.10^-2 rad
 0,25 rad
-2,5 rad
+2,5.10^-2 rad
 
 
 
 
 
 
-OA' = +7,5 cm
-OA' = -7,5 cm
-OA' = +1,9 cm
-OA' = -2,0 cm
+A'B' = +5,0 mm
+A'B' = -5,0 mm
+A'B' = +0,80 mm
+A'B' = -1,3 mm
 
 
 

@@ -3,7 +3,7 @@ tourné vers l'objet observé, et un oculaire,
 derrière lequel se place l'œil.
 
 Dans le modèle simple de la lunette, l'objectif
-et l'oculaire sont :
+et l'oculaire sont des lentilles :
 
 
 
@@ -18,18 +18,18 @@ l'objectif L1 et de l'oculaire L2 ?
 
 
 
-L'objectif d'une lunette afocale a une distance
-focale f'1 = 1,00 m ; l'oculaire a une distance
-focale f'2 = 5,00 cm.
+Une lunette astronomique afocale a un
+grossissement G = 25. La distance entre les
+centres optiques de l'objectif et de l'oculaire
+vaut O1O2 = 1,04 m.
 
-Quelle est la distance O1O2 entre les centres
-optiques de l'objectif et de l'oculaire ?
-
-
+Quelle est la distance focale f'1 de l'objectif ?
 
 
-Même lunette afocale : f'1 = 1,00 m et
-f'2 = 5,00 cm.
+
+
+Une autre lunette afocale a pour distances
+focales f'1 = 1,00 m et f'2 = 5,00 cm.
 Le grossissement est G = alpha'/alpha, où alpha
 est le diamètre apparent de l'objet vu à l'œil nu
 et alpha' celui de l'image vue dans la lunette.
@@ -59,8 +59,8 @@ observateur dont l'œil est normal ?
 
 
 Le cercle oculaire est la meilleure position pour
-l'œil de l'observateur : toute la lumière entrée
-par l'objectif y passe (figure ci-contre).
+l'œil : toute la lumière entrée par l'objectif L1
+y passe, après l'oculaire L2 (figure ci-contre).
 
 Le cercle oculaire est :
 
@@ -78,19 +78,20 @@ Relation de conjugaison : 1/O2C - 1/O2O1 = 1/f'2
 À quelle distance O2C de l'oculaire faut-il
 placer l'œil ?
 
-Même lunette : O2O1 = -1,05 m et O2C = 5,25 cm.
+Lunette afocale : f'1 = 1,00 m et f'2 = 5,00 cm.
 L'objectif a un diamètre D = 60 mm. Le cercle
-oculaire est l'image de l'objectif par
-l'oculaire, avec le grandissement O2C/O2O1.
+oculaire est l'image du contour de l'objectif
+donnée par l'oculaire.
 
 Quel est le diamètre du cercle oculaire ?
 
 
 
 
-Avec une lunette de grossissement G = 20, on
-observe la Lune, dont le diamètre apparent à
-l'œil nu est alpha = 9,0.10^-3 rad.
+On observe la Lune, de diamètre apparent à l'œil
+nu alpha = 9,0.10^-3 rad, avec une lunette afocale :
+objectif de distance focale f'1 = 90 cm, oculaire
+de distance focale f'2 = 3,0 cm.
 
 Sous quel angle alpha' l'observateur voit-il
 l'image de la Lune dans la lunette ?
@@ -98,10 +99,9 @@ l'image de la Lune dans la lunette ?
 
 
 
-
-deux lentilles divergentes
-deux lentilles convergentes
-miroir + lentille
+divergentes
+une convergente et une divergente
+convergentes
 jml
 
 
@@ -119,10 +119,10 @@ O1 et F2 confondus
 
 
 
-O1O2 = 1,05 m
-O1O2 = 0,95 m
-O1O2 = 1,00 m
-O1O2 = 20 m
+f'1 = 1,00 m
+f'1 = 4,0 cm
+f'1 = 1,04 m
+f'1 = 1,08 m
 
 
 
@@ -131,7 +131,7 @@ O1O2 = 20 m
 
 G = 0,050
 G = 5,0
-G = 1,05
+G = 21
 G = 20
 
 
@@ -149,19 +149,19 @@ A1B1 = 9,0 µm
 
 
 
-l'œil observe l'image sans accommoder, sans fatigue
-l'image finale est droite et plus lumineuse
+le grossissement est maximal
+l'œil voit l'image sans accommoder
+l'image finale est droite
 jml
-jml
 
 
 
 
 
 
-l'image de l'oculaire donnée par l'objectif
-l'image de l'objectif donnée par l'oculaire
-jml
+l'image de L1 par L2
+l'image de L2 par L1
+le foyer image F'2
 jml
 
 
@@ -179,20 +179,20 @@ O2C = 5,25 cm
 
 
 
-3,0 mm
+2,9 mm
 1,2 m
+3,0 mm
 60 mm
-0,33 mm
 
 
 
 
 
 
-4,5.10^-4 rad
+0,27 rad
+0,28 rad
+3,0.10^-4 rad
 9,0.10^-3 rad
-0,18 rad
-1,8 rad
 
 
 

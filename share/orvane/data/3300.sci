@@ -19,9 +19,9 @@ donnée par l'objectif ?
 
 
 L'objectif d'un microscope a une distance focale
-f'1 = 5,0 mm ; l'intervalle optique vaut
-Delta = 160 mm. L'image intermédiaire A1B1 est
-en F2, donc O1A1 = f'1 + Delta = 165 mm.
+f'1 = 5,00 mm ; l'intervalle optique vaut
+Delta = F'1F2 = 160 mm. L'image intermédiaire
+A1B1 se forme au foyer objet F2 de l'oculaire.
 
 Relation de conjugaison : 1/O1A1 - 1/O1A = 1/f'1
 
@@ -100,7 +100,7 @@ Que modifie-t-on ainsi ?
 
 
 l'intervalle optique
-la distance focale
+la distance focale totale
 le cercle oculaire
 la vergence
 
@@ -122,17 +122,17 @@ au foyer image F'2
 O1A = -5,00 mm
 O1A = -5,16 mm
 O1A = +5,16 mm
-O1A = -165 mm
+O1A = -4,85 mm
 
 
 
 
 
 
-gamma1 = +32
-gamma1 = -0,031
-gamma1 = -33
-gamma1 = -32
+gamma1 = +32,0
+gamma1 = -0,0313
+gamma1 = -33,0
+gamma1 = -32,0
 
 
 
@@ -159,9 +159,9 @@ G = 80
 
 
 
-réelle et renversée
 virtuelle et droite
 réelle et droite
+réelle et renversée
 virtuelle et renversée
 
 
@@ -189,9 +189,9 @@ virtuelle et renversée
 
 
 
-l'intervalle optique
+la distance focale de l'objectif
 la distance objet-objectif
-la distance focale de L1
+l'intervalle optique
 jml
 
 

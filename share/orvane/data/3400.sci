@@ -99,8 +99,8 @@ montage (Ie : courant fourni par la source) ?
 
 
 
-opposées, non nulles
 nulles
+opposées et non nulles
 infinies
 jml
 
@@ -149,9 +149,9 @@ Us = -15 V
 
 
 
-Us = Ue
-Us = -Ue
 Us = 2 Ue
+Us = -Ue
+Us = Ue
 Us = 0
 
 

@@ -8,19 +8,19 @@ amorties. Quelle est leur période propre T0 ?
 
 
 
-Un condensateur de capacité C = 2,0 µF est chargé sous
-une tension U0 = 10 V, puis branché à t = 0 aux bornes
-d'une bobine d'inductance L = 50 mH, de résistance
-négligeable.
+Un condensateur de capacité C = 10 µF, chargé,
+est relié à t = 0 à une bobine d'inductance
+L = 0,40 H, de résistance négligeable. Le courant,
+nul à t = 0, se met à osciller.
 
-L'énergie se conserve dans le circuit LC.
-Quelle est l'intensité maximale Im du courant ?
+À quelle date l'intensité du courant atteint-elle
+pour la première fois sa valeur maximale ?
 
 
 
 Un circuit RLC série comporte une bobine L = 50 mH et
 un condensateur C = 2,0 µF initialement chargé.
-On règle la résistance totale à R = 1,0 kilo-ohm.
+On règle la résistance totale à R = 400 ohms.
 
 La tension uC aux bornes du condensateur décroît alors
 vers zéro sans jamais changer de signe (figure).
@@ -30,7 +30,7 @@ Comment nomme-t-on ce régime ?
 
 Un circuit RLC série peu amorti, de capacité
 C = 0,50 µF, donne l'oscillogramme ci-contre de uC.
-Sensibilité horizontale : 0,5 ms par division.
+Sensibilité horizontale : 0,50 ms par division.
 
 On assimile la pseudo-période à la période propre
 T0 du circuit LC.
@@ -38,13 +38,13 @@ T0 du circuit LC.
 Quelle est l'inductance L de la bobine ?
 
 
-Dans un circuit LC idéal (résistance nulle), l'énergie
-totale E = ½.C.uC² + ½.L.i² reste constante.
+Dans un circuit LC idéal, le condensateur de
+capacité C = 5,0 µF a d'abord été chargé sous
+U0 = 8,0 V. L'énergie totale du circuit,
+E = ½.C.uC² + ½.L.i², reste constante.
 
-À un instant où la tension uC aux bornes du
-condensateur s'annule, où se trouve l'énergie
-du circuit ?
-
+Quelle énergie la bobine contient-elle à un instant
+où la tension uC vaut 4,0 V ?
 
 
 
@@ -90,7 +90,7 @@ Quelle capacité faut-il utiliser ?
 
 La charge q du condensateur d'un circuit LC idéal
 obéit à l'équation différentielle :
-        d²q/dt² + q/(LC) = 0
+d²q/dt² + q/(LC) = 0
 Elle a pour solution q = Qm.cos(oméga0.t + phi).
 
 Quelle est l'expression de la pulsation propre oméga0 ?
@@ -109,10 +109,10 @@ Quelle est l'expression de la pulsation propre oméga0 ?
 
 
 
-4,0 mA
-45 mA
-63 mA
-0,63 A
+t = 13 ms
+t = 6,3 ms
+t = 3,1 ms
+t = 0,50 ms
 
 
 
@@ -122,7 +122,7 @@ Quelle est l'expression de la pulsation propre oméga0 ?
 apériodique
 pseudo-périodique
 périodique
-sinusoïdal
+critique
 
 
 
@@ -131,7 +131,7 @@ sinusoïdal
 
 8,0 H
 51 mH
-1,3 H
+0,81 H
 0,20 H
 
 
@@ -139,10 +139,10 @@ sinusoïdal
 
 
 
-dans le condensateur
-moitié dans chacun
-elle est nulle
-dans la bobine
+120 µJ
+40 µJ
+80 µJ
+160 µJ
 
 
 
@@ -169,8 +169,8 @@ R0 = 0
 
 
 
+du condensateur
 de l'alimentation de l'AO
-de la charge initiale de C
 de la bobine
 de la résistance
 

@@ -160,7 +160,7 @@ Um = 1,5 V
 
 
 sélectionner un émetteur
-démoduler le signal
+démoduler le signal reçu
 amplifier le son
 redresser le signal
 

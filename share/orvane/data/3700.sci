@@ -48,13 +48,13 @@ Quel est le rôle de l'élément 2 ?
 
 
 
-Pendant l'aller (52 µs), le courant dans les bobines
-de déviation horizontale croît linéairement (figure) :
-le spot traverse l'écran à vitesse constante.
+Le courant dans les bobines de déviation
+horizontale (figure) a une période de 64 µs.
+Pendant l'aller, il croît linéairement et le spot
+traverse l'écran, large de 52 cm, à vitesse
+constante ; le retour dure 12 µs.
 
-L'écran est large de 52 cm.
-
-Quelle est la vitesse du spot sur l'écran ?
+Quelle est la vitesse du spot pendant l'aller ?
 
 
 
@@ -120,9 +120,9 @@ Combien de lignes compte chaque trame ?
 
 
 la persistance rétinienne
-l'accommodation de l'œil
+l'adaptation de la pupille
 la diffraction
-la réfraction
+l'accommodation
 
 
 
@@ -140,7 +140,7 @@ la réfraction
 
 
 accélérer les électrons
-dévier le faisceau
+dévier le faisceau d'électrons
 émettre la lumière
 chauffer la cathode
 
@@ -152,7 +152,7 @@ chauffer la cathode
 1,0.10^4 m/s
 8,1.10^3 m/s
 1,0.10^-2 m/s
-1,0 m/s
+4,3.10^4 m/s
 
 
 
@@ -189,10 +189,10 @@ jaune
 
 
 
-312,5
+25
 625
 1 250
-25
+312,5
 
 
 

@@ -122,7 +122,7 @@ régler le contraste
 19 %
 52 %
 81 %
-64 %
+23 %
 
 
 
@@ -140,7 +140,7 @@ régler le contraste
 
 
 elle croît
-elle décroît
+elle décroît par paliers
 elle est constante
 elle alterne
 
@@ -161,7 +161,7 @@ elle alterne
 
 la chrominance
 le signal rouge seul
-le son
+la porteuse
 la luminance
 
 
@@ -189,9 +189,9 @@ la luminance
 
 
 
-0,50 m
-2,0 m
 50 m
+2,0 m
+0,50 m
 5,0 cm
 
 

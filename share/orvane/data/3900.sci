@@ -1,31 +1,31 @@
-Un objet AB est placé à 30 cm devant une lentille
-mince convergente de distance focale f' = 10 cm
-(figure ci-contre).
+Une lentille mince convergente L donne, sur un
+écran placé à D = 90 cm de l'objet AB, une image
+nette renversée deux fois plus grande que l'objet :
+gamma = OA'/OA = -2,0 (figure ci-contre).
 
-Relation de conjugaison (mesures algébriques) :
-1/OA' - 1/OA = 1/f'
+Relation de conjugaison : 1/OA' - 1/OA = 1/f'
 
-Où se forme l'image A'B' ?
-
-
-Un œil myope voit net, sans accommoder, jusqu'à
-50 cm au plus (son punctum remotum).
-
-Quelle doit être la vergence de la lentille de
-contact (collée à l'œil) qui lui permet de voir net
-un objet à l'infini sans accommoder ?
+Quelle est la distance focale f' de la lentille ?
 
 
+Un œil myope voit net entre 10 cm (punctum
+proximum) et 40 cm (punctum remotum). On le
+corrige avec une lentille de contact, collée à l'œil,
+qui lui fait voir net sans accommoder un objet
+à l'infini.
 
+Relation de conjugaison : C = 1/OA' - 1/OA
 
-Une loupe est une lentille convergente de distance
-focale f' = 5,0 cm.
+Où se trouve alors son punctum proximum ?
 
-Son grossissement commercial est calculé pour une
-distance minimale de vision distincte de 25 cm.
+Une loupe a une vergence C = +8,0 dioptries.
 
-Quelle est sa valeur ?
+Son grossissement commercial G compare l'angle
+sous lequel on voit un objet placé dans son plan
+focal objet à l'angle sous lequel on le voit à l'œil
+nu, à la distance d = 25 cm.
 
+Que vaut G ?
 
 
 Une lunette astronomique afocale (figure) a un
@@ -50,12 +50,12 @@ Quel est le grossissement commercial du microscope ?
 
 L'amplificateur opérationnel, supposé idéal, est
 monté en amplificateur inverseur (figure) :
-R1 = 10 kilo-ohms et R2 = 47 kilo-ohms.
+R1 = 2,2 kilohms et R2 = 10 kilohms. Alimenté en
++15 V / -15 V, il sature à +14 V et à -14 V.
 
-La tension d'entrée est continue : ue = 0,20 V.
-
-Quelle est la tension de sortie us ?
-
+La tension d'entrée ue est sinusoïdale. Quelle est
+son amplitude maximale pour que us reste
+sinusoïdale ?
 
 
 Un circuit oscillant LC associe une bobine
@@ -78,51 +78,51 @@ Quelle est la longueur d'onde ?
 
 
 
-Standard français de télévision : 625 lignes par
-image et 25 images par seconde.
+Un circuit RLC série oscille librement. Le
+condensateur, de capacité C = 2,2 µF, porte à t = 0
+la tension uC = 10 V, et le courant est nul.
+Une pseudo-période plus tard, le courant est de
+nouveau nul et uC, de nouveau maximale, vaut 8,0 V.
 
-Combien de lignes le spot balaie-t-il
-en une seconde ?
-
-
-
-
-
-Le signal vidéo composite d'une ligne comporte le
-niveau du blanc, le niveau du noir, les niveaux de
-gris et les tops de synchronisation.
-
-Quel est le niveau de tension le plus bas,
-« plus noir que le noir » ?
+Quelle énergie a été dissipée par effet Joule
+pendant cette pseudo-période ?
 
 
+Le circuit d'accord d'un récepteur radio associe
+une bobine d'inductance L = 0,25 mH et un
+condensateur de capacité réglable C.
+On veut capter un émetteur « grandes ondes » de
+longueur d'onde lambda = 1 500 m.
 
-
-
-OA' = +7,5 cm
-OA' = +15 cm
-OA' = -15 cm
-OA' = +20 cm
+Donnée : c = 3,00.10^8 m/s.
+Quelle valeur faut-il donner à C ?
 
 
 
-
-
-
-+2,0 dioptries
--0,50 dioptrie
--2,0 dioptries
-+50 dioptries
+f' = 30 cm
+f' = 60 cm
+f' = 23 cm
+f' = 20 cm
 
 
 
 
 
 
-20
-1,25
-0,20
-5,0
+à 10 cm de l'œil
+à 8,0 cm de l'œil
+à 13 cm de l'œil
+à 25 cm de l'œil
+
+
+
+
+
+
+G = 0,50
+G = 2,0
+G = 8,0
+G = 3,1
 
 
 
@@ -131,7 +131,7 @@ OA' = +20 cm
 
 50
 0,020
-102
+51
 2,0
 
 
@@ -149,10 +149,10 @@ OA' = +20 cm
 
 
 
-1,1 V
--0,043 V
-0,94 V
--0,94 V
+2,5 V
+3,3 V
+14 V
+3,1 V
 
 
 
@@ -179,20 +179,20 @@ OA' = +20 cm
 
 
 
-625
-50
-15 625
-31 250
+4,4 µJ
+70 µJ
+40 µJ
+110 µJ
 
 
 
 
 
 
-le blanc
-le noir
-les tops de synchro
-le gris moyen
+C = 2,5 nF
+C = 16 nF
+C = 100 nF
+C = 2,5 pF
 
 
 
