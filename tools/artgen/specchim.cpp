@@ -890,16 +890,15 @@ QUESTION_PICTURE(4730, 217, 200)
 
 QUESTION_PICTURE(4750, 217, 200)
 {
-    // Extent of reaction against time.
+    // Amount of iodine formed against time (2,00 mmol at the end); the final value is left
+    // for the pupil to work out from the data.
     const Repere r{QRectF(40, 24, 160, 140), 0, 30, 0, 2.5};
-    axes(p, r, 2, 5, 0.25, 2, "t (min)", "x (mmol)", 0, 1);
+    axes(p, r, 2, 5, 0.25, 2, "t (min)", "n(I2) (mmol)", 0, 1);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 0.25; y <= 2.5; y += 0.25)
         p.drawLine(r.pt(0, y), r.pt(30, y));
     for (double x = 2; x <= 30; x += 2)
         p.drawLine(r.pt(x, 0), r.pt(x, 2.5));
-    p.setPen(QPen(gris, 1, Qt::DashLine));
-    p.drawLine(r.pt(0, 2), r.pt(30, 2));
     courbe(p, r, 0, 30, [](double t) { return 2.0 * (1 - std::exp(-t * std::log(2.0) / 4.0)); });
 }
 
