@@ -965,9 +965,9 @@ QUESTION_PICTURE(4920, 217, 210)
 
 QUESTION_PICTURE(4950, 217, 200)
 {
-    // Product concentration against time with the tangent at the origin.
+    // Concentration of the iodine formed against time with the tangent at the origin.
     const Repere r{QRectF(40, 24, 160, 136), 0, 30, 0, 16};
-    axes(p, r, 2, 5, 2, 2, "t (min)", "[P] (mmol/L)", 0, 0);
+    axes(p, r, 2, 5, 2, 2, "t (min)", "[I2] (mmol/L)", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 2; y <= 16; y += 2)
         p.drawLine(r.pt(0, y), r.pt(30, y));
