@@ -189,7 +189,7 @@ colonne Vigreux
 
 
 
-un réfractomètre
+une étuve
 un banc Kofler
 un pH-mètre
 un densimètre

@@ -100,9 +100,9 @@ Par rapport au titrage sans eau ajoutée, le volume
 
 
 les réactifs sont épuisés
-les deux volumes sont égaux
+les volumes sont égaux
 le pH vaut toujours 7
-il reste du réactif titré
+le titrant est en excès
 
 
 
@@ -149,7 +149,7 @@ il reste du réactif titré
 
 
 
-rendre la réaction plus rapide
+accélérer la réaction
 encadrer le volume équivalent
 étalonner la burette
 rincer la verrerie

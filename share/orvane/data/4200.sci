@@ -110,7 +110,7 @@ sodium Na+
 
 
 nitrate d'argent
-oxalate d'ammonium
+oxalate de sodium
 chlorure de baryum
 soude
 
@@ -161,15 +161,15 @@ jml
 
 1,2.10^-2 mol/L
 1,2.10^-3 mol/L
-2,4.10^-3 mol/L
 2,4 mol/L
+2,4.10^-3 mol/L
 
 
 
 
 
 
-disparition du précipité blanc
+solution incolore
 précipité rouge brique
 solution jaune
 précipité blanc

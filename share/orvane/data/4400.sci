@@ -100,9 +100,9 @@ Quel est le rôle du sulfate de magnésium anhydre ?
 
 
 hydrodistillation
-chauffage à reflux
+distillation
 filtration
-recristallisation
+décantation
 
 
 
@@ -189,9 +189,9 @@ une odeur plus faible
 
 
 
-neutraliser l'acide
-séparer les deux phases
 éliminer l'eau
+neutraliser l'acide
+séparer les phases
 jml
 
 
