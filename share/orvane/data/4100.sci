@@ -172,7 +172,7 @@ rincer la verrerie
 0,03 mol/L
 0,10 mol/L
 0,30 mol/L
-0,01 mol/L
+0,05 mol/L
 
 
 

@@ -61,9 +61,9 @@ Quelle est sa formule brute ?
 La formule semi-développée d'une molécule est donnée
 ci-contre.
 
-
 À quelle famille cette molécule appartient-elle,
 d'après son groupe caractéristique (entouré) ?
+
 
 
 
@@ -78,8 +78,8 @@ pentane à chaîne carbonée ramifiée ?
 
 
 
-Un ester a pour formule semi-développée :
-CH3 - CH2 - COO - CH3
+L'arôme d'ananas est dû à un ester de formule
+semi-développée CH3 - CH2 - CH2 - COO - CH2 - CH3.
 
 Son nom se forme à partir de l'acide et de l'alcool
 dont il dérive. Quel est son nom ?
@@ -179,10 +179,10 @@ hexane
 
 
 
-méthanoate de propyle
-éthanoate d'éthyle
+éthanoate de butyle
+propanoate d'éthyle
 butanoate de méthyle
-propanoate de méthyle
+butanoate d'éthyle
 
 
 
