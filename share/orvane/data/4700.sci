@@ -29,9 +29,9 @@ Quelle masse de zinc a été consommée ?
 
 
 Dans la pile ci-contre, le bécher de droite contient
-50,0 mL de sulfate de cuivre à 0,10 mol/L ; le zinc
-et les ions Zn2+ sont en large excès. La pile débite
-I = 0,10 A constant. À la cathode : Cu2+ + 2 e- -> Cu
+50,0 mL de sulfate de cuivre à 0,10 mol/L ; la lame
+de zinc est en large excès. La pile débite un courant
+constant I = 0,10 A. À la cathode : Cu2+ + 2 e- -> Cu
 Donnée : F = 96 500 C/mol.
 
 Quelle est sa durée maximale de fonctionnement ?

@@ -139,9 +139,9 @@ Quelle est la concentration de l'acide benzoïque ?
 
 
 
-plus rapide, et totale
-plus rapide, mais limitée
-plus lente, et totale
+plus rapide et totale
+plus rapide mais limitée
+plus lente mais totale
 aussi lente et limitée
 
 
@@ -172,7 +172,7 @@ jml
 50 %
 45 %
 80 %
-74 %
+75 %
 
 
 
