@@ -78,13 +78,13 @@ Quelle concentration d'acide trouve-t-il ?
 
 
 
-Un vinaigre trop concentré est d'abord dilué 10 fois.
+Un déboucheur pour évier est une solution concentrée
+d'hydroxyde de sodium. On le dilue 100 fois, puis on
+titre 10,0 mL de la solution diluée par l'acide
+chlorhydrique à 0,050 mol/L : VE = 12,4 mL.
 
-Le titrage de la solution diluée par la soude donne
-une concentration en acide éthanoïque
-Cd = 0,080 mol/L.
-
-Quelle est la concentration du vinaigre commercial ?
+Quelle est la concentration en hydroxyde de sodium du
+déboucheur ?
 
 
 
@@ -179,10 +179,10 @@ rincer la verrerie
 
 
 
-0,0080 mol/L
-0,080 mol/L
-0,80 mol/L
-8,0 mol/L
+0,062 mol/L
+4,0 mol/L
+6,2 mol/L
+0,62 mol/L
 
 
 

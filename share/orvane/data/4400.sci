@@ -28,12 +28,12 @@ Quel solvant choisir, et où la phase organique se
 trouve-t-elle dans l'ampoule à décanter ?
 
 
-L'arôme de banane est dû à l'éthanoate de
-3-méthylbutyle, ester dont la formule topologique est
-donnée ci-contre.
+L'arôme de banane est dû à un ester dont la formule
+topologique est donnée ci-contre.
 
 On le synthétise en chauffant à reflux l'acide
 éthanoïque avec un alcool. Lequel ?
+
 
 
 
