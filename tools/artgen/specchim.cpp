@@ -496,14 +496,21 @@ QUESTION_PICTURE(4120, 217, 200)
 
 QUESTION_PICTURE(4160, 217, 190)
 {
-    // Conductometric titration of hydrochloric acid by sodium hydroxide.
-    const Repere r{QRectF(40, 24, 160, 130), 0, 20, 0, 10};
-    axes(p, r, 2, 5, 10, 100, "V (mL)", "sigma", 0, 0);
-    auto sigma = [](double v) { return v < 10 ? 8.0 - 0.55 * v : 2.5 + 0.42 * (v - 10); };
-    courbe(p, r, 0, 20, sigma);
-    reperePoint(p, r, 10, sigma(10));
+    // Conductometric titration of chloride ions by silver nitrate: Cl- replaced by NO3- (nearly
+    // flat), then Ag+ and NO3- in excess (rising). 10,0 mL of diluted serum at 1,54.10^-2 mol/L
+    // and silver nitrate at 2,0.10^-2 mol/L: VE = 7,7 mL.
+    const double ve = 7.7;
+    const Repere r{QRectF(40, 24, 160, 130), 0, 15, 0, 10};
+    axes(p, r, 1, 5, 10, 100, "V (mL)", "sigma", 0, 0);
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double x = 1; x <= 15; x += 1)
+        p.drawLine(r.pt(x, 0), r.pt(x, 10));
+    auto sigma = [ve](double v) { return v < ve ? 5.0 - 0.06 * v : 5.0 - 0.06 * ve + 0.5 * (v - ve); };
+    courbe(p, r, 0, 15, sigma);
+    reperePoint(p, r, ve, sigma(ve));
+    p.setPen(Qt::black);
     p.setFont(artgen::police(11));
-    artgen::texte(p, r.pt(10, 0) + QPointF(0, 22), "VE");
+    artgen::texte(p, r.pt(ve, 0) + QPointF(0, 22), "VE = 7,7 mL");
 }
 
 QUESTION_PICTURE(4170, 217, 210)
@@ -512,8 +519,10 @@ QUESTION_PICTURE(4170, 217, 210)
     const Repere r{QRectF(40, 22, 160, 150), 0, 20, 0, 14};
     axes(p, r, 2, 5, 1, 2, "V (mL)", "pH", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
-    for (double y = 2; y <= 14; y += 2)
+    for (double y = 1; y <= 14; y += 1)
         p.drawLine(r.pt(0, y), r.pt(20, y));
+    for (double x = 1; x <= 20; x += 1)
+        p.drawLine(r.pt(x, 0), r.pt(x, 14));
     courbe(p, r, 0.05, 20, [](double v) { return phTitrage(4.8, true, 0.1, 10, 0.1, 0, v); });
     const double phE = phTitrage(4.8, true, 0.1, 10, 0.1, 0, 10);
     reperePoint(p, r, 10, phE);
@@ -890,16 +899,15 @@ QUESTION_PICTURE(4730, 217, 200)
 
 QUESTION_PICTURE(4750, 217, 200)
 {
-    // Extent of reaction against time.
+    // Amount of iodine formed against time (2,00 mmol at the end); the final value is left
+    // for the pupil to work out from the data.
     const Repere r{QRectF(40, 24, 160, 140), 0, 30, 0, 2.5};
-    axes(p, r, 2, 5, 0.25, 2, "t (min)", "x (mmol)", 0, 1);
+    axes(p, r, 2, 5, 0.25, 2, "t (min)", "n(I2) (mmol)", 0, 1);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 0.25; y <= 2.5; y += 0.25)
         p.drawLine(r.pt(0, y), r.pt(30, y));
     for (double x = 2; x <= 30; x += 2)
         p.drawLine(r.pt(x, 0), r.pt(x, 2.5));
-    p.setPen(QPen(gris, 1, Qt::DashLine));
-    p.drawLine(r.pt(0, 2), r.pt(30, 2));
     courbe(p, r, 0, 30, [](double t) { return 2.0 * (1 - std::exp(-t * std::log(2.0) / 4.0)); });
 }
 
@@ -966,9 +974,9 @@ QUESTION_PICTURE(4920, 217, 210)
 
 QUESTION_PICTURE(4950, 217, 200)
 {
-    // Product concentration against time with the tangent at the origin.
+    // Concentration of the iodine formed against time with the tangent at the origin.
     const Repere r{QRectF(40, 24, 160, 136), 0, 30, 0, 16};
-    axes(p, r, 2, 5, 2, 2, "t (min)", "[P] (mmol/L)", 0, 0);
+    axes(p, r, 2, 5, 2, 2, "t (min)", "[I2] (mmol/L)", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 2; y <= 16; y += 2)
         p.drawLine(r.pt(0, y), r.pt(30, y));

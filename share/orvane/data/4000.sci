@@ -8,13 +8,13 @@ Quel est le nom de cette verrerie ?
 
 
 
-On dispose d'une solution mère de sulfate de cuivre de
-concentration C0 = 0,10 mol/L.
+On prélève 10,0 mL d'une solution de sulfate de cuivre
+à C0 = 0,10 mol/L, que l'on dilue dans une fiole jaugée
+de 50,0 mL. On prélève ensuite 10,0 mL de cette
+solution, que l'on dilue dans une fiole jaugée
+de 100,0 mL.
 
-On veut préparer V1 = 100,0 mL de solution fille de
-concentration C1 = 2,0.10^-2 mol/L.
-
-Quel volume V0 de solution mère faut-il prélever ?
+Quelle est la concentration de la solution finale ?
 
 
 
@@ -109,10 +109,10 @@ burette
 
 
 
-5,0 mL
-20,0 mL
-50,0 mL
-2,0 mL
+2,0.10^-2 mol/L
+2,0.10^-3 mol/L
+6,7.10^-3 mol/L
+0,50 mol/L
 
 
 
@@ -129,10 +129,10 @@ burette
 
 
 
-refroidir le ballon
-évacuer les vapeurs
+refroidir le mélange du ballon
+évacuer les vapeurs formées
 condenser les vapeurs
-chauffer le mélange
+éviter les surchauffes
 
 
 
@@ -150,7 +150,7 @@ en bas, incolore
 
 
 fiole jaugée de 250 mL
-bécher de 250 mL
+bécher gradué de 250 mL
 éprouvette de 250 mL
 erlenmeyer de 250 mL
 
@@ -171,7 +171,7 @@ erlenmeyer de 250 mL
 
 ampoule à décanter
 Büchner et fiole à vide
-réfrigérant droit
+entonnoir et filtre plissé
 colonne Vigreux
 
 
@@ -182,14 +182,14 @@ colonne Vigreux
 0,63
 2,7
 0,38
-0,30
+0,60
 
 
 
 
 
 
-un réfractomètre
+une étuve
 un banc Kofler
 un pH-mètre
 un densimètre

@@ -38,53 +38,53 @@ Loi de Beer-Lambert : A = k.C. Quelle est sa concentration ?
 
 
 
-On titre V1 = 20,0 mL d'une solution d'ions Fe2+ par
-le permanganate de potassium acidifié à C2 = 0,020 mol/L :
-MnO4- + 5 Fe2+ + 8 H+ -> Mn2+ + 5 Fe3+ + 4 H2O
+On dilue 10 fois une solution de Lugol (diiode dissous
+dans l'iodure de potassium). On titre 10,0 mL de la
+solution diluée par le thiosulfate de sodium à
+1,0.10^-2 mol/L : la décoloration a lieu pour 12,0 mL.
+I2 + 2 S2O3 2- -> 2 I- + S4O6 2-
 
-Le volume équivalent vaut VE = 12,0 mL.
-
-Quelle est la concentration des ions Fe2+ ?
-
-
-
-Dans le titrage des ions Fe2+ par le permanganate,
-aucun indicateur coloré n'est ajouté.
-
-Les ions MnO4- sont violets ; les ions Mn2+, Fe2+ et
-Fe3+ sont quasi incolores aux concentrations utilisées.
-
-Comment repère-t-on l'équivalence ?
+Quelle est la concentration en diiode du Lugol ?
 
 
 
-On suit par conductimétrie le titrage d'acide
-chlorhydrique par la soude (courbe ci-contre).
-Conductivités molaires ioniques (mS.m²/mol) :
-H3O+ : 35,0 ; Na+ : 5,0 ; HO- : 19,9 ; Cl- : 7,6.
+Lors d'un titrage colorimétrique, on fait d'abord un
+titrage rapide, en versant la solution titrante par
+millilitres, puis un titrage précis, où l'on verse goutte
+à goutte au voisinage de l'équivalence.
 
-Pourquoi la conductivité diminue-t-elle avant
-l'équivalence ?
-
-
-
-La courbe ci-contre est celle du titrage pH-métrique
-de l'acide éthanoïque par la soude. On veut refaire le
-titrage avec un indicateur coloré. Zones de virage :
-hélianthine 3,1 - 4,4 ; rouge de méthyle 4,2 - 6,2 ;
-bleu de bromothymol 6,0 - 7,6 ; phénolphtaléine 8,2 - 10.
-
-Quel indicateur choisir ?
+Quel est le but du titrage rapide ?
 
 
 
-Un vinaigre trop concentré est d'abord dilué 10 fois.
 
-Le titrage de la solution diluée par la soude donne
-une concentration en acide éthanoïque
-Cd = 0,080 mol/L.
+On dilue 10 fois un sérum physiologique (solution de
+chlorure de sodium). On titre 10,0 mL de la solution
+diluée par le nitrate d'argent à 2,0.10^-2 mol/L, en
+suivant la conductivité (ci-contre) : Ag+ + Cl- -> AgCl
+M(Na) = 23,0 g/mol ; M(Cl) = 35,5 g/mol.
+Quelle est la concentration massique du sérum en
+chlorure de sodium ?
 
-Quelle est la concentration du vinaigre commercial ?
+
+
+La courbe ci-contre est celle du titrage de 10,0 mL
+d'acide éthanoïque par la soude à 0,100 mol/L.
+Un élève refait ce titrage avec l'hélianthine (zone de
+virage 3,1 - 4,4) et s'arrête quand elle a viré, à
+pH = 4,4.
+
+Quelle concentration d'acide trouve-t-il ?
+
+
+
+Un déboucheur pour évier est une solution concentrée
+d'hydroxyde de sodium. On le dilue 100 fois, puis on
+titre 10,0 mL de la solution diluée par l'acide
+chlorhydrique à 0,050 mol/L : VE = 12,4 mL.
+
+Quelle est la concentration en hydroxyde de sodium du
+déboucheur ?
 
 
 
@@ -99,10 +99,10 @@ Par rapport au titrage sans eau ajoutée, le volume
 
 
 
-le réactif titré est en excès
-réactifs en proportions stœchiométriques
+les réactifs sont épuisés
+les volumes sont égaux
 le pH vaut toujours 7
-jml
+le titrant est en excès
 
 
 
@@ -139,50 +139,50 @@ jml
 
 
 
-0,012 mol/L
-0,060 mol/L
-0,0024 mol/L
-0,030 mol/L
+6,0.10^-3 mol/L
+0,12 mol/L
+6,0.10^-2 mol/L
+1,2.10^-2 mol/L
 
 
 
 
 
 
-décoloration du mélange
-précipité blanc
-violet persistant
-jml
+accélérer la réaction
+encadrer le volume équivalent
+étalonner la burette
+rincer la verrerie
 
 
 
 
 
 
-H3O+ remplacé par Na+
-la solution est diluée
-Cl- est consommé
-HO- s'accumule
+0,90 g/L
+5,5 g/L
+0,15 g/L
+9,0 g/L
 
 
 
 
 
 
-hélianthine
-rouge de méthyle
-BBT
-phénolphtaléine
+0,03 mol/L
+0,10 mol/L
+0,30 mol/L
+0,05 mol/L
 
 
 
 
 
 
-0,0080 mol/L
-0,080 mol/L
-0,80 mol/L
-8,0 mol/L
+0,062 mol/L
+4,0 mol/L
+6,2 mol/L
+0,62 mol/L
 
 
 

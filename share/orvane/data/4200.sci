@@ -29,9 +29,9 @@ Quel tube contenait les ions fer(III) Fe3+ ?
 
 
 Une eau contient 2,0 mmol/L d'ions Ca2+, 1,0 mmol/L
-d'ions Mg2+ et 1,0 mmol/L d'ions Na+. On admet que le
-seul anion présent est l'ion hydrogénocarbonate HCO3-.
-
+d'ions Mg2+ et 1,0 mmol/L d'ions Na+. Ses anions sont
+les ions sulfate SO4 2- (0,50 mmol/L), chlorure Cl-
+(1,0 mmol/L) et hydrogénocarbonate HCO3-.
 La solution est électriquement neutre. Quelle est la
 concentration en ions HCO3- ?
 
@@ -88,13 +88,13 @@ Quelle est la conductivité de la solution ?
 
 
 
-Une eau dure, riche en ions Ca2+ et HCO3-, est chauffée
-dans une bouilloire. Il se produit la réaction :
+Une eau contient 160 mg/L d'ions Ca2+ et un excès d'ions
+HCO3-. À l'ébullition, il se forme du tartre :
 Ca2+ + 2 HCO3- -> CaCO3 + CO2 + H2O
+Données : M(Ca) = 40 g/mol ; M(CaCO3) = 100 g/mol.
 
-Un dépôt solide blanc, le tartre, apparaît sur les
-parois. De quelle espèce est-il principalement formé ?
-
+Quelle masse de tartre peut se déposer, au plus, quand
+on fait bouillir 1,5 L de cette eau ?
 
 
 
@@ -110,7 +110,7 @@ sodium Na+
 
 
 nitrate d'argent
-oxalate d'ammonium
+oxalate de sodium
 chlorure de baryum
 soude
 
@@ -129,10 +129,10 @@ jml
 
 
 
-4,0 mmol/L
 7,0 mmol/L
-3,5 mmol/L
-14 mmol/L
+5,5 mmol/L
+2,5 mmol/L
+5,0 mmol/L
 
 
 
@@ -140,8 +140,8 @@ jml
 
 
 0,99 mol/L
-2,0.10^-3 mol/L
-24 mol/L
+1,9.10^-3 mol/L
+2,4.10^-2 mol/L
 9,9.10^-4 mol/L
 
 
@@ -161,18 +161,18 @@ jml
 
 1,2.10^-2 mol/L
 1,2.10^-3 mol/L
-2,4.10^-3 mol/L
 2,4 mol/L
+2,4.10^-3 mol/L
 
 
 
 
 
 
-précipité blanc
+solution incolore
 précipité rouge brique
-solution bleue
-dégagement gazeux
+solution jaune
+précipité blanc
 
 
 
@@ -181,7 +181,7 @@ dégagement gazeux
 
 0,126 S/m
 1,26.10^-4 S/m
-12,6 S/m
+126 S/m
 0,050 S/m
 
 
@@ -189,10 +189,10 @@ dégagement gazeux
 
 
 
-chlorure de sodium
-sulfate de baryum
-hydroxyde de fer
-carbonate de calcium
+0,40 g
+0,60 g
+0,24 g
+1,2 g
 
 
 

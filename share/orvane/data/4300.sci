@@ -1,7 +1,7 @@
 Un jus d'orange a, à 25 °C, une concentration en ions
 oxonium [H3O+] = 3,2.10^-3 mol/L.
 
-On rappelle que pH = - log [H3O+].
+On rappelle que pH = -log [H3O+].
 
 Quel est le pH de ce jus d'orange ?
 
@@ -81,9 +81,9 @@ Quel est le pKa du couple acide lactique / lactate ?
 Le bleu de bromothymol (BBT) est jaune pour pH < 6,0,
 vert entre 6,0 et 7,6 et bleu pour pH > 7,6.
 
-On ajoute quelques gouttes de BBT à un soda au cola
-dont le pH vaut 2,5.
-Quelle teinte prend le soda ?
+On ajoute quelques gouttes de BBT à une eau minérale
+dont le pH vaut 7,2.
+Quelle teinte prend l'eau ?
 
 
 
@@ -100,7 +100,7 @@ Le pH de la solution obtenue est :
 
 
 3,2
-- 2,5
+-2,5
 2,5
 11,5
 
@@ -161,8 +161,8 @@ jml
 
 49 mg
 280 mg
-493 mg
 4,9 g
+493 mg
 
 
 
@@ -179,9 +179,9 @@ jml
 
 
 
+bleu
 jaune
 vert
-bleu
 jml
 
 
@@ -189,10 +189,10 @@ jml
 
 
 
-égal à 1,3
-entre 2,3 et 3,3
+inférieur à 2,3
+nettement supérieur à 3,3
 égal à 3,3
-supérieur à 3,3
+entre 2,3 et 3,3
 
 
 

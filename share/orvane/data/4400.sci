@@ -12,28 +12,28 @@ Le distillat obtenu par hydrodistillation est un
 mélange trouble d'eau et d'huile essentielle.
 
 On y dissout du chlorure de sodium : c'est le relargage.
-Quel est l'effet de cet ajout de sel ?
+Quel est l'effet du sel sur la solubilité de l'huile ?
 
 
 
 
 
 On veut extraire le limonène d'une phase aqueuse.
-Données sur quelques solvants :
-- éthanol : miscible à l'eau, limonène soluble ;
-- cyclohexane : non miscible à l'eau, limonène très
-  soluble ;
-- acétone : miscible à l'eau, limonène soluble.
+Éthanol : miscible à l'eau, limonène très soluble,
+densité 0,79.
+Dichlorométhane : non miscible à l'eau, limonène très
+soluble, densité 1,33.
 
-Quel solvant d'extraction choisir ?
+Quel solvant choisir, et où la phase organique se
+trouve-t-elle dans l'ampoule à décanter ?
 
 
-L'arôme de banane est dû à l'éthanoate de
-3-méthylbutyle, ester dont la formule topologique est
-donnée ci-contre.
+L'arôme de banane est dû à un ester dont la formule
+topologique est donnée ci-contre.
 
 On le synthétise en chauffant à reflux l'acide
 éthanoïque avec un alcool. Lequel ?
+
 
 
 
@@ -48,13 +48,13 @@ Quelle est la couleur d'une solution de E131 ?
 
 
 
-Une solution de colorant E131 a une absorbance
-A = 0,80 dans une cuve de largeur l = 1,0 cm.
-Son coefficient d'absorption molaire vaut
+Un sirop est dilué 20 fois. La solution obtenue a une
+absorbance A = 0,80 dans une cuve de largeur l = 1,0 cm.
+Le coefficient d'absorption molaire du colorant vaut
 epsilon = 1,0.10^5 L.mol^-1.cm^-1.
 
 Loi de Beer-Lambert : A = epsilon.l.c
-Quelle est la concentration c du colorant ?
+Quelle est la concentration du colorant dans le sirop ?
 
 
 
@@ -100,18 +100,18 @@ Quel est le rôle du sulfate de magnésium anhydre ?
 
 
 hydrodistillation
-chauffage à reflux
+distillation
 filtration
-recristallisation
+décantation
 
 
 
 
 
 
-l'huile devient plus soluble
-il diminue la solubilité de l'huile dans l'eau
-l'huile réagit
+sa solubilité ne change pas
+sa solubilité augmente
+sa solubilité diminue
 jml
 
 
@@ -119,20 +119,20 @@ jml
 
 
 
-l'eau
+dichlorométhane, en haut
+dichlorométhane, en bas
+éthanol, en haut
+éthanol, en bas
+
+
+
+
+
+
+le 3-méthylbutan-2-ol
 l'éthanol
-le cyclohexane
-l'acétone
-
-
-
-
-
-
 le 3-méthylbutan-1-ol
-l'éthanol
 le 3-méthylbutanal
-la propanone
 
 
 
@@ -149,10 +149,10 @@ bleu
 
 
 
-8,0.10^4 mol/L
 8,0.10^-6 mol/L
+4,0.10^-7 mol/L
 1,3.10^5 mol/L
-0,80 mol/L
+1,6.10^-4 mol/L
 
 
 
@@ -169,10 +169,10 @@ E131 seul
 
 
 
-une autre formule
-une odeur différente
-un Tfus plus bas
+une formule différente
+un point de fusion plus bas
 les mêmes propriétés
+une odeur plus faible
 
 
 
@@ -182,16 +182,16 @@ les mêmes propriétés
 65 %
 85 %
 6,5 %
-33 %
+67 %
 
 
 
 
 
 
-neutraliser l'acide
-colorer la phase organique
 éliminer l'eau
+neutraliser l'acide
+séparer les phases
 jml
 
 

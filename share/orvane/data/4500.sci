@@ -8,33 +8,33 @@ petit numéro possible.
 Quel est le nom de cet alcool ?
 
 
-Le butan-2-ol a pour formule semi-développée :
-CH3 - CH(OH) - CH2 - CH3
+Le 2-méthylbutan-2-ol a pour formule semi-développée :
+CH3 - C(CH3)(OH) - CH2 - CH3
 
-Le carbone fonctionnel, qui porte le groupe -OH, est
-lié à deux autres atomes de carbone.
+La classe d'un alcool dépend du nombre d'atomes de
+carbone liés au carbone qui porte le groupe -OH.
 
-Le butan-2-ol est un alcool :
-
-
-
-On réalise l'oxydation ménagée du butan-2-ol par une
-solution acidifiée de permanganate de potassium en
-excès.
-
-Quel produit organique obtient-on ?
+Le 2-méthylbutan-2-ol est un alcool :
 
 
 
+L'oxydation ménagée d'un alcool A de formule C4H10O
+par le permanganate acidifié en excès donne un
+composé B. B donne un précipité jaune orangé avec la
+2,4-DNPH, mais ne réagit pas avec la liqueur de Fehling.
+
+Quel est l'alcool A ?
 
 
-Un composé organique oxygéné A donne un précipité jaune
-orangé avec la 2,4-dinitrophénylhydrazine (DNPH).
 
-En revanche, chauffé avec la liqueur de Fehling, il
-ne donne aucun précipité rouge brique.
 
-À quelle famille le composé A appartient-il ?
+Deux flacons sans étiquette contiennent l'un du
+propanal, l'autre de la propanone. Les deux donnent
+un précipité jaune orangé avec la 2,4-DNPH.
+
+Quel réactif permet de les distinguer ?
+
+
 
 
 
@@ -61,30 +61,30 @@ Quelle est sa formule brute ?
 La formule semi-développée d'une molécule est donnée
 ci-contre.
 
-Le groupe caractéristique entouré comporte un atome
-d'azote lié directement au carbone d'un groupe C=O.
-
-À quelle famille cette molécule appartient-elle ?
-
-
-
-Chacun des quatre hydrocarbures suivants a une chaîne
-carbonée linéaire, cyclique ou ramifiée.
-
-Lequel possède une chaîne carbonée ramifiée ?
+À quelle famille cette molécule appartient-elle,
+d'après son groupe caractéristique (entouré) ?
 
 
 
 
 
+Le pentane C5H12 a une chaîne carbonée linéaire.
 
-Un acide carboxylique a pour formule semi-développée :
-CH3 - CH2 - COOH
+Lequel des hydrocarbures suivants est un isomère du
+pentane à chaîne carbonée ramifiée ?
 
-Sa chaîne carbonée compte trois atomes de carbone, en
-comptant celui du groupe carboxyle.
 
-Quel est son nom ?
+
+
+
+
+L'arôme d'ananas est dû à un ester de formule
+semi-développée CH3 - CH2 - CH2 - COO - CH2 - CH3.
+
+Son nom se forme à partir de l'acide et de l'alcool
+dont il dérive. Quel est son nom ?
+
+
 
 
 
@@ -119,20 +119,20 @@ jml
 
 
 
-le butanal
-l'acide butanoïque
-la butanone
-aucun produit
+le butan-1-ol
+le butan-2-ol
+le 2-méthylpropan-2-ol
+le 2-méthylpropan-1-ol
 
 
 
 
 
 
-les aldéhydes
-les alcools
-les acides
-les cétones
+le nitrate d'argent
+la liqueur de Fehling
+l'eau de brome
+le BBT
 
 
 
@@ -169,20 +169,20 @@ cétone
 
 
 
-pentane
-hexane
-cyclohexane
+2-méthylpentane
+cyclopentane
 2-méthylbutane
+hexane
 
 
 
 
 
 
-acide propanoïque
-acide éthanoïque
-propanal
-propan-1-ol
+éthanoate de butyle
+propanoate d'éthyle
+butanoate de méthyle
+butanoate d'éthyle
 
 
 

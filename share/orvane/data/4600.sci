@@ -28,13 +28,13 @@ De quelle famille ce groupe est-il caractéristique ?
 
 
 
-On chauffe au bain-marie un tube contenant une solution
-de glucose et de la liqueur de Fehling, bleue (ions
-Cu2+ complexés). Le glucose, sucre réducteur, réduit
-les ions Cu2+ en oxyde de cuivre(I) Cu2O.
+On chauffe 0,90 g de glucose (M = 180 g/mol) avec un
+excès de liqueur de Fehling. Son groupe aldéhyde réduit
+les ions Cu2+ en oxyde de cuivre(I), rouge brique :
+R-CHO + 2 Cu2+ + 5 HO- -> R-COO- + Cu2O + 3 H2O
+Donnée : M(Cu2O) = 143 g/mol.
 
-De quelle couleur est le précipité formé ?
-
+Quelle masse d'oxyde de cuivre(I) obtient-on au plus ?
 
 
 
@@ -58,13 +58,13 @@ boire au plus par jour sans dépasser la DJA ?
 
 
 
-Un soda contient 34,2 g de saccharose par litre.
+Une canette de 33,0 cL de soda contient 11,3 g de
+saccharose C12H22O11.
 
 Donnée : M(saccharose) = 342 g/mol.
 
 Quelle est la concentration molaire en saccharose de
 ce soda ?
-
 
 
 
@@ -110,7 +110,7 @@ de glucose ?
 
 
 deux glucoses
-glucose et galactose
+glucose et maltose
 glucose et fructose
 amidon et glucose
 
@@ -129,10 +129,10 @@ ester
 
 
 
-bleu
-blanc
-noir
-rouge brique
+1,4 g
+0,36 g
+0,90 g
+0,72 g
 
 
 
@@ -159,10 +159,10 @@ rouge brique
 
 
 
-0,19 mol/L
-10 mol/L
-1,0 mol/L
-0,10 mol/L
+0,100 mol/L
+3,30.10^-2 mol/L
+1,00.10^-3 mol/L
+10,0 mol/L
 
 
 
@@ -179,10 +179,10 @@ rouge brique
 
 
 
-la même molécule
-des isomères
-des polymères
-jml
+une seule et même espèce
+des isomères de fonction
+des énantiomères
+des isomères de chaîne
 
 
 

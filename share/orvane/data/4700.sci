@@ -8,14 +8,14 @@ Quel est le pH de la solution ?
 
 
 
-Une solution d'acide éthanoïque de concentration
-apportée C = 1,0.10^-2 mol/L a un pH égal à 3,4.
+Une solution d'acide benzoïque C6H5COOH de
+concentration apportée C = 1,0.10^-2 mol/L a, à 25 °C,
+un pH égal à 3,1. Les ions HO- sont négligeables.
 
-Le taux d'avancement final est le rapport de
-l'avancement final à l'avancement maximal.
+Quel est le pKa du couple C6H5COOH / C6H5COO- ?
 
-Quel est le taux d'avancement final de la réaction
-de l'acide avec l'eau ?
+
+
 
 
 Une pile Daniell débite un courant d'intensité constante
@@ -28,13 +28,13 @@ Quelle masse de zinc a été consommée ?
 
 
 
-La pile ci-contre est formée d'une lame de zinc dans
-une solution de sulfate de zinc et d'une lame de
-cuivre dans une solution de sulfate de cuivre, reliées
-par un pont salin. En fonctionnement, le zinc est
-oxydé : Zn -> Zn2+ + 2 e-.
+Dans la pile ci-contre, le bécher de droite contient
+50,0 mL de sulfate de cuivre à 0,10 mol/L ; la lame
+de zinc est en large excès. La pile débite un courant
+constant I = 0,10 A. À la cathode : Cu2+ + 2 e- -> Cu
+Donnée : F = 96 500 C/mol.
 
-Quel est le pôle positif de la pile ?
+Quelle est sa durée maximale de fonctionnement ?
 
 
 
@@ -48,13 +48,13 @@ l'équilibre atteint ?
 
 
 
-On suit l'avancement x d'une réaction au cours du
-temps (courbe ci-contre). L'avancement maximal vaut
-xmax = 2,0 mmol et la réaction est totale.
+On mélange 20,0 mL d'eau oxygénée à 0,100 mol/L avec
+un excès d'iodure de potassium acidifié :
+H2O2 + 2 I- + 2 H+ -> I2 + 2 H2O (réaction totale).
+La courbe ci-contre donne la quantité de diiode formé.
 
-Quel est le temps de demi-réaction t1/2 ?
-
-
+Le temps de demi-réaction t1/2 est la date à laquelle
+la moitié du diiode final est formée. Que vaut t1/2 ?
 
 
 
@@ -71,8 +71,8 @@ la plus rapide. Qu'observe-t-on à l'anode ?
 Le produit ionique de l'eau dépend de la température :
 Ke = 1,0.10^-14 à 25 °C et Ke = 1,0.10^-13 à 60 °C.
 
-Quel est le pH de l'eau pure à 60 °C ?
-
+Quel est, à 60 °C, le pH d'une solution d'hydroxyde
+de sodium de concentration 1,0.10^-2 mol/L ?
 
 
 
@@ -88,7 +88,7 @@ Quel est le pH du mélange obtenu ?
 
 
 
-On ajoute 5,0.10^-3 mol d'hydroxyde de sodium à une
+On ajoute 2,5.10^-3 mol d'hydroxyde de sodium à une
 solution contenant 1,0.10^-2 mol d'acide éthanoïque.
 La réaction CH3COOH + HO- -> CH3COO- + H2O est totale.
 Donnée : pKa(CH3COOH / CH3COO-) = 4,8.
@@ -109,10 +109,10 @@ Quel est le pH de la solution obtenue ?
 
 
 
-0,40 %
-4,0 %
-40 %
-100 %
+3,1
+4,2
+8,2
+6,2
 
 
 
@@ -120,8 +120,8 @@ Quel est le pH de la solution obtenue ?
 
 
 0,98 g
-0,24 g
-4,9 g
+8,1 mg
+0,14 mg
 0,49 g
 
 
@@ -129,10 +129,10 @@ Quel est le pH de la solution obtenue ?
 
 
 
-électrode de zinc
-pont salin
-électrode de cuivre
-jml
+1,3 h
+4,0 min
+2,7 h
+9,7.10^3 h
 
 
 
@@ -140,19 +140,19 @@ jml
 
 
 67 %
-100 %
+42 %
 85 %
-50 %
+100 %
 
 
 
 
 
 
-2,0 min
+1,7 min
 4,0 min
 8,0 min
-1,0 mmol
+16 min
 
 
 
@@ -162,17 +162,17 @@ jml
 un dépôt de sodium
 un dégagement de Cl2
 un dégagement de H2
-un dépôt de chlore
+un dégagement de O2
 
 
 
 
 
 
-7,0
+12
+11
 6,5
-13
-3,25
+2,0
 
 
 
@@ -189,9 +189,9 @@ un dépôt de chlore
 
 
 
+4,3
+5,3
 4,8
-7,0
-9,2
 3,4
 
 

@@ -1,50 +1,50 @@
-Une solution d'acide éthanoïque à 1,0.10^-2 mol/L a une
-conductivité sigma = 16 mS/m à 25 °C.
+Une solution d'acide éthanoïque de concentration
+apportée C = 1,0.10^-2 mol/L a une conductivité
+sigma = 16 mS/m à 25 °C. On néglige les ions HO-.
 lambda(H3O+) = 35,0 mS.m²/mol ;
 lambda(CH3COO-) = 4,1 mS.m²/mol.
-On néglige les ions HO-.
 
-Quelle est la concentration en ions H3O+ ?
-
+Quel est le pKa du couple CH3COOH / CH3COO- ?
 
 
-Dans une solution d'acide éthanoïque de concentration
-apportée C = 1,0.10^-2 mol/L, on mesure à l'équilibre :
-[H3O+] = [CH3COO-] = 4,1.10^-4 mol/L.
 
-Quelle est la valeur de la constante d'acidité Ka du
-couple CH3COOH / CH3COO- ?
+On dispose d'une solution d'ammoniac NH3 de
+concentration apportée C = 0,10 mol/L à 25 °C.
+Donnée : pKa(NH4+ / NH3) = 9,2.
 
+La base est faiblement protonée : on admet que
+[NH3] = C à l'équilibre.
+Quel est le pH de la solution ?
 
 
 
 La courbe ci-contre est celle du titrage de 20,0 mL
-d'ammoniac par l'acide chlorhydrique à 0,10 mol/L.
-Zones de virage : hélianthine 3,1 - 4,4 ; rouge de
-méthyle 4,2 - 6,2 ; BBT 6,0 - 7,6 ; phénolphtaléine
-8,2 - 10.
-Quel indicateur a une zone de virage contenant le pH
-à l'équivalence ?
+d'une solution d'ammoniac par l'acide chlorhydrique
+à 0,10 mol/L. La réaction support du titrage est :
+NH3 + H3O+ -> NH4+ + H2O
 
-
-
-On ajoute quelques gouttes d'acide sulfurique, qui joue
-le rôle de catalyseur, à un mélange équimolaire d'acide
-éthanoïque et d'éthanol.
-
-Par rapport au même mélange sans catalyseur, qu'est-ce
-qui est modifié ?
+Quelle est la concentration de la solution d'ammoniac ?
 
 
 
 
-On titre V = 10,0 mL d'une solution de diiode par le
-thiosulfate de sodium à 0,100 mol/L, en présence
-d'empois d'amidon : I2 + 2 S2O3 2- -> 2 I- + S4O6 2-
+Une eau oxygénée à 0,100 mol/L se décompose lentement.
+À une date t, on en prélève 10,0 mL que l'on refroidit
+et titre aussitôt par le permanganate à 0,020 mol/L :
+2 MnO4- + 5 H2O2 + 6 H+ -> 2 Mn2+ + 5 O2 + 8 H2O
+Le volume équivalent vaut VE = 8,0 mL.
 
-La décoloration a lieu pour VE = 8,0 mL.
-Quelle est la concentration du diiode ?
+Quel pourcentage de H2O2 s'est décomposé à cette date ?
 
+
+
+On ajoute 20,0 mL de diiode à 5,0.10^-3 mol/L (excès)
+à 10,0 mL d'une solution de vitamine C :
+C6H8O6 + I2 -> C6H6O6 + 2 I- + 2 H+
+Le diiode restant est titré par le thiosulfate à
+1,0.10^-2 mol/L : VE = 8,0 mL.
+I2 + 2 S2O3 2- -> 2 I- + S4O6 2-
+Quelle est la concentration en vitamine C ?
 
 
 
@@ -58,23 +58,23 @@ saponifier 88,4 g d'oléine ?
 
 
 
-On mélange des solutions pour obtenir initialement
-[CH3COOH] = [NH3] = [CH3COO-] = [NH4+] = 0,010 mol/L.
-Réaction : CH3COOH + NH3 = CH3COO- + NH4+
-de constante d'équilibre K = 10^4,4.
+On dispose de trois acides alpha-aminés : la glycine,
+l'alanine et la valine. Un dipeptide résulte de la
+condensation de deux d'entre eux, identiques ou non.
 
-Dans quel sens le système évolue-t-il ?
-
-
+Sans tenir compte de la stéréoisomérie, combien de
+dipeptides différents peut-on obtenir ?
 
 
-Une pile débite un courant d'intensité I = 50 mA
-pendant une durée de 10 h.
 
-Donnée : F = 96 500 C/mol.
 
-Quelle quantité de matière d'électrons a-t-elle
-fait circuler ?
+On titre 20,0 mL d'un mélange d'acide chlorhydrique
+et d'acide éthanoïque par la soude à 0,10 mol/L.
+La courbe pH = f(V) présente deux sauts : à 8,0 mL
+(fin du titrage de l'acide fort), puis à 20,0 mL
+(fin du titrage de l'acide éthanoïque).
+
+Quelle est la concentration en acide éthanoïque ?
 
 
 
@@ -88,61 +88,61 @@ avec la meilleure sensibilité.
 
 
 
-La constante de l'équilibre d'estérification
+On mélange 1,0 mol d'éthanoate d'éthyle et 1,0 mol
+d'eau. La constante de l'équilibre d'estérification
 acide éthanoïque + éthanol = éthanoate d'éthyle + eau
-vaut K = 4,0 à 25 °C.
+vaut K = 4,0.
 
-Quelle est la constante de l'équilibre d'hydrolyse
-de l'éthanoate d'éthyle ?
-
-
+Quelle proportion de l'ester est hydrolysée
+à l'équilibre ?
 
 
 
-4,1.10^-4 mol/L
-4,1.10^-1 mol/L
-4,6.10^-4 mol/L
+
+3,4
+4,8
+-1,2
+1,4
+
+
+
+
+
+
+13
+9,2
+11,1
+5,1
+
+
+
+
+
+
+0,20 mol/L
+2,5.10^-2 mol/L
+0,10 mol/L
+5,0.10^-2 mol/L
+
+
+
+
+
+
+60 %
+40 %
+84 %
+94 %
+
+
+
+
+
+
+2,0.10^-3 mol/L
+4,0.10^-3 mol/L
+6,0.10^-3 mol/L
 1,0.10^-2 mol/L
-
-
-
-
-
-
-1,7.10^-7
-4,1.10^-2
-1,8.10^-5
-5,7.10^4
-
-
-
-
-
-
-hélianthine
-rouge de méthyle
-BBT
-phénolphtaléine
-
-
-
-
-
-
-la vitesse seulement
-l'état final
-la constante K
-l'avancement final
-
-
-
-
-
-
-0,080 mol/L
-0,16 mol/L
-0,020 mol/L
-0,040 mol/L
 
 
 
@@ -151,7 +151,7 @@ l'avancement final
 
 4,0 g
 12 g
-40 g
+1,3 g
 1,2 g
 
 
@@ -159,40 +159,40 @@ l'avancement final
 
 
 
-sens direct
-sens inverse
-pas d'évolution
-jml
+3
+6
+9
+27
 
 
 
 
 
 
-1,9.10^-5 mol
-5,2.10^-3 mol
-1,9.10^-2 mol
-0,50 mol
+0,040 mol/L
+0,10 mol/L
+0,14 mol/L
+0,060 mol/L
 
 
 
 
 
 
+530 nm
 400 nm
 700 nm
 350 nm
-530 nm
 
 
 
 
 
 
-4,0
-- 4,0
-0,25
-16
+67 %
+25 %
+20 %
+33 %
 
 
 

@@ -1,20 +1,20 @@
-Une solution d'acide chlorhydrique (acide fort) a un
-pH égal à 2,0.
+On veut obtenir une solution tampon de pH 5,1 en
+dissolvant de l'éthanoate de sodium CH3COONa dans
+100,0 mL d'acide éthanoïque à 0,10 mol/L, sans
+variation de volume. Les quantités apportées d'acide
+et de base ne varient pas. pKa = 4,8 pour ce couple ;
+M(CH3COONa) = 82 g/mol.
+Quelle masse d'éthanoate de sodium faut-il dissoudre ?
 
-On en prélève 1,0 mL que l'on dilue avec de l'eau
-distillée dans une fiole jaugée de 100,0 mL.
-
-Quel est le pH de la solution obtenue ?
 
 
-
-On fait réagir l'acide fluorhydrique HF (pKa1 = 3,2)
-sur les ions éthanoate CH3COO- (pKa2 = 4,8) :
+On mélange 1,0.10^-2 mol d'acide fluorhydrique HF
+(pKa1 = 3,2) et 1,0.10^-2 mol d'éthanoate de sodium
+(pKa2 = 4,8 pour CH3COOH / CH3COO-) :
 HF + CH3COO- = F- + CH3COOH
 
-Quelle est la constante d'équilibre K de cette
-réaction ?
-
+Quelle quantité d'ions F- contient le mélange
+à l'équilibre ?
 
 
 
@@ -48,12 +48,12 @@ réaction est :
 
 
 
-La courbe ci-contre donne la concentration d'un produit
-formé au cours du temps. On a tracé la tangente à la
-courbe à la date t = 0.
+La courbe ci-contre donne la concentration du diiode
+formé par la réaction S2O8 2- + 2 I- -> 2 SO4 2- + I2.
+On a tracé la tangente à la courbe à la date t = 0.
 
-Quelle est la vitesse volumique initiale de formation
-du produit, en mmol.L^-1.min^-1 ?
+Quelle est la vitesse volumique initiale de disparition
+des ions iodure I-, en mmol.L^-1.min^-1 ?
 
 
 
@@ -68,23 +68,23 @@ Dans le circuit extérieur, les électrons circulent :
 
 
 
-Le polyéthylène est obtenu par polyaddition de
-l'éthylène CH2=CH2 (M = 28 g/mol).
-
-Un échantillon de polyéthylène a une masse molaire
-moyenne de 28 000 g/mol.
-Quel est son degré de polymérisation moyen ?
-
+On synthétise le paracétamol (M = 151 g/mol) à partir
+de 10,9 g de 4-aminophénol (M = 109 g/mol) et de
+15,0 mL d'anhydride éthanoïque (M = 102 g/mol,
+masse volumique 1,08 g/mL) :
+C6H7NO + (CH3CO)2O -> C8H9NO2 + CH3COOH
+On obtient 12,1 g de paracétamol pur.
+Quel est le rendement de la synthèse ?
 
 
 
 Les ions dichromate oxydent l'éthanol en acide
 éthanoïque en milieu acide :
 2 Cr2O7 2- + 3 C2H6O + 16 H+
-    -> 4 Cr3+ + 3 C2H4O2 + 11 H2O
-
-Il a fallu 2,0.10^-3 mol d'ions dichromate pour oxyder
-tout l'éthanol d'un échantillon. Combien en contenait-il ?
+-> 4 Cr3+ + 3 C2H4O2 + 11 H2O
+Il faut 10,0 mL de dichromate à 0,10 mol/L pour oxyder
+l'éthanol de 10,0 mL d'un vin dilué. M(C2H6O) = 46 g/mol.
+Quelle est la concentration massique en éthanol ?
 
 
 
@@ -99,20 +99,20 @@ Quelle est la concentration de l'acide benzoïque ?
 
 
 
-2,0
-4,0
-3,0
-0,020
+0,41 g
+0,82 g
+1,6 g
+0,25 g
 
 
 
 
 
 
-0,025
-1,6
-10^8
-40
+1,0.10^-2 mol
+8,6.10^-3 mol
+9,8.10^-3 mol
+1,4.10^-3 mol
 
 
 
@@ -131,18 +131,18 @@ Quelle est la concentration de l'acide benzoïque ?
 
 0,24 L
 0,060 L
+0,18 L
 0,12 L
-12 L
 
 
 
 
 
 
-plus lente, limitée
 plus rapide et totale
-impossible
-identique
+plus rapide mais limitée
+plus lente mais totale
+aussi lente et limitée
 
 
 
@@ -150,17 +150,17 @@ identique
 
 
 2,0
+4,0
+1,0
 12
-0,50
-6,0
 
 
 
 
 
 
-du cuivre vers l'argent
 de l'argent vers le cuivre
+du cuivre vers l'argent
 dans le pont salin
 jml
 
@@ -169,20 +169,20 @@ jml
 
 
 
-28
-100
-2000
-1000
+50 %
+45 %
+80 %
+75 %
 
 
 
 
 
 
-1,3.10^-3 mol
-6,0.10^-3 mol
-3,0.10^-3 mol
-2,0.10^-3 mol
+3,1 g/L
+4,6 g/L
+0,69 g/L
+6,9 g/L
 
 
 
@@ -191,7 +191,7 @@ jml
 
 0,071 mol/L
 0,035 mol/L
-0,028 mol/L
+0,018 mol/L
 0,35 mol/L
 
 
