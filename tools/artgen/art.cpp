@@ -417,14 +417,16 @@ QImage atome(int n)
             qreal r = 0, g = 0, b = 0, a = 0;
             for (int j = 0; j < samples; ++j) {
                 for (int i = 0; i < samples; ++i) {
-                    const QColor k = colourAt(QPointF((x + (i + 0.5) / samples) * pixel, (y + (j + 0.5) / samples) * pixel));
+                    const QColor k =
+                        colourAt(QPointF((x + (i + 0.5) / samples) * pixel, (y + (j + 0.5) / samples) * pixel));
                     r += k.redF() * k.alphaF();
                     g += k.greenF() * k.alphaF();
                     b += k.blueF() * k.alphaF();
                     a += k.alphaF();
                 }
             }
-            icon.setPixelColor(x, y, a > 0 ? QColor::fromRgbF(r / a, g / a, b / a, a / (samples * samples)) : Qt::transparent);
+            icon.setPixelColor(
+                x, y, a > 0 ? QColor::fromRgbF(r / a, g / a, b / a, a / (samples * samples)) : Qt::transparent);
         }
     }
     return icon;
@@ -437,8 +439,8 @@ void dessinIcone(QPainter &p)
 }
 
 const int enregIcones = [] {
-    const std::pair<const char *, int> sizes[] = {{"icone-16.png", 16},  {"icone-22.png", 22},  {"icone-24.png", 24},
-                                                  {"icone.png", 32},     {"icone-48.png", 48},  {"icone-64.png", 64},
+    const std::pair<const char *, int> sizes[] = {{"icone-16.png", 16},   {"icone-22.png", 22},  {"icone-24.png", 24},
+                                                  {"icone.png", 32},      {"icone-48.png", 48},  {"icone-64.png", 64},
                                                   {"icone-128.png", 128}, {"icone-256.png", 256}};
     for (const auto &[file, n] : sizes)
         artgen::enregistre("art", file, n, n, &dessinIcone);
