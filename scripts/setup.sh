@@ -5,7 +5,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-urw-base35
           xvfb xdotool openbox imagemagick x11-utils wmctrl tesseract-ocr tesseract-ocr-fra
-          libxcb1-dev libxcb-damage0-dev)
+          libxcb1-dev libxcb-damage0-dev
+          weston xwayland qt6-wayland
+          dpkg-dev file lintian desktop-file-utils appstream man-db)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

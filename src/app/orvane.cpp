@@ -28,11 +28,23 @@ Orvane::Orvane() : Form2(rules, state), form1(rules, state), AboutBox(rules, sta
     AboutBox.showAtStart();
 }
 
+// The program places its own windows (centred, full screen) and hands the focus from one to
+// the next, which a Wayland compositor does not let a program do: when an X display is there
+// too (XWayland), the program uses it, unless the user has chosen a platform.
+static void preferX11()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 int runOrvane(int argc, char **argv)
 {
+    preferX11();
     QApplication app(argc, argv);
     // The program title is not made Qt's display name: Qt would add it to every window caption.
     QApplication::setApplicationName(QStringLiteral("orvane"));
+    // Ties the windows to the desktop entry, for the desktop's icon and name of the program.
+    QApplication::setDesktopFileName(QStringLiteral("fr.orvane.Orvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
     // Hiding every window does not end the program; only closing the main window does.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -33,11 +33,13 @@ start_screen() {
   fail "openbox did not start"
 }
 
-# Starts the program over a content tree: the folder holding "orvane/", or nothing for the
-# shipped content beside the executable.
+# Starts the program over a content tree: the folder holding "orvane/"; without one, the
+# content of the data folders the caller names in XDG_DATA_DIRS, else the shipped content
+# beside the executable.
 start_program() {
-  local content=${2:-$work/none}
-  XDG_DATA_HOME="$content" XDG_DATA_DIRS="$work/none" "$1" 2>"$work/orvane.log" &
+  local home=$work/none dirs=${XDG_DATA_DIRS:-$work/none}
+  [ $# -ge 2 ] && { home=$2; dirs=$work/none; }
+  XDG_DATA_HOME="$home" XDG_DATA_DIRS="$dirs" "$1" 2>"$work/orvane.log" &
   orvane=$!
   pids+=($orvane)
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -333,75 +334,120 @@ void leaf(QPainter &p, QPointF c, qreal angle, qreal length, qreal width, const 
 // =============================================================================================
 // Window art
 
-NAMED_PICTURE(art_icone, "art", "icone.png", 32, 32)
+namespace {
+
+// The program icon at n x n pixels: a stylised atom whose body is the letter O, in a few flat
+// colours, drawn in a square of 32 units whatever the size. Up to 48 pixels each pixel takes the
+// colour at its centre and outlines are one pixel wide, so the small icons stay crisp; a larger
+// one averages 4 x 4 samples a pixel and its outlines grow with it.
+QImage atome(int n)
 {
-    // A stylised atom whose body is the letter O, set pixel by pixel in a few flat colours.
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
     const QColor black(0, 0, 0), yellow(255, 255, 0), orange(255, 160, 0), white(255, 255, 255);
     const QColor red(255, 0, 0), darkRed(128, 0, 0), blue(0, 0, 192), cyan(0, 255, 255);
-    const qreal cx = 16, cy = 16;
-    auto inEllipse = [](qreal x, qreal y, qreal ex, qreal ey, qreal rx, qreal ry) {
-        const qreal u = (x - ex) / rx, v = (y - ey) / ry;
-        return u * u + v * v <= 1;
+    const int samples = n > 48 ? 4 : 1;
+    const qreal pixel = 32.0 / n;
+    const qreal line = samples == 1 ? pixel : std::max(pixel, 0.75);
+    const QPointF c(16, 16);
+    auto inEllipse = [](QPointF q, QPointF o, qreal rx, qreal ry) {
+        return std::hypot((q.x() - o.x()) / rx, (q.y() - o.y()) / ry) <= 1;
     };
-    auto ring = [&](int x, int y) {
-        if (x < 0 || y < 0 || x > 31 || y > 31)
-            return false;
-        const qreal px = x + 0.5, py = y + 0.5;
-        return inEllipse(px, py, cx, cy, 10.5, 13.5) && !inEllipse(px, py, cx, cy, 4.2, 7.2);
+    // A point of a shape is on its outline when a step of one line width leaves the shape.
+    auto outline = [&](auto inside, QPointF q) {
+        for (const QPointF step : {QPointF(line, 0), QPointF(-line, 0), QPointF(0, line), QPointF(0, -line)})
+            if (!inside(q + step))
+                return true;
+        return false;
     };
-    // Orbit pixels, split into the half behind the ring and the half in front of it.
-    std::vector<QPoint> behind, front;
-    const qreal tilt = -28 * kPi / 180;
-    const qreal orx = 15.2, ory = 5.6;
+    auto ring = [&](QPointF q) { return inEllipse(q, c, 10.5, 13.5) && !inEllipse(q, c, 4.2, 7.2); };
+    auto nucleus = [&](QPointF q) { return inEllipse(q, c, 3, 3); };
+    // The orbit, an ellipse tilted by -28 degrees; its front half passes over the ring.
+    const qreal tilt = -28 * kPi / 180, orx = 15.2, ory = 5.6;
     auto orbitPoint = [&](qreal t) {
         const qreal u = orx * std::cos(t), v = ory * std::sin(t);
-        return QPointF(cx + u * std::cos(tilt) - v * std::sin(tilt), cy + u * std::sin(tilt) + v * std::cos(tilt));
+        return c + QPointF(u * std::cos(tilt) - v * std::sin(tilt), u * std::sin(tilt) + v * std::cos(tilt));
     };
-    for (int i = 0; i < 720; ++i) {
-        const qreal t = i * 2 * kPi / 720;
-        const QPointF q = orbitPoint(t);
-        const QPoint pix(int(std::floor(q.x())), int(std::floor(q.y())));
-        (std::sin(t) > 0 ? front : behind).push_back(pix);
-    }
-    for (const QPoint &q : behind)
-        icon.setPixelColor(q, blue);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            if (!ring(x, y))
-                continue;
-            const bool edge = !ring(x - 1, y) || !ring(x + 1, y) || !ring(x, y - 1) || !ring(x, y + 1);
-            const qreal shade = (x - cx) * 0.6 + (y - cy) * 0.8;
-            icon.setPixelColor(x, y, edge ? black : shade > 5 ? orange : yellow);
-        }
-    }
-    // Highlight on the upper left of the ring.
-    for (const QPoint q : {QPoint(9, 9), QPoint(9, 10), QPoint(9, 11), QPoint(10, 8), QPoint(8, 12)})
-        icon.setPixelColor(q, white);
-    // Nucleus.
-    for (int y = 13; y <= 18; ++y)
-        for (int x = 13; x <= 18; ++x) {
-            const qreal dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            const qreal d = dx * dx + dy * dy;
-            if (d <= 9)
-                icon.setPixelColor(x, y, d > 4.5 ? darkRed : (dx < 0 && dy < 0 && d < 2 ? white : red));
-        }
-    for (const QPoint &q : front)
-        icon.setPixelColor(q, blue);
-    // Two electrons on the orbit.
+    // Distance to the orbit, to first order; front when the nearest part is the front half.
+    auto orbitDistance = [&](QPointF q, bool &front) {
+        const QPointF d = q - c;
+        const qreal u = d.x() * std::cos(tilt) + d.y() * std::sin(tilt);
+        const qreal v = -d.x() * std::sin(tilt) + d.y() * std::cos(tilt);
+        front = v > 0;
+        const qreal g = std::max(std::hypot(u / orx, v / ory), 1e-6);
+        return std::abs(g - 1) / std::hypot(u / (orx * orx * g), v / (ory * ory * g));
+    };
+    // Two electrons on the orbit; on the small icons their centres sit on pixel centres.
+    std::vector<QPointF> electrons;
     for (const qreal t : {0.5, 3.9}) {
-        const QPointF e = orbitPoint(t);
-        for (int y = -2; y <= 2; ++y)
-            for (int x = -2; x <= 2; ++x) {
-                const int px = int(std::floor(e.x())) + x, py = int(std::floor(e.y())) + y;
-                const int d = x * x + y * y;
-                if (d <= 5 && px >= 0 && py >= 0 && px < 32 && py < 32)
-                    icon.setPixelColor(px, py, d >= 4 ? black : cyan);
-            }
+        QPointF e = orbitPoint(t);
+        if (samples == 1)
+            e = QPointF((std::floor(e.x() / pixel) + 0.5) * pixel, (std::floor(e.y() / pixel) + 0.5) * pixel);
+        electrons.push_back(e);
     }
-    p.drawImage(0, 0, icon);
+    auto colourAt = [&](QPointF q) -> QColor {
+        for (const QPointF &e : electrons) {
+            auto disc = [&](QPointF r) { return inEllipse(r, e, 2.3, 2.3); };
+            if (disc(q))
+                return outline(disc, q) ? black : cyan;
+        }
+        bool front = false;
+        const bool onOrbit = orbitDistance(q, front) <= line / 2;
+        if (onOrbit && front)
+            return blue;
+        if (nucleus(q)) {
+            // Below 24 pixels the nucleus is too small for a rim.
+            if (n >= 24 && outline(nucleus, q))
+                return darkRed;
+            return inEllipse(q, c - QPointF(0.5, 0.5), 0.75, 0.75) ? white : red;
+        }
+        if (ring(q)) {
+            if (outline(ring, q))
+                return black;
+            // A highlight along the upper left of the ring.
+            const QPointF d = q - c;
+            const qreal angle = std::atan2(d.y(), d.x()) * 180 / kPi;
+            if (angle > -158 && angle < -120 && inEllipse(q, c, 8.2, 11.0) && !inEllipse(q, c, 7.2, 10.0))
+                return white;
+            return (d.x() * 0.6 + d.y() * 0.8) > 5 ? orange : yellow;
+        }
+        return onOrbit ? blue : Qt::transparent;
+    };
+    QImage icon(n, n, QImage::Format_ARGB32);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            qreal r = 0, g = 0, b = 0, a = 0;
+            for (int j = 0; j < samples; ++j) {
+                for (int i = 0; i < samples; ++i) {
+                    const QColor k =
+                        colourAt(QPointF((x + (i + 0.5) / samples) * pixel, (y + (j + 0.5) / samples) * pixel));
+                    r += k.redF() * k.alphaF();
+                    g += k.greenF() * k.alphaF();
+                    b += k.blueF() * k.alphaF();
+                    a += k.alphaF();
+                }
+            }
+            icon.setPixelColor(
+                x, y, a > 0 ? QColor::fromRgbF(r / a, g / a, b / a, a / (samples * samples)) : Qt::transparent);
+        }
+    }
+    return icon;
 }
+
+// The icon at the sizes desktops ask for; the 32-pixel one is also the windows' own.
+void dessinIcone(QPainter &p)
+{
+    p.drawImage(0, 0, atome(p.device()->width()));
+}
+
+const int enregIcones = [] {
+    const std::pair<const char *, int> sizes[] = {{"icone-16.png", 16},   {"icone-22.png", 22},  {"icone-24.png", 24},
+                                                  {"icone.png", 32},      {"icone-48.png", 48},  {"icone-64.png", 64},
+                                                  {"icone-128.png", 128}, {"icone-256.png", 256}};
+    for (const auto &[file, n] : sizes)
+        artgen::enregistre("art", file, n, n, &dessinIcone);
+    return 0;
+}();
+
+} // namespace
 
 NAMED_PICTURE(art_ampoule, "art", "ampoule.png", 16, 16)
 {
