@@ -206,26 +206,25 @@ QUESTION_PICTURE(2070, 200, 190)
     formule(p, f, "F", 15);
 }
 
-// Advance against time for a total reaction: half-reaction time read off the curve.
+// Product formed against time for a total reaction: final amount and half-reaction time read off
+// the curve.
 QUESTION_PICTURE(2110, 217, 200)
 {
     const Repere r{QRectF(34, 26, 168, 142), 0, 30, 0, 5};
-    trace(p, r, 2.5, 0.5, 2, 2, "t (min)", "x (mmol)");
+    trace(p, r, 2.5, 0.5, 2, 2, "t (min)", "n (mmol)");
     p.save();
     p.setPen(QPen(Qt::darkGray, 1.2, Qt::DashLine));
     p.drawLine(r.pt(0, 4), r.pt(30, 4));
-    p.setFont(artgen::police(11));
-    artgen::texte(p, r.pt(26, 4) + QPointF(0, -9), "xf");
     p.restore();
     p.setPen(QPen(QColor(0, 70, 170), 2));
     courbe(p, r, [](double t) { return 4.0 * (1 - std::pow(2.0, -t / 5)); }, 0, 30);
 }
 
-// Advance against time and the tangent at the origin.
+// Product formed against time and the tangent at the origin.
 QUESTION_PICTURE(2160, 217, 200)
 {
     const Repere r{QRectF(30, 26, 172, 142), 0, 40, 0, 7};
-    trace(p, r, 5, 1, 2, 1, "t (min)", "x (mmol)");
+    trace(p, r, 5, 1, 2, 1, "t (min)", "n (mmol)");
     p.setPen(QPen(QColor(200, 30, 30), 1.5));
     p.drawLine(r.pt(0, 0), r.pt(17, 6.8));
     p.setPen(QPen(QColor(0, 70, 170), 2));
@@ -241,7 +240,7 @@ QUESTION_PICTURE(2160, 217, 200)
 QUESTION_PICTURE(2180, 217, 190)
 {
     const Repere r{QRectF(24, 26, 178, 130), 0, 40, 0, 6};
-    trace(p, r, 5, 1, 100, 100, "t", "x", false);
+    trace(p, r, 5, 1, 100, 100, "t", "n", false);
     p.setPen(QPen(QColor(200, 30, 30), 2));
     courbe(p, r, [](double t) { return 5.0 * (1 - std::exp(-t / 4)); }, 0, 40);
     p.setPen(QPen(QColor(0, 70, 170), 2));
