@@ -331,11 +331,10 @@ QUESTION_PICTURE(2290, 217, 241)
 // Pictogram of corrosive products.
 QUESTION_PICTURE(2380, 217, 241)
 {
-    const QPointF o(108, 105);
-    const qreal d = 92;
-    p.setPen(QPen(QColor(215, 0, 0), 7, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({o + QPointF(0, -d), o + QPointF(d, 0), o + QPointF(0, d), o + QPointF(-d, 0)}));
+    // The orange square of the labels of the time, its letter C below.
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(QColor(247, 148, 29));
+    p.drawRect(QRectF(28, 14, 160, 146));
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::black);
     // Two tilted test tubes pouring, the liquid at their mouths.
@@ -399,6 +398,8 @@ QUESTION_PICTURE(2380, 217, 241)
     p.setPen(QPen(Qt::black, 4));
     p.drawLine(QPointF(50, 136), QPointF(166, 136));
     p.setPen(Qt::black);
+    p.setFont(artgen::police(22, true));
+    artgen::texte(p, {108, 188}, "C");
     p.setFont(artgen::police(14, true));
     artgen::texte(p, {108, 222}, "CORROSIF");
 }

@@ -78,8 +78,8 @@ Quelle équation traduit la réaction qui se produit ?
 (d) H3O+ + Cl- donne HCl + H2O
 
 
-Le flacon d'acide chlorhydrique concentré porte le
-pictogramme ci-contre (corrosif). Sa dilution dans
+Le flacon d'acide chlorhydrique concentré porte
+l'étiquette ci-contre (C : corrosif). Sa dilution dans
 l'eau libère beaucoup de chaleur.
 
 Avec blouse, gants et lunettes, pour préparer une
@@ -109,7 +109,7 @@ jml
 
 
 
-5,0
+2,7
 11,7
 2,3
 3,0
