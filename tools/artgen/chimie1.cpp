@@ -429,7 +429,7 @@ QUESTION_PICTURE(2390, 217, 220)
 }
 
 // Predominance diagram of the ethanoic acid / ethanoate couple.
-QUESTION_PICTURE(2420, 217, 150)
+QUESTION_PICTURE(2420, 217, 120)
 {
     const qreal g = 14, d = 200, y = 80;
     auto x = [&](double ph) { return g + ph / 14 * (d - g); };
@@ -450,18 +450,8 @@ QUESTION_PICTURE(2420, 217, 150)
     p.drawLine(QPointF(x(4.8), y - 40), QPointF(x(4.8), y + 2));
     p.setFont(artgen::police(12, true));
     artgen::texte(p, {x(4.8), y - 50}, "pKa = 4,8");
-    p.setFont(artgen::police(12));
-    artgen::texte(p, {(g + x(4.8)) / 2, y - 17}, "acide");
-    artgen::texte(p, {(x(4.8) + d) / 2, y - 17}, "base");
-    p.setPen(QPen(QColor(200, 30, 30), 1.5));
-    artgen::fleche(p, {x(6.0), y + 52}, {x(6.0), y + 22}, 7);
-    p.save();
-    p.setBrush(QColor(200, 30, 30));
-    p.drawEllipse(QPointF(x(6.0), y), 3, 3);
-    p.restore();
-    p.setPen(QColor(200, 30, 30));
-    p.setFont(artgen::police(12, true));
-    artgen::texte(p, {x(6.0) + 6, y + 62}, "pH = 6,0");
+    formule(p, {(g + x(4.8)) / 2, y - 17}, "CH3COOH", 11);
+    formule(p, {(x(4.8) + d) / 2, y - 17}, "CH3COO-", 11);
 }
 
 // Colours of bromothymol blue against pH.
