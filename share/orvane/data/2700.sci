@@ -1,7 +1,7 @@
 On chauffe à reflux un ester avec une solution
 concentrée d'hydroxyde de sodium :
 
-   ester + HO-  ->  ion carboxylate + alcool
+ester + HO-  ->  ion carboxylate + alcool
 
 Cette réaction de saponification est :
 
@@ -43,8 +43,8 @@ des micelles autour des salissures grasses
 (ci-contre). Pourquoi les micelles restent-elles
 dispersées dans l'eau, sans se regrouper ?
 
-A : leurs surfaces, couvertes de têtes -COO-,
-      sont chargées négativement et se repoussent ;
+A : leurs surfaces, couvertes de têtes -COO-, sont
+chargées négativement et se repoussent ;
 B : la graisse est plus dense que l'eau ;
 C : les chaînes carbonées sont hydrophiles.
 
@@ -78,23 +78,23 @@ Quel est le nom de cette technique ?
 
 
 
-On extrait l'huile essentielle du distillat avec
+On extrait l'huile essentielle du distillat aqueux avec
 un solvant. Données :
-   éthanol : miscible à l'eau, huile très soluble ;
-   cyclohexane : non miscible, huile très soluble ;
-   eau salée : huile très peu soluble ;
-   acétone : miscible à l'eau, huile très soluble.
+éthanol : miscible à l'eau, huile très soluble ;
+cyclohexane : non miscible, huile très soluble ;
+eau salée : huile très peu soluble ;
+propan-2-ol : miscible à l'eau, huile très soluble.
 
 Quel solvant d'extraction faut-il choisir ?
 
 
 On agite le distillat (eau + huile essentielle)
 avec du cyclohexane dans une ampoule à décanter,
-puis on laisse reposer (ci-contre).
+puis on laisse reposer (ci-contre). L'huile est bien
+plus soluble dans le cyclohexane que dans l'eau.
 Densités : cyclohexane 0,78 ; eau 1,00.
 
 Quelle phase contient l'huile essentielle ?
-
 
 
 
@@ -160,9 +160,9 @@ jml
 
 
 Na+ et K+
-Cl- et NO3-
+SO4^2- et HCO3-
 Ca2+ et Mg2+
-HO-
+H3O+ et HO-
 
 
 
@@ -182,15 +182,15 @@ la recristallisation
 l'éthanol
 le cyclohexane
 l'eau salée
-l'acétone
+le propan-2-ol
 
 
 
 
 
 
-la phase A, en haut
-la phase B, en bas
+la phase supérieure A
+la phase inférieure B
 jml
 jml
 
