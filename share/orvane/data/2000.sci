@@ -94,7 +94,7 @@ contraires la lumière polarisée et ont souvent des
 effets différents sur l'organisme (odeur, goût, action
 d'un médicament).
 
-Qu'appelle-t-on un mélange racémique ?
+Un mélange racémique est un mélange de :
 
 
 

@@ -132,7 +132,7 @@ L.mol^-1.s^-1
 elle augmente
 elle reste constante
 elle s'annule à t½
-elle diminue
+elle diminue peu à peu
 
 
 
@@ -169,7 +169,7 @@ moins de 2,0 mmol
 
 
 
-à bloquer la réaction
+à bloquer toute évolution
 à accélérer le titrage
 à dissoudre le produit
 jml

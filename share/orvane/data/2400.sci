@@ -150,8 +150,8 @@ HCOOH
 
 
 pH1 = pH2
-pH1 < pH2
 pH1 > pH2
+pH1 < pH2
 jml
 
 
@@ -190,8 +190,8 @@ incolore
 
 
 elle est totale
-elle est limitée
-elle est impossible
+elle n'a pas lieu
+elle est très limitée
 jml
 
 

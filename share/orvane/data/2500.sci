@@ -160,7 +160,7 @@ la phénolphtaléine
 
 
 H3O+ est remplacé par Na+
-les ions Cl- disparaissent
+les ions Cl- précipitent
 la solution se dilue
 HO- s'accumule
 
@@ -180,7 +180,7 @@ HO- s'accumule
 
 
 ils restent en excès
-ils sont consommés
+ils sont aussitôt consommés
 ils ne réagissent pas
 jml
 

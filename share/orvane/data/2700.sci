@@ -70,11 +70,11 @@ Avec quels ions de l'eau dure précipitent-ils ?
 
 Pour extraire l'huile essentielle de la lavande,
 on chauffe les fleurs dans de l'eau avec le
-montage ci-contre ; la vapeur entraîne l'huile,
-puis se condense dans le réfrigérant.
+montage ci-contre ; les vapeurs qui montent se
+condensent dans le réfrigérant et l'on recueille
+un distillat contenant l'huile.
 
 Quel est le nom de cette technique ?
-
 
 
 
@@ -109,7 +109,7 @@ instantanée
 
 
 
-du glycérol
+du propanetriol (glycérol)
 de l'éthanol
 du glucose
 du propan-1-ol
@@ -160,7 +160,7 @@ jml
 
 
 Na+ et K+
-SO4^2- et HCO3-
+Cl- et NO3-
 Ca2+ et Mg2+
 H3O+ et HO-
 
@@ -170,7 +170,7 @@ H3O+ et HO-
 
 
 le chauffage à reflux
-l'hydrodistillation
+l'entraînement à la vapeur
 la filtration sous vide
 la recristallisation
 
@@ -189,8 +189,8 @@ le propan-2-ol
 
 
 
-la phase supérieure A
 la phase inférieure B
+la phase supérieure A
 jml
 jml
 

@@ -110,7 +110,7 @@ l'eucalyptus
 
 
 carboxyle et hydroxyle
-carbonyle et hydroxyle
+cétone et hydroxyle
 ester et hydroxyle
 carboxyle et ester
 
@@ -139,7 +139,7 @@ la pénicilline
 
 
 
-les virus de la grippe
+les virus
 les bactéries
 la douleur
 la fièvre
@@ -149,7 +149,7 @@ la fièvre
 
 
 
-du pavot
+du pavot (opium)
 du saule
 du quinquina
 de la digitale
@@ -190,7 +190,7 @@ jml
 
 
 le même principe actif
-le même nom commercial
+le même nom de marque
 les mêmes excipients
 le même fabricant
 
