@@ -1,5 +1,5 @@
 Une solution d'acide éthanoïque de concentration
-apportée C = 1,0.10^-2 mol.L^-1 a un pH de 3,4.
+apportée C = 5,0.10^-2 mol.L^-1 a un pH de 3,0.
 
 Quelle proportion des molécules d'acide introduites
 a réagi avec l'eau (coefficient de dissociation) ?
@@ -99,9 +99,9 @@ l'eau : NH3 + H2O = NH4+ + HO- ?
 
 
 
-4,0 %
-34 %
-0,40 %
+2,0 %
+20 %
+0,20 %
 100 %
 
 

@@ -48,11 +48,11 @@ de matière ;
 C : éliminer l'eau au fur et à mesure qu'elle se forme.
 
 
-On ajoute quelques gouttes d'acide sulfurique
-concentré au mélange acide carboxylique + alcool.
+Un ester de formule brute C4H8O2 est préparé par
+réaction d'un acide carboxylique sur l'éthanol
+CH3-CH2-OH.
 
-L'acide sulfurique joue le rôle de catalyseur :
-par rapport à la réaction sans catalyseur, il ...
+Quel acide carboxylique a-t-on utilisé ?
 
 
 
@@ -149,10 +149,10 @@ jml
 
 
 
-augmente le rendement
-est consommé
-accélère la réaction
-déplace l'équilibre
+l'acide méthanoïque
+l'acide propanoïque
+l'acide éthanoïque
+l'acide butanoïque
 
 
 
