@@ -61,7 +61,7 @@ Quelle est la concentration en acide du détartrant ?
 On suit par conductimétrie le dosage de l'acide
 chlorhydrique par la soude (courbe ci-contre).
 Conductivités molaires ioniques (mS.m²/mol) :
-H3O+ : 35,0   Na+ : 5,0   HO- : 19,9   Cl- : 7,6
+H3O+ : 35,0 ; Na+ : 5,0 ; HO- : 19,9 ; Cl- : 7,6.
 
 Avant l'équivalence, la conductivité diminue car :
 

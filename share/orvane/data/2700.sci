@@ -1,7 +1,7 @@
 On chauffe à reflux un ester avec une solution
 concentrée d'hydroxyde de sodium :
 
-ester + HO-  ->  ion carboxylate + alcool
+ester + HO- -> ion carboxylate + alcool
 
 Cette réaction de saponification est :
 
@@ -20,11 +20,11 @@ Ce sont des triesters d'acides gras et :
 
 La saponification d'un triglycéride par la soude
 s'écrit :
-triglycéride + 3 HO-  ->  glycérol + 3 R-COO-
+triglycéride + 3 HO- -> glycérol + 3 R-COO-
 
-Quelle quantité minimale d'ions hydroxyde faut-il
-pour saponifier 0,10 mol de triglycéride ?
-
+Quelle masse minimale d'hydroxyde de sodium NaOH
+(M = 40 g/mol) faut-il pour saponifier 0,10 mol de
+triglycéride ?
 
 
 
@@ -119,10 +119,10 @@ du propan-1-ol
 
 
 
-0,10 mol
-0,033 mol
-0,30 mol
-0,60 mol
+4,0 g
+1,3 g
+12 g
+24 g
 
 
 
