@@ -206,26 +206,25 @@ QUESTION_PICTURE(2070, 200, 190)
     formule(p, f, "F", 15);
 }
 
-// Advance against time for a total reaction: half-reaction time read off the curve.
+// Product formed against time for a total reaction: final amount and half-reaction time read off
+// the curve.
 QUESTION_PICTURE(2110, 217, 200)
 {
     const Repere r{QRectF(34, 26, 168, 142), 0, 30, 0, 5};
-    trace(p, r, 2.5, 0.5, 2, 2, "t (min)", "x (mmol)");
+    trace(p, r, 2.5, 0.5, 2, 2, "t (min)", "n (mmol)");
     p.save();
     p.setPen(QPen(Qt::darkGray, 1.2, Qt::DashLine));
     p.drawLine(r.pt(0, 4), r.pt(30, 4));
-    p.setFont(artgen::police(11));
-    artgen::texte(p, r.pt(26, 4) + QPointF(0, -9), "xf");
     p.restore();
     p.setPen(QPen(QColor(0, 70, 170), 2));
     courbe(p, r, [](double t) { return 4.0 * (1 - std::pow(2.0, -t / 5)); }, 0, 30);
 }
 
-// Advance against time and the tangent at the origin.
+// Product formed against time and the tangent at the origin.
 QUESTION_PICTURE(2160, 217, 200)
 {
     const Repere r{QRectF(30, 26, 172, 142), 0, 40, 0, 7};
-    trace(p, r, 5, 1, 2, 1, "t (min)", "x (mmol)");
+    trace(p, r, 5, 1, 2, 1, "t (min)", "n (mmol)");
     p.setPen(QPen(QColor(200, 30, 30), 1.5));
     p.drawLine(r.pt(0, 0), r.pt(17, 6.8));
     p.setPen(QPen(QColor(0, 70, 170), 2));
@@ -241,7 +240,7 @@ QUESTION_PICTURE(2160, 217, 200)
 QUESTION_PICTURE(2180, 217, 190)
 {
     const Repere r{QRectF(24, 26, 178, 130), 0, 40, 0, 6};
-    trace(p, r, 5, 1, 100, 100, "t", "x", false);
+    trace(p, r, 5, 1, 100, 100, "t", "n", false);
     p.setPen(QPen(QColor(200, 30, 30), 2));
     courbe(p, r, [](double t) { return 5.0 * (1 - std::exp(-t / 4)); }, 0, 40);
     p.setPen(QPen(QColor(0, 70, 170), 2));
@@ -332,11 +331,10 @@ QUESTION_PICTURE(2290, 217, 241)
 // Pictogram of corrosive products.
 QUESTION_PICTURE(2380, 217, 241)
 {
-    const QPointF o(108, 105);
-    const qreal d = 92;
-    p.setPen(QPen(QColor(215, 0, 0), 7, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({o + QPointF(0, -d), o + QPointF(d, 0), o + QPointF(0, d), o + QPointF(-d, 0)}));
+    // The orange square of the labels of the time, its letter C below.
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(QColor(247, 148, 29));
+    p.drawRect(QRectF(28, 14, 160, 146));
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::black);
     // Two tilted test tubes pouring, the liquid at their mouths.
@@ -400,6 +398,8 @@ QUESTION_PICTURE(2380, 217, 241)
     p.setPen(QPen(Qt::black, 4));
     p.drawLine(QPointF(50, 136), QPointF(166, 136));
     p.setPen(Qt::black);
+    p.setFont(artgen::police(22, true));
+    artgen::texte(p, {108, 188}, "C");
     p.setFont(artgen::police(14, true));
     artgen::texte(p, {108, 222}, "CORROSIF");
 }
@@ -429,7 +429,7 @@ QUESTION_PICTURE(2390, 217, 220)
 }
 
 // Predominance diagram of the ethanoic acid / ethanoate couple.
-QUESTION_PICTURE(2420, 217, 150)
+QUESTION_PICTURE(2420, 217, 120)
 {
     const qreal g = 14, d = 200, y = 80;
     auto x = [&](double ph) { return g + ph / 14 * (d - g); };
@@ -450,18 +450,8 @@ QUESTION_PICTURE(2420, 217, 150)
     p.drawLine(QPointF(x(4.8), y - 40), QPointF(x(4.8), y + 2));
     p.setFont(artgen::police(12, true));
     artgen::texte(p, {x(4.8), y - 50}, "pKa = 4,8");
-    p.setFont(artgen::police(12));
-    artgen::texte(p, {(g + x(4.8)) / 2, y - 17}, "acide");
-    artgen::texte(p, {(x(4.8) + d) / 2, y - 17}, "base");
-    p.setPen(QPen(QColor(200, 30, 30), 1.5));
-    artgen::fleche(p, {x(6.0), y + 52}, {x(6.0), y + 22}, 7);
-    p.save();
-    p.setBrush(QColor(200, 30, 30));
-    p.drawEllipse(QPointF(x(6.0), y), 3, 3);
-    p.restore();
-    p.setPen(QColor(200, 30, 30));
-    p.setFont(artgen::police(12, true));
-    artgen::texte(p, {x(6.0) + 6, y + 62}, "pH = 6,0");
+    formule(p, {(g + x(4.8)) / 2, y - 17}, "CH3COOH", 11);
+    formule(p, {(x(4.8) + d) / 2, y - 17}, "CH3COO-", 11);
 }
 
 // Colours of bromothymol blue against pH.

@@ -599,8 +599,9 @@ QUESTION_PICTURE(2790, 160, 230)
     QPainterPath haut, basse;
     haut.addRect(QRectF(cx - 50, 64, 100, 36));
     basse.addRect(QRectF(cx - 50, 100, 100, 62));
-    p.fillPath(inside.intersected(haut), QColor(250, 230, 150));
-    p.fillPath(inside.intersected(basse), eau);
+    // Two plain greys: the colours must not tell which phase is the water.
+    p.fillPath(inside.intersected(haut), QColor(238, 238, 238));
+    p.fillPath(inside.intersected(basse), QColor(212, 212, 212));
     p.drawPath(poire);
     p.save();
     p.setPen(QPen(Qt::black, 0.8));

@@ -48,14 +48,14 @@ pas images l'un de l'autre dans un miroir, sont :
 
 
 
-L'isoleucine, un acide aminé de formule
-CH3-CH2-CH(CH3)-CH(NH2)-COOH, possède deux atomes
-de carbone asymétriques. Aucune de ses configurations
-n'est superposable à son image dans un miroir.
+L'isoleucine est un acide aminé de formule
+semi-développée :
 
-Combien de stéréoisomères de configuration (chaque
-C* pouvant avoir deux configurations) existe-t-il ?
+CH3 - CH2 - CH(CH3) - CH(NH2) - COOH
 
+Aucune de ses configurations n'est superposable à son
+image dans un miroir. Combien de stéréoisomères de
+configuration l'isoleucine possède-t-elle ?
 
 
 La figure ci-contre est la projection de Newman d'une
@@ -63,9 +63,9 @@ molécule d'éthane CH3-CH3, vue dans l'axe de la liaison
 C-C : les liaisons du carbone avant partent du centre,
 celles du carbone arrière partent du cercle.
 
-On passe d'une conformation à une autre par rotation
-autour de la liaison C-C. Laquelle est représentée ?
-
+De quel angle minimal faut-il faire tourner le carbone
+arrière autour de la liaison C-C pour obtenir une
+conformation éclipsée ?
 
 
 La figure ci-contre représente en perspective de Cram
@@ -94,7 +94,7 @@ contraires la lumière polarisée et ont souvent des
 effets différents sur l'organisme (odeur, goût, action
 d'un médicament).
 
-Qu'appelle-t-on un mélange racémique ?
+Un mélange racémique est un mélange de :
 
 
 
@@ -151,18 +151,18 @@ jml
 
 4
 2
-3
 8
+3
 
 
 
 
 
 
-éclipsée
-décalée
-chaise
-jml
+120°
+60°
+180°
+30°
 
 
 
@@ -181,7 +181,7 @@ jml
 
 CH3-CHOH-CH3
 CH3-CHOH-C2H5
-CH2Cl-CH2Cl
+CH2OH-CHOH-CH2OH
 CH3-CH2-COOH
 
 
@@ -189,8 +189,8 @@ CH3-CH2-COOH
 
 
 
-un mélange équimolaire de deux énantiomères
-un mélange équimolaire des isomères Z et E
+deux énantiomères en quantités égales
+deux énantiomères en quantités quelconques
 jml
 jml
 

@@ -1,30 +1,30 @@
 Une transformation est dite lente lorsque son évolution
 dure assez longtemps (de quelques secondes à plusieurs
 heures) pour être suivie à l'œil ou avec les appareils
-de mesure du laboratoire.
+de mesure du laboratoire. Laquelle de ces réactions,
+réalisées à 25 °C, est lente ?
 
-Laquelle de ces transformations est lente à 25 °C ?
+(a) Ag+ + Cl- donne AgCl (précipité blanc)
+(b) H2O2 + 2 I- + 2 H3O+ donne I2 + 4 H2O
+(c) H3O+ + HO- donne 2 H2O
 
-
-
-
-On a tracé ci-contre l'avancement x d'une réaction
-en fonction du temps. La réaction est totale et
-l'avancement final vaut xf = 4,0 mmol.
+On a tracé ci-contre la quantité n de diiode formée
+au cours d'une réaction totale, en fonction du temps.
 
 Le temps de demi-réaction t½ est la durée au bout de
-laquelle l'avancement atteint la moitié de sa valeur
-finale. Que vaut t½ ?
+laquelle la quantité de produit formée atteint la
+moitié de sa valeur finale.
+
+Que vaut t½ ?
 
 
+La vitesse de formation du diiode au cours d'une
+réaction est définie par :
 
-La vitesse volumique d'une réaction est définie par :
+v = d[I2]/dt
 
-v = (1/V) · dx/dt
-
-où x est l'avancement (en mol), V le volume de la
-solution (en L) et t la date (en s).
-Quelle est l'unité de v ?
+où [I2] est la concentration du diiode (en mol.L^-1)
+et t la date (en s). Quelle est l'unité de v ?
 
 
 
@@ -32,19 +32,19 @@ Une réaction se déroule à température constante et
 sans catalyseur. Au cours du temps, les réactifs sont
 consommés et leurs concentrations diminuent.
 
-Comment évolue la vitesse volumique de réaction ?
+Comment évolue la vitesse de formation des produits ?
 
 
 
 
 
-Un catalyseur est une espèce chimique qui accélère
-une réaction chimique déjà possible sans lui.
+Une réaction totale est réalisée deux fois, avec les
+mêmes quantités de réactifs, à la même température.
+Sans catalyseur, elle s'achève en deux heures et
+donne 2,0 mmol de produit.
 
-Quel est son effet sur l'avancement final xf, et
-comment le retrouve-t-on à la fin de la réaction ?
-
-
+Avec un catalyseur, elle s'achève en dix minutes.
+Quelle quantité de produit obtient-on alors ?
 
 
 
@@ -53,19 +53,19 @@ On suit par spectrophotométrie la réaction totale
 Seul le diiode I2 colore la solution ; l'absorbance est
 A = k·[I2], avec k = 250 L.mol^-1.
 
-À la date t, on mesure A = 0,50.
-Que vaut alors l'avancement x de la réaction ?
+À la date t, on mesure A = 0,50. Quelle quantité
+d'ions iodure I- a-t-elle été consommée à cette date ?
 
 
 
-La courbe ci-contre donne l'avancement x d'une réaction
-qui se déroule dans un volume V = 200 mL de solution.
-La droite tracée est la tangente à la courbe à la date
-t = 0 ; elle passe par le point (10 min ; 4,0 mmol).
+La courbe ci-contre donne la quantité n de produit
+formée au cours d'une réaction, dans un volume
+V = 200 mL de solution. La droite tracée est la
+tangente à la courbe à la date t = 0 ; elle passe par
+le point marqué.
 
-Que vaut la vitesse volumique initiale v0 = (1/V)·dx/dt,
-exprimée en mol.L^-1.min^-1 ?
-
+Que vaut la vitesse initiale de formation du produit
+v0 = d[P]/dt, exprimée en mol.L^-1.min^-1 ?
 
 
 Pour suivre une réaction lente par titrage, on prélève
@@ -80,8 +80,8 @@ Cette opération, appelée trempe, sert :
 
 On réalise la même réaction, avec les mêmes quantités
 initiales de réactifs, à deux températures : 20 °C et
-40 °C. Les courbes (a) et (b) ci-contre donnent
-l'avancement x en fonction du temps.
+40 °C. Les courbes (a) et (b) ci-contre donnent la
+quantité n de produit formée en fonction du temps.
 
 Quelle courbe correspond à l'expérience à 40 °C ?
 
@@ -99,9 +99,9 @@ Ce type de catalyse est appelé catalyse :
 
 
 
-précipitation de AgCl
-oxydation de I- par H2O2
-réaction H3O+ + HO-
+(a)
+(b)
+(c)
 jml
 
 
@@ -109,10 +109,10 @@ jml
 
 
 
-30 min
+10 min
 2 min
 5 min
-10 min
+15 min
 
 
 
@@ -132,27 +132,27 @@ L.mol^-1.s^-1
 elle augmente
 elle reste constante
 elle s'annule à t½
-elle diminue
+elle diminue peu à peu
 
 
 
 
 
 
-xf égal, intact
-xf accru, intact
-xf égal, consommé
-xf accru, consommé
+2,0 mmol
+plus de 2,0 mmol
+moins de 2,0 mmol
+24 mmol
 
 
 
 
 
 
-2,0.10^-3 mol
 2,0.10^-4 mol
-1,0.10^-4 mol
 4,0.10^-4 mol
+4,0.10^-3 mol
+1,0.10^-4 mol
 
 
 
@@ -169,9 +169,9 @@ xf accru, consommé
 
 
 
-à bloquer l'évolution
-à accélérer la réaction
-à augmenter xf
+à bloquer toute évolution
+à accélérer le titrage
+à dissoudre le produit
 jml
 
 

@@ -131,7 +131,7 @@ HCO3-
 
 4,0
 3,6
--3,6
+4,4
 10,4
 
 
@@ -179,10 +179,10 @@ jml
 
 
 
+de l'eau distillée pure
+de l'acide chlorhydrique
 des solutions tampons
-de l'eau distillée
 de la soude
-de l'eau salée
 
 
 

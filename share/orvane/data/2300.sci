@@ -28,9 +28,9 @@ Quel est le pH de la solution de soude obtenue ?
 
 
 
-On prélève 1,0 mL d'une solution d'acide nitrique
-(acide fort) de pH 2,0, on l'introduit dans une fiole
-jaugée de 100,0 mL et on complète avec de l'eau
+On prélève 5,0 mL d'une solution d'acide nitrique
+(acide fort) de pH 1,5, on l'introduit dans une fiole
+jaugée de 250,0 mL et on complète avec de l'eau
 distillée.
 
 Quel est le pH de la solution diluée ?
@@ -78,8 +78,8 @@ Quelle équation traduit la réaction qui se produit ?
 (d) H3O+ + Cl- donne HCl + H2O
 
 
-Le flacon d'acide chlorhydrique concentré porte le
-pictogramme ci-contre (corrosif). Sa dilution dans
+Le flacon d'acide chlorhydrique concentré porte
+l'étiquette ci-contre (C : corrosif). Sa dilution dans
 l'eau libère beaucoup de chaleur.
 
 Avec blouse, gants et lunettes, pour préparer une
@@ -109,7 +109,7 @@ jml
 
 
 
-5,0
+2,7
 11,7
 2,3
 3,0
@@ -129,10 +129,10 @@ jml
 
 
 
-2,0
-4,0
-3,0
-0,02
+1,5
+3,2
+2,5
+6,3.10^-4
 
 
 

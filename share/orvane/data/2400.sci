@@ -1,8 +1,8 @@
 Une solution d'acide éthanoïque de concentration
-apportée C = 1,0.10^-2 mol.L^-1 a un pH de 3,4.
+apportée C = 5,0.10^-2 mol.L^-1 a un pH de 3,0.
 
-Le taux d'avancement final de la réaction de l'acide
-avec l'eau est tau = [H3O+] / C. Que vaut-il ?
+Quelle proportion des molécules d'acide introduites
+a réagi avec l'eau (coefficient de dissociation) ?
 
 
 
@@ -18,12 +18,12 @@ On rappelle que pKa = -log Ka. Que vaut le pKa ?
 
 
 
-Le diagramme ci-contre représente l'axe des pH pour
-le couple CH3COOH/CH3COO- (pKa = 4,8).
+Le diagramme ci-contre donne les domaines de
+prédominance des deux espèces du couple
+CH3COOH/CH3COO-.
 
-Quelle espèce prédomine dans une solution de pH 6,0 ?
-
-
+Une solution de ce couple a un pH de 6,0.
+Que vaut le rapport [CH3COO-] / [CH3COOH] ?
 
 
 
@@ -74,7 +74,7 @@ CH3COOH/CH3COO-, pKa1 = 4,8) sur l'ammoniac
 CH3COOH + NH3 = CH3COO- + NH4+
 
 La constante d'équilibre de cette réaction est
-K = Ka1 / Ka2 = 10^(pKa2 - pKa1). Que vaut K ?
+K = Ka1 / Ka2. Que vaut K ?
 
 
 
@@ -90,7 +90,7 @@ Quel est le pH de cette solution ?
 
 Une solution d'ammoniac de concentration apportée
 C = 1,0.10^-2 mol.L^-1 a un pH de 10,6 à 25 °C
-(Ke = 1,0.10^-14), soit [HO-] = 4,0.10^-4 mol.L^-1.
+(Ke = 1,0.10^-14).
 
 Que peut-on dire de la réaction de l'ammoniac avec
 l'eau : NH3 + H2O = NH4+ + HO- ?
@@ -99,9 +99,9 @@ l'eau : NH3 + H2O = NH4+ + HO- ?
 
 
 
-4,0 %
-34 %
-0,40 %
+2,0 %
+20 %
+0,20 %
 100 %
 
 
@@ -109,7 +109,7 @@ l'eau : NH3 + H2O = NH4+ + HO- ?
 
 
 
--3,7
+4,3
 3,7
 10,3
 0,26
@@ -119,10 +119,10 @@ l'eau : NH3 + H2O = NH4+ + HO- ?
 
 
 
-CH3COOH
-aucune des deux
-CH3COO-
-jml
+1,2
+0,063
+16
+1,25
 
 
 
@@ -150,8 +150,8 @@ HCOOH
 
 
 pH1 = pH2
-pH1 < pH2
 pH1 > pH2
+pH1 < pH2
 jml
 
 
@@ -190,8 +190,8 @@ incolore
 
 
 elle est totale
-elle est limitée
-jml
+elle n'a pas lieu
+elle est très limitée
 jml
 
 

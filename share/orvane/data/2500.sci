@@ -13,9 +13,9 @@ atteinte lorsque :
 
 A : le pH du mélange réactionnel vaut 7,0 ;
 B : le réactif titrant et le réactif titré ont été
-      mélangés dans les proportions stœchiométriques ;
+mélangés dans les proportions stœchiométriques ;
 C : le volume versé est égal au volume de la prise
-      d'essai ;
+d'essai ;
 D : les concentrations des deux réactifs sont égales.
 
 La courbe ci-contre est celle du dosage de 20,0 mL
@@ -38,30 +38,30 @@ CH3COOH / CH3COO- ?
 
 
 
-Le pH à l'équivalence du dosage de l'acide
-éthanoïque par la soude vaut 8,7. Zones de virage :
+On dose de l'acide nitrique (acide fort) par la soude
+(base forte), à 25 °C. À l'équivalence, la solution ne
+contient que des ions Na+ et NO3-, sans effet sur le pH.
+Zones de virage de quelques indicateurs colorés :
+hélianthine : 3,1 à 4,4 ;
+rouge de méthyle : 4,2 à 6,2 ;
+bleu de bromothymol (BBT) : 6,0 à 7,6 ;
+phénolphtaléine : 8,2 à 10,0.
 
-   hélianthine : 3,1 - 4,4
-   rouge de méthyle : 4,2 - 6,2
-   phénolphtaléine : 8,2 - 10,0
-   bleu de bromothymol : 6,0 - 7,6
+Quel indicateur convient le mieux à ce dosage ?
+Un détartrant contient de l'acide chlorhydrique. On le
+dilue 100 fois, puis on dose VA = 10,0 mL de la solution
+diluée par la soude de concentration
+cB = 5,0.10^-2 mol/L. Le saut de pH a lieu pour
+VE = 15,0 mL.
 
-Quel indicateur coloré convient le mieux ?
-
-On dose VA = 10,0 mL d'une solution d'acide
-chlorhydrique par une solution d'hydroxyde de
-sodium de concentration cB = 5,0.10^-2 mol/L.
-Le saut de pH a lieu pour VE = 15,0 mL.
-
-Quelle est la concentration cA de l'acide ?
-
+Quelle est la concentration en acide du détartrant ?
 
 
 
 On suit par conductimétrie le dosage de l'acide
 chlorhydrique par la soude (courbe ci-contre).
 Conductivités molaires ioniques (mS.m²/mol) :
-H3O+ : 35,0   Na+ : 5,0   HO- : 19,9   Cl- : 7,6
+H3O+ : 35,0 ; Na+ : 5,0 ; HO- : 19,9 ; Cl- : 7,6.
 
 Avant l'équivalence, la conductivité diminue car :
 
@@ -70,7 +70,7 @@ Avant l'équivalence, la conductivité diminue car :
 
 On dose 10,0 mL d'une solution d'ions Fe2+ par
 une solution acidifiée de permanganate de
-potassium à 2,0.10^-2 mol/L. L'équivalence est
+potassium à 2,00.10^-2 mol/L. L'équivalence est
 obtenue pour VE = 12,5 mL. Équation du dosage :
 MnO4- + 5 Fe2+ + 8 H+ -> Mn2+ + 5 Fe3+ + 4 H2O
 
@@ -78,13 +78,13 @@ Quelle est la concentration des ions Fe2+ ?
 
 
 
-Dans le dosage des ions Fe2+ par les ions
-permanganate MnO4- (violets), on n'ajoute aucun
-indicateur coloré : les ions Fe2+, Fe3+ et Mn2+
-sont presque incolores à ces concentrations.
+On verse goutte à goutte la solution violette de
+permanganate dans la solution acidifiée d'ions Fe2+,
+presque incolore. Avant l'équivalence, chaque goutte
+versée se décolore aussitôt.
 
-Comment repère-t-on l'équivalence ?
-
+Que deviennent les ions MnO4- versés avant
+l'équivalence ?
 
 
 
@@ -99,7 +99,7 @@ ammonium NH4+ et chlorure Cl-. Son pH est :
 
 
 
-une pipette jaugée
+une pipette graduée
 une burette graduée
 une fiole jaugée
 une éprouvette
@@ -141,18 +141,18 @@ pKa = 2,4
 
 l'hélianthine
 le rouge de méthyle
-la phénolphtaléine
 le BBT
+la phénolphtaléine
 
 
 
 
 
 
-3,3.10^-2 mol/L
-0,75 mol/L
-7,5.10^-3 mol/L
 7,5.10^-2 mol/L
+0,75 mol/L
+3,3 mol/L
+7,5 mol/L
 
 
 
@@ -160,7 +160,7 @@ le BBT
 
 
 H3O+ est remplacé par Na+
-les ions Cl- disparaissent
+les ions Cl- précipitent
 la solution se dilue
 HO- s'accumule
 
@@ -169,8 +169,8 @@ HO- s'accumule
 
 
 
-2,5.10^-2 mol/L
-5,0.10^-3 mol/L
+2,50.10^-2 mol/L
+5,00.10^-3 mol/L
 0,125 mol/L
 1,25.10^-3 mol/L
 
@@ -179,10 +179,10 @@ HO- s'accumule
 
 
 
-la solution se décolore
-la teinte violette persiste
-le pH vaut 7
-un précipité apparaît
+ils restent en excès
+ils sont aussitôt consommés
+ils ne réagissent pas
+jml
 
 
 

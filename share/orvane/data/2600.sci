@@ -10,7 +10,7 @@ appartient-elle ?
 
 Un ester a pour formule semi-développée :
 
-          CH3 - CH2 - COO - CH3
+CH3 - CH2 - COO - CH3
 
 Il est obtenu à partir d'un acide carboxylique et
 d'un alcool. Quel est son nom ?
@@ -28,31 +28,31 @@ La réaction d'estérification est :
 
 
 
-On mélange 1,0 mol d'acide éthanoïque et 1,0 mol
-d'éthanol (alcool primaire), avec quelques gouttes
-d'acide sulfurique. On attend que l'état
-d'équilibre soit atteint.
+On chauffe longtemps 0,50 mol d'acide éthanoïque et
+0,50 mol de propan-2-ol, jusqu'à l'équilibre.
+On dose alors l'acide restant par la soude de
+concentration 2,0 mol/L : l'équivalence est obtenue
+pour VE = 100 mL.
 
-Quelle quantité d'ester le mélange contient-il ?
-
+Quel est le rendement de l'estérification ?
 
 
 
 On réalise la synthèse d'un ester avec le montage
 de chauffage à reflux représenté ci-contre.
-
 Quel est le rôle de ce montage ?
 
+A : déplacer l'équilibre pour augmenter le rendement ;
+B : accélérer la réaction en chauffant, sans perdre
+de matière ;
+C : éliminer l'eau au fur et à mesure qu'elle se forme.
 
 
+Un ester de formule brute C4H8O2 est préparé par
+réaction d'un acide carboxylique sur l'éthanol
+CH3-CH2-OH.
 
-
-
-On ajoute quelques gouttes d'acide sulfurique
-concentré au mélange acide carboxylique + alcool.
-
-L'acide sulfurique joue le rôle de catalyseur :
-par rapport à la réaction sans catalyseur, il ...
+Quel acide carboxylique a-t-on utilisé ?
 
 
 
@@ -78,12 +78,12 @@ Quel alcool obtient-on ?
 
 
 
-Pour synthétiser l'éthanoate d'éthyle, on remplace
-l'acide éthanoïque par l'anhydride éthanoïque
-(CH3 - CO)2O, qui réagit avec l'éthanol.
+Pour synthétiser l'éthanoate d'éthyle CH3COOC2H5
+(M = 88 g/mol), on fait réagir 0,10 mol d'anhydride
+éthanoïque sur 0,30 mol d'éthanol :
+(CH3CO)2O + C2H5OH -> CH3COOC2H5 + CH3COOH
 
-La réaction de l'anhydride avec l'alcool est :
-
+Quelle masse d'ester obtient-on ?
 
 
 
@@ -129,37 +129,37 @@ lente et limitée
 
 
 
-0,67 mol
-1,0 mol
-0,33 mol
-0,50 mol
+60 %
+40 %
+67 %
+30 %
 
 
 
 
 
 
-augmenter le rendement
-accélérer sans pertes
-éliminer l'eau
-refroidir le ballon
+A
+B
+C
+jml
 
 
 
 
 
 
-augmente le rendement
-est consommé
-accélère la réaction
-déplace l'équilibre
+l'acide méthanoïque
+l'acide propanoïque
+l'acide éthanoïque
+l'acide butanoïque
 
 
 
 
 
 
-mettre un excès d'alcool
+éliminer l'eau formée
 élever la température
 ajouter un catalyseur
 chauffer à reflux
@@ -179,10 +179,10 @@ le propan-2-ol
 
 
 
-totale
-limitée à 67 %
-impossible
-jml
+5,9 g
+17,6 g
+8,8 g
+26,4 g
 
 
 

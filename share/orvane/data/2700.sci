@@ -1,7 +1,7 @@
 On chauffe à reflux un ester avec une solution
 concentrée d'hydroxyde de sodium :
 
-   ester + HO-  ->  ion carboxylate + alcool
+ester + HO- -> ion carboxylate + alcool
 
 Cette réaction de saponification est :
 
@@ -20,11 +20,11 @@ Ce sont des triesters d'acides gras et :
 
 La saponification d'un triglycéride par la soude
 s'écrit :
-triglycéride + 3 HO-  ->  glycérol + 3 R-COO-
+triglycéride + 3 HO- -> glycérol + 3 R-COO-
 
-Quelle quantité minimale d'ions hydroxyde faut-il
-pour saponifier 0,10 mol de triglycéride ?
-
+Quelle masse minimale d'hydroxyde de sodium NaOH
+(M = 40 g/mol) faut-il pour saponifier 0,10 mol de
+triglycéride ?
 
 
 
@@ -43,8 +43,8 @@ des micelles autour des salissures grasses
 (ci-contre). Pourquoi les micelles restent-elles
 dispersées dans l'eau, sans se regrouper ?
 
-A : leurs surfaces, couvertes de têtes -COO-,
-      sont chargées négativement et se repoussent ;
+A : leurs surfaces, couvertes de têtes -COO-, sont
+chargées négativement et se repoussent ;
 B : la graisse est plus dense que l'eau ;
 C : les chaînes carbonées sont hydrophiles.
 
@@ -70,31 +70,31 @@ Avec quels ions de l'eau dure précipitent-ils ?
 
 Pour extraire l'huile essentielle de la lavande,
 on chauffe les fleurs dans de l'eau avec le
-montage ci-contre ; la vapeur entraîne l'huile,
-puis se condense dans le réfrigérant.
+montage ci-contre ; les vapeurs qui montent se
+condensent dans le réfrigérant et l'on recueille
+un distillat contenant l'huile.
 
 Quel est le nom de cette technique ?
 
 
 
-
-On extrait l'huile essentielle du distillat avec
+On extrait l'huile essentielle du distillat aqueux avec
 un solvant. Données :
-   éthanol : miscible à l'eau, huile très soluble ;
-   cyclohexane : non miscible, huile très soluble ;
-   eau salée : huile très peu soluble ;
-   acétone : miscible à l'eau, huile très soluble.
+éthanol : miscible à l'eau, huile très soluble ;
+cyclohexane : non miscible, huile très soluble ;
+eau salée : huile très peu soluble ;
+propan-2-ol : miscible à l'eau, huile très soluble.
 
 Quel solvant d'extraction faut-il choisir ?
 
 
 On agite le distillat (eau + huile essentielle)
 avec du cyclohexane dans une ampoule à décanter,
-puis on laisse reposer (ci-contre).
+puis on laisse reposer (ci-contre). L'huile est bien
+plus soluble dans le cyclohexane que dans l'eau.
 Densités : cyclohexane 0,78 ; eau 1,00.
 
 Quelle phase contient l'huile essentielle ?
-
 
 
 
@@ -109,7 +109,7 @@ instantanée
 
 
 
-du glycérol
+du propanetriol (glycérol)
 de l'éthanol
 du glucose
 du propan-1-ol
@@ -119,10 +119,10 @@ du propan-1-ol
 
 
 
-0,10 mol
-0,033 mol
-0,30 mol
-0,60 mol
+4,0 g
+1,3 g
+12 g
+24 g
 
 
 
@@ -162,7 +162,7 @@ jml
 Na+ et K+
 Cl- et NO3-
 Ca2+ et Mg2+
-HO-
+H3O+ et HO-
 
 
 
@@ -170,7 +170,7 @@ HO-
 
 
 le chauffage à reflux
-l'hydrodistillation
+l'entraînement à la vapeur
 la filtration sous vide
 la recristallisation
 
@@ -182,15 +182,15 @@ la recristallisation
 l'éthanol
 le cyclohexane
 l'eau salée
-l'acétone
+le propan-2-ol
 
 
 
 
 
 
-la phase A, en haut
-la phase B, en bas
+la phase inférieure B
+la phase supérieure A
 jml
 jml
 

@@ -1,10 +1,10 @@
 Dès l'Antiquité, le médecin grec Hippocrate
 (Ve siècle av. J.-C.) conseillait, pour soulager
 la douleur et faire baisser la fièvre, une
-décoction d'écorce ou de feuilles d'un arbre
-d'Europe.
+décoction d'écorce ou de feuilles d'un arbre.
 
 De quel arbre s'agit-il ?
+
 
 
 
@@ -18,14 +18,14 @@ Quels groupes caractéristiques porte-t-il ?
 
 
 
-En 1853, Charles Gerhardt synthétise pour la
-première fois l'acide acétylsalicylique.
-En 1897, Felix Hoffmann, chimiste chez Bayer,
-en met au point une synthèse qui donne un produit
-pur et stable.
+En 1899, la société Bayer commercialise l'acide
+acétylsalicylique sous le nom d'Aspirine.
+Un comprimé en contient 300 mg (M = 180 g/mol) ;
+un adulte en prend trois par jour.
 
-En quelle année le médicament est-il commercialisé
-sous le nom d'Aspirine ?
+Quelle quantité d'acide acétylsalicylique absorbe-t-il
+par jour ?
+
 
 
 En 1928, Alexander Fleming remarque qu'autour
@@ -68,23 +68,23 @@ utilisée pendant plus d'un siècle ?
 
 
 
-Le paracétamol, commercialisé dans les années
-1950, est aujourd'hui l'antidouleur le plus
-vendu en France. Sa formule est représentée
-ci-contre.
+Le paracétamol, commercialisé à partir des années
+1950, soulage la douleur et la fièvre. Sa formule est
+représentée ci-contre : un cycle benzénique porteur
+d'un groupe hydroxyle et d'un groupe amide.
+Masses molaires (g/mol) : H 1 ; C 12 ; N 14 ; O 16.
 
-Quels groupes caractéristiques possède-t-il ?
+Quelle est la masse molaire du paracétamol ?
 
 
 
+Un sirop pour enfants contient 24 mg de paracétamol
+(le principe actif) par millilitre, avec des excipients
+qui lui donnent son goût et sa consistance.
+La dose conseillée est de 15 mg de paracétamol par
+kilogramme de masse corporelle et par prise.
 
-Un comprimé contient une espèce chimique qui soigne
-et d'autres espèces sans effet thérapeutique, qui
-donnent sa forme au comprimé, facilitent sa prise
-ou sa conservation.
-
-Comment appelle-t-on ces espèces sans effet
-thérapeutique ?
+Quel volume de sirop donner à un enfant de 16 kg ?
 
 
 
@@ -101,8 +101,8 @@ médicament d'origine :
 
 le quinquina
 le saule
-la digitale
-l'if
+le tilleul
+l'eucalyptus
 
 
 
@@ -110,28 +110,28 @@ l'if
 
 
 carboxyle et hydroxyle
+cétone et hydroxyle
 ester et hydroxyle
 carboxyle et ester
-amide et hydroxyle
 
 
 
 
 
 
-1829
-1853
-1899
-1928
+1,67.10^-3 mol
+5,00 mol
+5,00.10^-3 mol
+0,200 mol
 
 
 
 
 
 
+la streptomycine
+l'aspirine
 la quinine
-la morphine
-le premier vaccin
 la pénicilline
 
 
@@ -169,20 +169,20 @@ la variole
 
 
 
-ester et amine
-carboxyle et amine
-amide et ester
-amide et hydroxyle
+147 g/mol
+137 g/mol
+135 g/mol
+151 g/mol
 
 
 
 
 
 
-le principe actif
-les excipients
-les génériques
-la DCI
+0,63 mL
+10 mL
+25,6 mL
+jml
 
 
 
@@ -190,7 +190,7 @@ la DCI
 
 
 le même principe actif
-le même nom commercial
+le même nom de marque
 les mêmes excipients
 le même fabricant
 

@@ -12,7 +12,7 @@ On synthétise l'aspirine en chauffant l'acide
 salicylique avec de l'anhydride éthanoïque :
 
 acide salicylique + anhydride éthanoïque
-                  ->  aspirine + autre produit
+-> aspirine + autre produit
 
 Quel est l'autre produit de cette réaction ?
 
@@ -40,9 +40,9 @@ Quel est le rendement de la synthèse ?
 
 On contrôle le produit par chromatographie sur
 couche mince (ci-contre). Dépôts :
-   A : acide salicylique pur ;
-   B : aspirine pure du commerce ;
-   C : produit synthétisé.
+A : acide salicylique pur ;
+B : aspirine pure du commerce ;
+C : produit synthétisé.
 Après révélation aux UV, on observe les taches.
 
 Que contient le produit synthétisé ?
@@ -112,16 +112,16 @@ C8H8O4
 l'acide éthanoïque
 l'eau
 l'éthanol
-le dihydrogène
+le méthanol
 
 
 
 
 
 
+aucun des deux
 l'anhydride éthanoïque
 l'acide salicylique
-aucun des deux
 jml
 
 
@@ -131,7 +131,7 @@ jml
 
 75 %
 98 %
-37 %
+54 %
 133 %
 
 
@@ -139,9 +139,9 @@ jml
 
 
 
-de l'aspirine pure
-de l'aspirine et de l'acide salicylique
-de l'acide salicylique
+de l'acide salicylique seul
+un mélange des deux
+de l'aspirine seule
 jml
 
 
@@ -159,10 +159,10 @@ jml
 
 
 
-filtration sous vide
-hydrodistillation
-chauffage à reflux
-décantation
+la filtration sous vide
+la distillation sous vide
+le chauffage à reflux
+la décantation
 
 
 
@@ -189,8 +189,8 @@ jml
 
 
 
-la forme basique A-
 la forme acide AH
+la forme basique A-
 les deux à égalité
 jml
 
