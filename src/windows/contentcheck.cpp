@@ -54,9 +54,10 @@ QByteArray firstUtf8Sequence(const QByteArray &b)
 {
     for (qsizetype i = 0; i < b.size(); ++i) {
         const auto lead = quint8(b[i]);
-        const int follow = (lead >= 0xC2 && lead <= 0xDF) ? 1 : (lead >= 0xE0 && lead <= 0xEF) ? 2
-                                                            : (lead >= 0xF0 && lead <= 0xF4) ? 3
-                                                                                              : 0;
+        const int follow = (lead >= 0xC2 && lead <= 0xDF)   ? 1
+                           : (lead >= 0xE0 && lead <= 0xEF) ? 2
+                           : (lead >= 0xF0 && lead <= 0xF4) ? 3
+                                                            : 0;
         if (follow == 0 || i + follow >= b.size())
             continue;
         bool continued = true;
@@ -134,7 +135,7 @@ void checkBoxHeight(QList<Finding> &out, const QString &file, int first, const Q
 }
 
 // The size limit and the NUL that ends the text, common to both kinds of text file.
-QStringList readLines(QList<Finding> &out, const QString &file, const QByteArray &bytes, int linesThatCount)
+QStringList textLines(QList<Finding> &out, const QString &file, const QByteArray &bytes, int linesThatCount)
 {
     if (bytes.size() > maxTextBytes)
         out << wholeFile(file, QStringLiteral("%1 octets, plus que les %2 que le programme accepte : il refuse le "
@@ -163,20 +164,21 @@ void checkPicture(ContentReport &report, const QString &file, const ContentPath 
     try {
         image = loadPicture(path);
     } catch (const LoadFailure &failure) {
-        report.findings << wholeFile(file, QStringLiteral("image illisible : le programme s'arrête sur %1 et la "
-                                                          "question reste incomplète")
+        report.findings << wholeFile(file, QStringLiteral("image illisible : le programme s'arrête sur %1 et "
+                                                          "l'affichage reste incomplet")
                                                .arg(quoted(failure.message())));
         return;
     }
     if (image.isNull())
         report.findings << wholeFile(file, QStringLiteral("fichier vide : le cadre de l'image reste vide"), true);
     else if (image.width() > fit::pictureBoxWidth || image.height() > fit::pictureBoxHeight)
-        report.findings << wholeFile(file, QStringLiteral("image de %1 × %2 pixels, le cadre en montre %3 × %4 : "
-                                                          "elle est coupée")
-                                               .arg(image.width())
-                                               .arg(image.height())
-                                               .arg(fit::pictureBoxWidth)
-                                               .arg(fit::pictureBoxHeight),
+        report.findings << wholeFile(file,
+                                     QStringLiteral("image de %1 × %2 pixels, le cadre en montre %3 × %4 : "
+                                                    "elle est coupée")
+                                         .arg(image.width())
+                                         .arg(image.height())
+                                         .arg(fit::pictureBoxWidth)
+                                         .arg(fit::pictureBoxHeight),
                                      true);
 }
 
@@ -213,19 +215,20 @@ std::optional<ContentPath> readAs(const QString &folder, const QString &name, co
 QString describe(const Finding &finding)
 {
     const QString where = finding.line > 0 ? QStringLiteral("%1:%2").arg(finding.file).arg(finding.line) : finding.file;
-    return QStringLiteral("%1: %2%3").arg(where, finding.warning ? QStringLiteral("attention : ") : QString(),
-                                          finding.message);
+    return QStringLiteral("%1: %2%3")
+        .arg(where, finding.warning ? QStringLiteral("attention : ") : QString(), finding.message);
 }
 
 QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, qint16 testCode, const AnswerKey &key)
 {
     QList<Finding> out;
-    const QStringList lines = readLines(out, file, bytes, questionFileLines);
+    const QStringList lines = textLines(out, file, bytes, questionFileLines);
     const int count = int(lines.size());
     if (count < questionFileLines)
-        out << wholeFile(file, QStringLiteral("%1 lignes, il en faut au moins %2 : les lignes %3 à %2 manquent et "
+        out << wholeFile(file, QStringLiteral("%1 %2, il en faut au moins %3 : les lignes %4 à %3 manquent et "
                                               "s'affichent vides")
                                    .arg(count)
+                                   .arg(count == 1 ? QStringLiteral("ligne") : QStringLiteral("lignes"))
                                    .arg(questionFileLines)
                                    .arg(count + 1));
     for (int q = 0; q < 10; ++q) {
@@ -269,15 +272,15 @@ QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, q
             const int room = fit::choiceRoom(k, coverHidden);
             const int width = fit::choiceWidth(choice);
             if (width > room)
-                out << atLine(file, n,
-                              prefixed(name, QStringLiteral("%1 px, sa place en a %2 : %3 : %4")
-                                                 .arg(width)
-                                                 .arg(room)
-                                                 .arg(k <= 2 && !coverHidden
-                                                          ? QStringLiteral("la fin est cachée par le choix %1")
-                                                                .arg(k + 2)
-                                                          : QStringLiteral("la fin est coupée"))
-                                                 .arg(quoted(choice))));
+                out << atLine(
+                    file, n,
+                    prefixed(name, QStringLiteral("%1 px, sa place en a %2 : %3 : %4")
+                                       .arg(width)
+                                       .arg(room)
+                                       .arg(k <= 2 && !coverHidden
+                                                ? QStringLiteral("la fin est cachée par le choix %1").arg(k + 2)
+                                                : QStringLiteral("la fin est coupée"))
+                                       .arg(quoted(choice))));
         }
         if (first < count && shown < 2)
             out << atLine(file, first, prefixed(where, QStringLiteral("moins de deux choix à l'écran")));
@@ -300,7 +303,7 @@ QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, q
 QList<Finding> checkClosingText(const QString &file, const QByteArray &bytes)
 {
     QList<Finding> out;
-    const QStringList lines = readLines(out, file, bytes, std::numeric_limits<int>::max());
+    const QStringList lines = textLines(out, file, bytes, std::numeric_limits<int>::max());
     for (int n = 0; n < lines.size(); ++n)
         checkBoxLine(out, file, n, lines[n], QString());
     checkBoxHeight(out, file, 0, lines, QString());

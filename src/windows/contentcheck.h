@@ -10,8 +10,8 @@
 
 // One thing that would go wrong, told in French to the teacher who wrote the file.
 struct Finding {
-    QString file;         // under the content root, as found: "data/1100.sci"
-    int line = 0;         // counted from 1 as an editor does; 0 for the whole file
+    QString file; // under the content root, as found: "data/1100.sci"
+    int line = 0; // counted from 1 as an editor does; 0 for the whole file
     QString message;
     bool warning = false; // shown, but spoilt (a picture cut at the box's edges)
 };
@@ -24,8 +24,7 @@ using AnswerKey = std::function<std::optional<int>(qint16)>;
 
 // A question file's bytes measured against the quiz window: size, line count, characters,
 // question lines in the question box, choices in their room, and the key's choice present.
-QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, qint16 testCode,
-                                 const AnswerKey &key);
+QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, qint16 testCode, const AnswerKey &key);
 
 // The closing text's bytes: size, characters, lines in the question box.
 QList<Finding> checkClosingText(const QString &file, const QByteArray &bytes);
