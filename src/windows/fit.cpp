@@ -1,4 +1,4 @@
-// How much text the quiz window shows unbroken: the widths of the question box and the choices.
+// How much the quiz window shows: the question box, the choices and the picture box.
 #include "windows/fit.h"
 
 #include "windows/controls.h"
