@@ -59,7 +59,7 @@ int printStats(const QDir &root, QTextStream &out)
     int rightLongest = 0;
     double chance = 0;
     double naive = 0;
-    // Positions of the right answer among the choices shown, for 4 and 3 choices, over all
+    // Positions of the right answer among the choices shown, by number of choices, over all
     // chapters and over the chapters whose key the bank sets.
     std::map<int, std::array<int, 5>> positions;
     std::map<int, std::array<int, 5>> freePositions;
