@@ -1,19 +1,40 @@
-// How much text the quiz window shows unbroken: the widths of the question box and the choices.
+// How much the quiz window shows: the question box, the choices and the picture box.
 #include "windows/fit.h"
 
+#include "windows/controls.h"
 #include "windows/fonts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 
 namespace fit {
 
 int questionLineWidth(const QString &line)
 {
     return QFontMetrics(police(Face::Arial, 13)).horizontalAdvance(line);
+}
+
+int firstHiddenLine(const QStringList &lines)
+{
+    // The quiz window's own question box, laid out at its size without being shown.
+    Memo box(nullptr);
+    box.resize(questionBoxWidth, questionBoxHeight);
+    box.setFont(police(Face::Arial, 13));
+    box.setLines(lines);
+    QTextDocument *doc = box.document();
+    doc->setTextWidth(box.viewport()->width());
+    const int bottom = box.viewport()->height();
+    int i = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++i) {
+        if (doc->documentLayout()->blockBoundingRect(b).bottom() > bottom)
+            return i;
+    }
+    return -1;
 }
 
 int choiceWidth(const QString &choice)

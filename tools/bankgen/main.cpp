@@ -1,10 +1,11 @@
 // Question bank generator: turns the bank's JSON chapters and closing text into the shipped
 // text files (Windows-1252, CR LF) and the answer key rows of the chapters the program does not fix,
-// checking that every line and choice fits what the quiz window shows.
-// Usage: bankgen <repository root>
+// checking them with the content checker's rules; with --stats, prints the bank's answer cues.
+// Usage: bankgen <repository root> | bankgen --stats <repository root>
 #include "content/answerkey.h"
+#include "content/catalogue.h"
 #include "content/textfile.h"
-#include "windows/fit.h"
+#include "windows/contentcheck.h"
 #include "windows/fonts.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <array>
 #include <map>
 
 namespace {
@@ -27,6 +29,115 @@ bool isFixed(int test)
     return std::find(std::begin(fixedTests), std::end(fixedTests), test) != std::end(fixedTests);
 }
 
+// A question is verbal when letters make more than half of the characters, spaces aside,
+// of its choices taken together; numeric otherwise.
+bool isVerbal(const QStringList &choices)
+{
+    int letters = 0;
+    int others = 0;
+    for (const QString &c : choices) {
+        for (const QChar ch : c) {
+            if (ch.isLetter())
+                ++letters;
+            else if (!ch.isSpace())
+                ++others;
+        }
+    }
+    return letters > others;
+}
+
+QString percent(double part, double whole)
+{
+    return whole > 0 ? QString::number(100.0 * part / whole, 'f', 1) + " %" : QString("-");
+}
+
+// How often the right answer gives itself away, over the shipped question files and the key
+// built into this program: by being the longest choice, by its position.
+int printStats(const QDir &root, QTextStream &out)
+{
+    int verbal = 0;
+    int rightLongest = 0;
+    double chance = 0;
+    double naive = 0;
+    // Positions of the right answer among the choices shown, by number of choices, over all
+    // chapters and over the chapters whose key the bank sets.
+    std::map<int, std::array<int, 5>> positions;
+    std::map<int, std::array<int, 5>> freePositions;
+    int questions = 0;
+    for (const Subject &s : subjects()) {
+        for (int i = 0; i < 10; ++i) {
+            const int test = testCode(s.code, i);
+            QFile f(root.filePath("share/orvane/data/" + QString::number(test) + ".sci"));
+            if (!f.open(QIODevice::ReadOnly)) {
+                out << "cannot read " << f.fileName() << "\n";
+                return 1;
+            }
+            const QStringList lines = splitLines(decodeWindows1252(f.readAll()));
+            for (int q = 0; q < 10; ++q) {
+                const std::optional<int> right = rightChoice(qint16(test + 10 * q));
+                QStringList shown;
+                int rightAt = 0;
+                for (int k = 1; k <= 4; ++k) {
+                    const QString c = lineAt(lines, 100 + 10 * q + k);
+                    if (c == "jml")
+                        continue;
+                    shown << c;
+                    if (right == k)
+                        rightAt = int(shown.size());
+                }
+                if (rightAt == 0 || shown.size() < 2)
+                    continue;
+                ++questions;
+                positions[int(shown.size())][rightAt] += 1;
+                if (!isFixed(test))
+                    freePositions[int(shown.size())][rightAt] += 1;
+                if (!isVerbal(shown))
+                    continue;
+                ++verbal;
+                // The strictly longest choice, if there is one, in characters.
+                int longest = -1;
+                for (int k = 0; k < shown.size(); ++k) {
+                    bool strictly = true;
+                    for (int j = 0; j < shown.size(); ++j)
+                        strictly = strictly && (j == k || shown[k].size() > shown[j].size());
+                    if (strictly)
+                        longest = k + 1;
+                }
+                rightLongest += longest == rightAt;
+                chance += longest > 0 ? 1.0 / shown.size() : 0.0;
+                naive += 1.0 / shown.size();
+            }
+        }
+    }
+    out << "Over share/orvane/data (40 chapters) and the answer key built into bankgen: " << questions
+        << " questions with a right answer among their choices.\n\n";
+    out << "Verbal questions (letters are more than half of the non-space characters of their choices): " << verbal
+        << "\n";
+    out << "  right answer strictly the longest choice (in characters): " << rightLongest << ", "
+        << percent(rightLongest, verbal) << "\n";
+    out << "  by chance: " << percent(chance, verbal)
+        << " (1 / number of choices where one choice is strictly the longest, 0 where the longest tie; averaged)\n";
+    out << "  1 / number of choices, averaged: " << percent(naive, verbal) << "\n\n";
+    out << "Position of the right answer among the choices shown\n";
+    for (const auto &[label, table] : {std::pair{"all 40 chapters", positions},
+                                       std::pair{"the 33 chapters whose key the bank sets", freePositions}}) {
+        out << "  " << label << ":\n";
+        for (int n : {4, 3, 2}) {
+            const auto it = table.find(n);
+            if (it == table.end())
+                continue;
+            int total = 0;
+            for (int p = 1; p <= n; ++p)
+                total += it->second[p];
+            out << "    " << n << " choices (" << total << "):";
+            for (int p = 1; p <= n; ++p)
+                out << "  " << p << ": " << it->second[p] << " (" << percent(it->second[p], total) << ")";
+            out << "\n";
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -35,10 +146,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     useProgramStyle();
     QTextStream out(stdout);
-    if (argc < 2) {
-        out << "usage: bankgen <repository root>\n";
+    if (argc < 2 || (argc < 3 && QByteArray(argv[1]) == "--stats")) {
+        out << "usage: bankgen <repository root> | bankgen --stats <repository root>\n";
         return 2;
     }
+    if (QByteArray(argv[1]) == "--stats")
+        return printStats(QDir(QString::fromLocal8Bit(argv[2])), out);
     const QDir root(QString::fromLocal8Bit(argv[1]));
     const QStringList files = QDir(root.filePath("bank")).entryList({"*.json"}, QDir::Files, QDir::Name);
     int problems = 0;
@@ -75,42 +188,16 @@ int main(int argc, char **argv)
             const QJsonArray text = question.value("text").toArray();
             if (text.isEmpty() || text.size() > 10)
                 problem(where, QString("has %1 text lines, not 1 to 10").arg(text.size()));
-            for (int i = 0; i < text.size() && i < 10; ++i) {
-                const QString line = text[i].toString();
-                const int w = fit::questionLineWidth(line);
-                if (w > fit::questionTextWidth)
-                    problem(where, QString("text line %1 is %2 px wide, room is %3: \"%4\"")
-                                       .arg(i)
-                                       .arg(w)
-                                       .arg(fit::questionTextWidth)
-                                       .arg(line));
-                lines[10 * q + i] = line;
-            }
+            for (int i = 0; i < text.size() && i < 10; ++i)
+                lines[10 * q + i] = text[i].toString();
             const QJsonArray choices = question.value("choices").toArray();
             if (choices.size() != 4)
                 problem(where, QString("has %1 choices, not 4").arg(choices.size()));
-            QStringList c;
-            for (int k = 0; k < 4; ++k)
-                c << (k < choices.size() ? choices[k].toString() : QString("jml"));
-            for (int k = 1; k <= 4; ++k) {
-                const QString &choice = c[k - 1];
-                if (choice == "jml")
-                    continue;
-                const bool coverHidden = k <= 2 && c[k + 1] == "jml";
-                const int w = fit::choiceWidth(choice);
-                if (w > fit::choiceRoom(k, coverHidden))
-                    problem(where, QString("choice %1 is %2 px wide, room is %3: \"%4\"")
-                                       .arg(k)
-                                       .arg(w)
-                                       .arg(fit::choiceRoom(k, coverHidden))
-                                       .arg(choice));
-                lines[100 + 10 * q + k] = choice;
-            }
             for (int k = 1; k <= 4; ++k)
-                lines[100 + 10 * q + k] = c[k - 1];
+                lines[100 + 10 * q + k] = k <= choices.size() ? choices[k - 1].toString() : QString("jml");
             const int answer = question.value("answer").toInt();
-            if (answer < 1 || answer > 4 || c[answer - 1] == "jml")
-                problem(where, QString("answer %1 is not a choice the question has").arg(answer));
+            if (answer < 1 || answer > 4)
+                problem(where, QString("answer %1 is not 1 to 4").arg(answer));
             if (isFixed(test) && rightChoice(qint16(test + 10 * q)) != answer)
                 problem(where, QString("answer %1, but the program's key says %2")
                                    .arg(answer)
@@ -121,8 +208,16 @@ int main(int argc, char **argv)
         const QByteArray bytes = encodeWindows1252(lines.join("\r\n") + "\r\n", &encodable);
         if (!encodable)
             problem(name, "has characters that Windows-1252 cannot write");
-        if (bytes.size() > maxTextBytes)
-            problem(name, QString("makes %1 bytes, more than %2").arg(bytes.size()).arg(maxTextBytes));
+        // The file as the program will show it, with the bank's own answers as its key.
+        const AnswerKey key = [&](qint16 code) -> std::optional<int> {
+            const int q = (code - test) / 10;
+            if (q < answers.size() && answers[q] >= 1 && answers[q] <= 4)
+                return answers[q];
+            return std::nullopt;
+        };
+        for (const Finding &f :
+             checkQuestionFile("share/orvane/data/" + QString::number(test) + ".sci", bytes, qint16(test), key))
+            problem(name, describe(f));
         QFile sci(root.filePath("share/orvane/data/" + QString::number(test) + ".sci"));
         if (!sci.open(QIODevice::WriteOnly) || sci.write(bytes) != bytes.size())
             problem(name, "cannot write " + sci.fileName());
@@ -136,17 +231,12 @@ int main(int argc, char **argv)
         problem("ftst.txt", "cannot read " + closing.fileName());
     } else {
         const QStringList lines = QString::fromUtf8(closing.readAll()).split(u'\n');
-        for (const QString &line : lines) {
-            if (fit::questionLineWidth(line) > fit::questionTextWidth)
-                problem("ftst.txt", QString("line is %1 px wide, room is %2: \"%3\"")
-                                        .arg(fit::questionLineWidth(line))
-                                        .arg(fit::questionTextWidth)
-                                        .arg(line));
-        }
         bool encodable = true;
         const QByteArray bytes = encodeWindows1252(lines.join("\r\n"), &encodable);
         if (!encodable)
             problem("ftst.txt", "has characters that Windows-1252 cannot write");
+        for (const Finding &f : checkClosingText("share/orvane/data/ftst.sci", bytes))
+            problem("ftst.txt", describe(f));
         QFile sci(root.filePath("share/orvane/data/ftst.sci"));
         if (!sci.open(QIODevice::WriteOnly) || sci.write(bytes) != bytes.size())
             problem("ftst.txt", "cannot write " + sci.fileName());

@@ -1,0 +1,405 @@
+// The content checker: what would go wrong on screen with the content files, by file and line.
+#include "windows/contentcheck.h"
+
+#include "content/answerkey.h"
+#include "content/catalogue.h"
+#include "content/contentfiles.h"
+#include "content/loadfailure.h"
+#include "content/textfile.h"
+#include "windows/fit.h"
+#include "windows/picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// A complete question file reaches the last choice of question 9.
+constexpr int questionFileLines = 195;
+
+// Findings are made with the program's line numbers, counted from 0.
+Finding atLine(const QString &file, int programLine, const QString &message, bool warning = false)
+{
+    return {file, programLine + 1, message, warning};
+}
+
+Finding wholeFile(const QString &file, const QString &message, bool warning = false)
+{
+    return {file, 0, message, warning};
+}
+
+QString quoted(const QString &text)
+{
+    return QStringLiteral("« %1 »").arg(text);
+}
+
+// A question as the window numbers it (1 to 10), with its code: "question 2 (1110)".
+QString questionName(qint16 testCode, int q)
+{
+    return QStringLiteral("question %1 (%2)").arg(q + 1).arg(testCode + 10 * q);
+}
+
+QString prefixed(const QString &where, const QString &message)
+{
+    return where.isEmpty() ? message : where + QStringLiteral(" : ") + message;
+}
+
+// The first UTF-8 multi-byte sequence in a line's bytes: what a file saved in UTF-8 holds
+// for each accented letter. Empty when there is none.
+QByteArray firstUtf8Sequence(const QByteArray &b)
+{
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const auto lead = quint8(b[i]);
+        const int follow = (lead >= 0xC2 && lead <= 0xDF)   ? 1
+                           : (lead >= 0xE0 && lead <= 0xEF) ? 2
+                           : (lead >= 0xF0 && lead <= 0xF4) ? 3
+                                                            : 0;
+        if (follow == 0 || i + follow >= b.size())
+            continue;
+        bool continued = true;
+        for (int k = 1; k <= follow; ++k)
+            continued = continued && (quint8(b[i + k]) & 0xC0) == 0x80;
+        if (continued)
+            return b.mid(i, follow + 1);
+    }
+    return {};
+}
+
+// What the characters of a line would do on screen, if anything: a control character, a byte
+// the code page has no character for, or text saved in UTF-8.
+std::optional<QString> characterFault(const QString &line)
+{
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F)
+            return QStringLiteral("caractère de contrôle 0x%1 : il ne s'affiche pas comme du texte")
+                .arg(u, 2, 16, QLatin1Char('0'));
+        // Decoding maps the five bytes Windows-1252 leaves undefined, and only those, here.
+        if (u >= 0x80 && u < 0xA0)
+            return QStringLiteral("octet 0x%1, qui n'est aucun caractère de la page de code Windows-1252")
+                .arg(u, 2, 16, QLatin1Char('0'));
+    }
+    const QByteArray utf8 = firstUtf8Sequence(encodeWindows1252(line));
+    if (utf8.isEmpty())
+        return std::nullopt;
+    if (QString::fromUtf8(utf8) == QChar(0xFEFF))
+        return QStringLiteral("marque d'en-tête UTF-8, affichée %1 : enregistrer le fichier en Windows-1252 (ANSI)")
+            .arg(quoted(decodeWindows1252(utf8)));
+    return QStringLiteral("texte enregistré en UTF-8 : %1 s'affiche %2 ; enregistrer le fichier en Windows-1252 (ANSI)")
+        .arg(quoted(QString::fromUtf8(utf8)), quoted(decodeWindows1252(utf8)));
+}
+
+void checkCharacters(QList<Finding> &out, const QString &file, int n, const QString &line, const QString &where)
+{
+    if (const auto fault = characterFault(line))
+        out << atLine(file, n, prefixed(where, *fault));
+}
+
+// A line of the question box: its characters, its width, and whether centring shows it where meant.
+void checkBoxLine(QList<Finding> &out, const QString &file, int n, const QString &line, const QString &where)
+{
+    checkCharacters(out, file, n, line, where);
+    const int width = fit::questionLineWidth(line);
+    if (width > fit::questionTextWidth)
+        out << atLine(file, n,
+                      prefixed(where, QStringLiteral("ligne de %1 px, le cadre de la question en a %2 : elle passe "
+                                                     "sur deux lignes à l'écran : %3")
+                                          .arg(width)
+                                          .arg(fit::questionTextWidth)
+                                          .arg(quoted(line))));
+    if (line.startsWith(u' ') && !line.trimmed().isEmpty())
+        out << atLine(file, n,
+                      prefixed(where, QStringLiteral("la ligne commence par des espaces : centrée, elle s'affiche "
+                                                     "décalée vers la droite")),
+                      true);
+}
+
+// Lines the box leaves out from the first hidden one on; harmless when they are all blank.
+void checkBoxHeight(QList<Finding> &out, const QString &file, int first, const QStringList &lines, const QString &where)
+{
+    const int hidden = fit::firstHiddenLine(lines);
+    if (hidden < 0)
+        return;
+    for (int i = hidden; i < lines.size(); ++i) {
+        if (!lines[i].trimmed().isEmpty()) {
+            out << atLine(file, first + i,
+                          prefixed(where, QStringLiteral("le texte dépasse le bas du cadre : cette ligne et les "
+                                                         "suivantes ne se voient pas")));
+            return;
+        }
+    }
+}
+
+// The size limit and the NUL that ends the text, common to both kinds of text file.
+QStringList textLines(QList<Finding> &out, const QString &file, const QByteArray &bytes, int linesThatCount)
+{
+    if (bytes.size() > maxTextBytes)
+        out << wholeFile(file, QStringLiteral("%1 octets, plus que les %2 que le programme accepte : il refuse le "
+                                              "fichier (« Le texte est supérieur à 32 K »)")
+                                   .arg(bytes.size())
+                                   .arg(maxTextBytes));
+    const QString text = decodeWindows1252(bytes);
+    const QStringList lines = splitLines(text);
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0) {
+        const QString before = text.left(nul);
+        const bool atLineStart = before.isEmpty() || before.endsWith(u'\r') || before.endsWith(u'\n');
+        const int n = int(lines.size()) - (atLineStart ? 0 : 1);
+        const QString after = text.mid(nul).remove(QChar(0)).trimmed();
+        if (!after.isEmpty() && n < linesThatCount)
+            out << atLine(file, n, QStringLiteral("caractère NUL : le programme ne lit rien au-delà"));
+    }
+    return lines;
+}
+
+// The picture of a content file, read as the picture box reads it.
+void checkPicture(ContentReport &report, const QString &file, const ContentPath &path)
+{
+    ++report.pictures;
+    QImage image;
+    try {
+        image = loadPicture(path);
+    } catch (const LoadFailure &failure) {
+        report.findings << wholeFile(file, QStringLiteral("image illisible : le programme s'arrête sur %1 et "
+                                                          "l'affichage reste incomplet")
+                                               .arg(quoted(failure.message())));
+        return;
+    }
+    if (image.isNull())
+        report.findings << wholeFile(file, QStringLiteral("fichier vide : le cadre de l'image reste vide"), true);
+    else if (image.width() > fit::pictureBoxWidth || image.height() > fit::pictureBoxHeight)
+        report.findings << wholeFile(file,
+                                     QStringLiteral("image de %1 × %2 pixels, le cadre en montre %3 × %4 : "
+                                                    "elle est coupée")
+                                         .arg(image.width())
+                                         .arg(image.height())
+                                         .arg(fit::pictureBoxWidth)
+                                         .arg(fit::pictureBoxHeight),
+                                     true);
+}
+
+// The content path a file of the data or images folder would be read as, when it has the
+// name of one.
+std::optional<ContentPath> readAs(const QString &folder, const QString &name, const QSet<int> &tests)
+{
+    const QString base = name.section(u'.', 0, -2);
+    const QString extension = name.section(u'.', -1);
+    bool numeric = false;
+    const int code = base.toInt(&numeric);
+    const bool canonical = numeric && QString::number(code) == base;
+    if (folder == QLatin1String("data") && extension.compare(QLatin1String("sci"), Qt::CaseInsensitive) == 0) {
+        if (base.compare(QLatin1String("ftst"), Qt::CaseInsensitive) == 0)
+            return closingTextPath();
+        if (canonical && tests.contains(code))
+            return questionFilePath(qint16(code));
+    }
+    if (folder == QLatin1String("images") && extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0) {
+        if (base.compare(QLatin1String("result"), Qt::CaseInsensitive) == 0)
+            return closingPicturePath();
+        for (const QString &d : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+            if (base.compare(QLatin1String("defaut") + d, Qt::CaseInsensitive) == 0)
+                return defaultPicturePath(d);
+        }
+        if (canonical && code % 10 == 0 && tests.contains(code - code % 100))
+            return questionPicturePath(qint16(code));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString describe(const Finding &finding)
+{
+    const QString where = finding.line > 0 ? QStringLiteral("%1:%2").arg(finding.file).arg(finding.line) : finding.file;
+    return QStringLiteral("%1: %2%3")
+        .arg(where, finding.warning ? QStringLiteral("attention : ") : QString(), finding.message);
+}
+
+QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, qint16 testCode, const AnswerKey &key)
+{
+    QList<Finding> out;
+    const QStringList lines = textLines(out, file, bytes, questionFileLines);
+    const int count = int(lines.size());
+    if (count < questionFileLines)
+        out << wholeFile(file, QStringLiteral("%1 %2, il en faut au moins %3 : les lignes %4 à %3 manquent et "
+                                              "s'affichent vides")
+                                   .arg(count)
+                                   .arg(count == 1 ? QStringLiteral("ligne") : QStringLiteral("lignes"))
+                                   .arg(questionFileLines)
+                                   .arg(count + 1));
+    for (int q = 0; q < 10; ++q) {
+        const QString where = questionName(testCode, q);
+        QStringList question;
+        bool hasText = false;
+        for (int n = 10 * q; n < 10 * q + 10; ++n) {
+            const QString line = lineAt(lines, n);
+            question << line;
+            hasText = hasText || !line.trimmed().isEmpty();
+            if (n < count)
+                checkBoxLine(out, file, n, line, where);
+        }
+        if (!hasText && 10 * q < count)
+            out << atLine(file, 10 * q, prefixed(where, QStringLiteral("pas de texte")));
+        checkBoxHeight(out, file, 10 * q, question, where);
+
+        const int first = 100 + 10 * q + 1;
+        QStringList choices;
+        for (int k = 1; k <= 4; ++k)
+            choices << lineAt(lines, first + k - 1);
+        int shown = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const int n = first + k - 1;
+            const QString &choice = choices[k - 1];
+            if (n >= count || choice == QLatin1String("jml"))
+                continue;
+            ++shown;
+            const QString name = QStringLiteral("%1, choix %2").arg(where).arg(k);
+            checkCharacters(out, file, n, choice, name);
+            if (choice.trimmed().isEmpty()) {
+                out << atLine(file, n, prefixed(name, QStringLiteral("vide : un bouton sans texte")));
+                continue;
+            }
+            if (QString(choice).remove(QLatin1String("&&")).contains(u'&'))
+                out << atLine(file, n,
+                              prefixed(name, QStringLiteral("« & » ne s'affiche pas, il souligne la lettre qui le "
+                                                            "suit : écrire « && »")));
+            // Choice 3 lies over the right of choice 1, choice 4 over choice 2.
+            const bool coverHidden = k <= 2 && choices[k + 1] == QLatin1String("jml");
+            const int room = fit::choiceRoom(k, coverHidden);
+            const int width = fit::choiceWidth(choice);
+            if (width > room)
+                out << atLine(
+                    file, n,
+                    prefixed(name, QStringLiteral("%1 px, sa place en a %2 : %3 : %4")
+                                       .arg(width)
+                                       .arg(room)
+                                       .arg(k <= 2 && !coverHidden
+                                                ? QStringLiteral("la fin est cachée par le choix %1").arg(k + 2)
+                                                : QStringLiteral("la fin est coupée"))
+                                       .arg(quoted(choice))));
+        }
+        if (first < count && shown < 2)
+            out << atLine(file, first, prefixed(where, QStringLiteral("moins de deux choix à l'écran")));
+
+        const std::optional<int> right = key(qint16(testCode + 10 * q));
+        if (!right || *right < 1 || *right > 4)
+            out << atLine(file, 10 * q,
+                          prefixed(where, QStringLiteral("le corrigé n'a pas de bonne réponse pour cette question : "
+                                                         "elle ne rapporte jamais de point")));
+        else if (choices[*right - 1] == QLatin1String("jml"))
+            out << atLine(file, first + *right - 1,
+                          prefixed(where, QStringLiteral("le corrigé donne le choix %1, marqué absent (« jml ») : "
+                                                         "personne ne peut réussir cette question")
+                                              .arg(*right)));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Finding &a, const Finding &b) { return a.line < b.line; });
+    return out;
+}
+
+QList<Finding> checkClosingText(const QString &file, const QByteArray &bytes)
+{
+    QList<Finding> out;
+    const QStringList lines = textLines(out, file, bytes, std::numeric_limits<int>::max());
+    for (int n = 0; n < lines.size(); ++n)
+        checkBoxLine(out, file, n, lines[n], QString());
+    checkBoxHeight(out, file, 0, lines, QString());
+    return out;
+}
+
+ContentReport checkContent()
+{
+    ContentReport report;
+    const QString root = contentRoot();
+    if (root.isEmpty()) {
+        report.findings << wholeFile(QStringLiteral("orvane"), QStringLiteral("pas de dossier de contenu"));
+        return report;
+    }
+    // A file as found under the root, or as the program names it when it is not there.
+    const auto fileName = [&](const ContentPath &path) {
+        const QString real = resolve(path);
+        return real.isEmpty() ? path.folder + u'/' + path.file : QDir(root).relativeFilePath(real);
+    };
+    const auto checkText = [&](const ContentPath &path, const auto &check) {
+        QFile f;
+        try {
+            openForReading(path, f);
+        } catch (const LoadFailure &failure) {
+            report.findings << wholeFile(fileName(path), failure.message());
+            return;
+        }
+        report.findings << check(fileName(path), f.readAll());
+    };
+
+    QSet<int> tests;
+    QStringList withoutPicture;
+    for (const Subject &subject : subjects()) {
+        for (int i = 0; i < 10; ++i) {
+            const qint16 test = testCode(subject.code, i);
+            tests.insert(test);
+            if (!exists(questionFilePath(test)))
+                continue;
+            report.chapters << test;
+            checkText(questionFilePath(test), [&](const QString &file, const QByteArray &bytes) {
+                return checkQuestionFile(file, bytes, test, rightChoice);
+            });
+            for (int q = 0; q < 10; ++q) {
+                const ContentPath own = questionPicturePath(qint16(test + 10 * q));
+                if (exists(own))
+                    checkPicture(report, fileName(own), own);
+                else
+                    withoutPicture << QString::number(test + 10 * q);
+            }
+        }
+    }
+    if (report.chapters.isEmpty())
+        report.findings << wholeFile(QStringLiteral("data"), QStringLiteral("aucun fichier de chapitre (1000.sci à "
+                                                                            "4900.sci) : rien à montrer"));
+
+    // The files at the end of every test, loaded without a test beforehand.
+    const auto missing = [&](const ContentPath &path, const QString &use) {
+        report.findings << wholeFile(fileName(path), QStringLiteral("absent : %1, le programme s'arrête sur « Ne peut "
+                                                                    "ouvrir le fichier %2 »")
+                                                         .arg(use, path.shown));
+    };
+    if (exists(closingTextPath()))
+        checkText(closingTextPath(), checkClosingText);
+    else
+        missing(closingTextPath(), QStringLiteral("à la fin de chaque test"));
+    if (exists(closingPicturePath()))
+        checkPicture(report, fileName(closingPicturePath()), closingPicturePath());
+    else
+        missing(closingPicturePath(), QStringLiteral("à la fin de chaque test"));
+    // A question without a picture of its own shows one of the four defaults, drawn at random.
+    for (const QString &d : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+        const ContentPath path = defaultPicturePath(d);
+        if (exists(path))
+            checkPicture(report, fileName(path), path);
+        else if (!withoutPicture.isEmpty())
+            missing(path, QStringLiteral("pour les questions sans image propre (%1%2)")
+                              .arg(withoutPicture.mid(0, 5).join(QStringLiteral(", ")),
+                                   withoutPicture.size() > 5 ? QStringLiteral("…") : QString()));
+    }
+
+    // Files in the content folders under a name the program never asks for.
+    const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &folder : folders) {
+        for (const QString &kind : {QStringLiteral("data"), QStringLiteral("images")}) {
+            if (folder.compare(kind, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString dir = root + u'/' + folder;
+            for (const QString &name : QDir(dir).entryList(QDir::Files)) {
+                const std::optional<ContentPath> as = readAs(kind, name, tests);
+                if (!as || resolve(*as) != dir + u'/' + name)
+                    report.findings << wholeFile(folder + u'/' + name,
+                                                 QStringLiteral("le programme ne lit jamais ce fichier : ce n'est le "
+                                                                "nom d'aucun de ses fichiers"),
+                                                 true);
+            }
+        }
+    }
+    return report;
+}

@@ -1,0 +1,41 @@
+// The content checker: what would go wrong on screen with the content files, by file and line.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// One thing that would go wrong, told in French to the teacher who wrote the file.
+struct Finding {
+    QString file; // under the content root, as found: "data/1100.sci"
+    int line = 0; // counted from 1 as an editor does; 0 for the whole file
+    QString message;
+    bool warning = false; // shown, but spoilt (a picture cut at the box's edges)
+};
+
+// "data/1100.sci:12: message", or "data/1100.sci: message" for the whole file.
+QString describe(const Finding &finding);
+
+// The right choice of a question code, or nothing when there is none.
+using AnswerKey = std::function<std::optional<int>(qint16)>;
+
+// A question file's bytes measured against the quiz window: size, line count, characters,
+// question lines in the question box, choices in their room, and the key's choice present.
+QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, qint16 testCode, const AnswerKey &key);
+
+// The closing text's bytes: size, characters, lines in the question box.
+QList<Finding> checkClosingText(const QString &file, const QByteArray &bytes);
+
+// What a check of the content root went through, and what it found.
+struct ContentReport {
+    QList<int> chapters; // the test codes whose question file is there
+    int pictures = 0;    // the picture files read
+    QList<Finding> findings;
+};
+
+// Everything the program would read under the content root it finds: the chapters present
+// with the built-in answer key, their pictures or the defaults, the closing text and picture.
+ContentReport checkContent();

@@ -1,0 +1,288 @@
+// Tests of the content checker: a clean folder passes, each broken file gives its finding at its
+// file and line, and orvane-check reports them with its exit status.
+#include "content/textfile.h"
+#include "contentfixture.h"
+#include "windows/contentcheck.h"
+#include "windows/fit.h"
+#include "windows/fonts.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+QByteArray bitmap(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return buffer.data();
+}
+
+// Test 1000, whose key the program fixes, with every question's text and four choices.
+QStringList cleanChapter()
+{
+    QStringList lines(200);
+    for (int q = 0; q < 10; ++q) {
+        for (int i = 0; i < 3; ++i)
+            lines[10 * q + i] = QStringLiteral("Question %1, ligne %2").arg(q).arg(i);
+        for (int k = 1; k <= 4; ++k)
+            lines[100 + 10 * q + k] = QStringLiteral("Réponse %1").arg(k);
+    }
+    return lines;
+}
+
+QByteArray bytesOf(const QStringList &lines)
+{
+    return encodeWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+// The clean chapter with some of its lines (counted from 0) replaced.
+QByteArray chapterWith(const QList<std::pair<int, QString>> &changes)
+{
+    QStringList lines = cleanChapter();
+    for (const auto &[n, text] : changes)
+        lines[n] = text;
+    return bytesOf(lines);
+}
+
+// The clean chapter with the first line's text replaced by raw bytes.
+QByteArray chapterWithBytes(const QByteArray &firstLine)
+{
+    return QByteArray(bytesOf(cleanChapter())).replace("Question 0, ligne 0", firstLine);
+}
+
+// The longest start of a long sentence that still fits the question box.
+QString widestFittingLine()
+{
+    const QString sentence = QStringLiteral("La lumière se propage en ligne droite dans un milieu homogène et "
+                                            "transparent, à une vitesse qui dépend de ce milieu.");
+    QString line;
+    for (const QChar c : sentence) {
+        if (fit::questionLineWidth(line + c) > fit::questionTextWidth)
+            break;
+        line += c;
+    }
+    return line;
+}
+
+const QString wideLine = QStringLiteral("Une ligne beaucoup trop longue pour le cadre de la question, qui déborde");
+const QString wideChoice = QStringLiteral("Une réponse longue qui tient sur toute la largeur");
+
+void writeClean(const ContentFixture &content)
+{
+    content.write(QStringLiteral("data/1000.sci"), bytesOf(cleanChapter()));
+    content.write(QStringLiteral("data/ftst.sci"), "Le test est fini.\r\n\r\nBon courage !\r\n");
+    for (const char *name : {"defaut0", "defaut1", "defaut2", "defaut3", "result", "1000"})
+        content.write(QStringLiteral("images/%1.bmp").arg(QLatin1String(name)), bitmap(100, 80));
+}
+
+QStringList described(const QList<Finding> &findings)
+{
+    QStringList out;
+    for (const Finding &f : findings)
+        out << describe(f);
+    return out;
+}
+
+} // namespace
+
+class TestContentCheck : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void initTestCase() { useProgramStyle(); }
+
+    void cleanFolderPasses()
+    {
+        ContentFixture content;
+        writeClean(content);
+        const ContentReport report = checkContent();
+        QCOMPARE(described(report.findings), QStringList());
+        QCOMPARE(report.chapters, QList<int>{1000});
+        QCOMPARE(report.pictures, 6);
+    }
+
+    // One file of the clean folder written over (or removed, for a null content), and the
+    // finding it must give; with the number of findings in all,
+    // none when the folder must still pass.
+    void brokenFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<int>("count");
+
+        const QString chapter = QStringLiteral("data/1000.sci");
+        QTest::newRow("line too wide") << chapter << chapterWith({{3, wideLine}}) << chapter << 4 << "en a 363" << false
+                                       << 1;
+        QTest::newRow("widest line that fits")
+            << chapter << chapterWith({{3, widestFittingLine()}}) << QString() << 0 << QString() << false << 0;
+        QStringList twelve;
+        for (int i = 0; i < 12; ++i)
+            twelve << widestFittingLine();
+        QTest::newRow("twelve full lines fill the closing box")
+            << "data/ftst.sci" << bytesOf(twelve) << QString() << 0 << QString() << false << 0;
+        QTest::newRow("thirteenth line below the box")
+            << "data/ftst.sci" << bytesOf(twelve + QStringList{QStringLiteral("fin")}) << "data/ftst.sci" << 13
+            << "dépasse le bas du cadre" << false << 1;
+        QTest::newRow("question pushed below the box by wrapped lines")
+            << chapter << chapterWith({{0, wideLine}, {1, wideLine}, {2, wideLine}, {3, wideLine}, {8, "fin"}})
+            << chapter << 9 << "dépasse le bas du cadre" << false << 5;
+        QTest::newRow("wrapped lines push only blank lines out")
+            << chapter << chapterWith({{0, wideLine}, {1, wideLine}, {2, wideLine}, {3, wideLine}}) << chapter << 1
+            << "en a 363" << false << 4;
+        QTest::newRow("choice 1 under choice 3")
+            << chapter << chapterWith({{101, wideChoice}}) << chapter << 102 << "cachée par le choix 3" << false << 1;
+        QTest::newRow("choice 1 alone above a hidden choice 3")
+            << chapter << chapterWith({{101, wideChoice}, {103, "jml"}}) << QString() << 0 << QString() << false << 0;
+        QTest::newRow("choice 4 too wide")
+            << chapter << chapterWith({{114, wideChoice}}) << chapter << 115 << "la fin est coupée" << false << 1;
+        QTest::newRow("empty choice") << chapter << chapterWith({{102, ""}}) << chapter << 103 << "vide" << false << 1;
+        QTest::newRow("ampersand in a choice")
+            << chapter << chapterWith({{102, "Réponse A & B"}}) << chapter << 103 << "&&" << false << 1;
+        QTest::newRow("question without text")
+            << chapter << chapterWith({{20, ""}, {21, ""}, {22, " "}}) << chapter << 21 << "pas de texte" << false << 1;
+        QTest::newRow("key on a jml choice") << chapter << chapterWith({{111, "jml"}, {112, "jml"}}) << chapter << 113
+                                             << "le corrigé donne le choix 2" << false << 1;
+        QTest::newRow("leading spaces") << chapter << chapterWith({{1, "   décalée"}}) << chapter << 2
+                                        << "commence par des espaces" << true << 1;
+        QTest::newRow("file too long") << chapter << bytesOf(cleanChapter() + QStringList(400, QString(80, u'x')))
+                                       << chapter << 0 << "32758" << false << 1;
+        QTest::newRow("too few lines") << chapter << bytesOf(cleanChapter().mid(0, 150)) << chapter << 0 << "150 lignes"
+                                       << false << 1;
+        QTest::newRow("tab") << chapter << chapterWithBytes("a\tb") << chapter << 1 << "0x09" << false << 1;
+        QTest::newRow("byte outside the code page") << chapter
+                                                    << chapterWithBytes("a\x81"
+                                                                        "b")
+                                                    << chapter << 1 << "0x81" << false << 1;
+        QTest::newRow("saved in UTF-8") << chapter
+                                        << chapterWithBytes("lign\xC3\xA9"
+                                                            "e")
+                                        << chapter << 1 << "« é » s'affiche « Ã© »" << false << 1;
+        QTest::newRow("NUL cuts the file")
+            << chapter << chapterWithBytes(QByteArray("a\0b", 3)) << chapter << 1 << "NUL" << false << 2;
+        QTest::newRow("closing text too wide")
+            << "data/ftst.sci" << bytesOf({wideLine}) << "data/ftst.sci" << 1 << "en a 363" << false << 1;
+        QTest::newRow("no closing text") << "data/ftst.sci" << QByteArray() << "data/ftst.sci" << 0 << "absent" << false
+                                         << 1;
+        QTest::newRow("no closing picture")
+            << "images/result.bmp" << QByteArray() << "images/result.bmp" << 0 << "absent" << false << 1;
+        QTest::newRow("a default missing") << "images/defaut2.bmp" << QByteArray() << "images/defaut2.bmp" << 0
+                                           << "Ne peut ouvrir le fichier C:\\orvane\\images\\defaut2.bmp" << false << 1;
+        QTest::newRow("not a bitmap") << "images/1000.bmp" << QByteArray("BMnot a bitmap at all") << "images/1000.bmp"
+                                      << 0 << "Image bitmap incorrecte" << false << 1;
+        QTest::newRow("truncated bitmap") << "images/1000.bmp" << bitmap(100, 80).left(1000) << "images/1000.bmp" << 0
+                                          << "Image bitmap incorrecte" << false << 1;
+        QTest::newRow("broken default") << "images/defaut0.bmp" << QByteArray("GIF89a") << "images/defaut0.bmp" << 0
+                                        << "Image bitmap incorrecte" << false << 1;
+        QTest::newRow("picture larger than the box")
+            << "images/1000.bmp" << bitmap(218, 100) << "images/1000.bmp" << 0 << "coupée" << true << 1;
+        QTest::newRow("empty picture file")
+            << "images/1000.bmp" << QByteArray("") << "images/1000.bmp" << 0 << "vide" << true << 1;
+        QTest::newRow("picture name in capitals is read")
+            << "images/1010.BMP" << bitmap(50, 50) << QString() << 0 << QString() << false << 0;
+        QTest::newRow("picture the program never asks for")
+            << "images/1010.jpg" << bitmap(50, 50) << "images/1010.jpg" << 0 << "ne lit jamais" << true << 1;
+        QTest::newRow("chapter outside the catalogue")
+            << "data/5000.sci" << bytesOf(cleanChapter()) << "data/5000.sci" << 0 << "ne lit jamais" << true << 1;
+    }
+    void brokenFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, file);
+        QFETCH(int, line);
+        QFETCH(QString, says);
+        QFETCH(bool, warning);
+        QFETCH(int, count);
+        ContentFixture content;
+        writeClean(content);
+        if (bytes.isNull())
+            QVERIFY(QFile::remove(content.root() + u'/' + path));
+        else
+            content.write(path, bytes);
+
+        const QList<Finding> findings = checkContent().findings;
+        const QStringList all = described(findings);
+        QVERIFY2(findings.size() == count, qPrintable(all.join(u'\n')));
+        if (count == 0)
+            return;
+        bool found = false;
+        for (const Finding &f : findings) {
+            QVERIFY2(f.file == file, qPrintable(all.join(u'\n')));
+            found = found || (f.line == line && f.message.contains(says) && f.warning == warning);
+        }
+        QVERIFY2(found, qPrintable(all.join(u'\n')));
+    }
+
+    // Only the chapters present are read; an empty folder is a finding of its own.
+    void noChapter()
+    {
+        ContentFixture content;
+        writeClean(content);
+        QVERIFY(QFile::remove(content.root() + QStringLiteral("/data/1000.sci")));
+        const QList<Finding> findings = checkContent().findings;
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings[0].file, QStringLiteral("data"));
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("broken");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("clean folder") << QStringList{QStringLiteral("ROOT")} << false << 0
+                                      << "orvane-check : 1 chapitre (1000) et 6 images lus : aucun problème.";
+        QTest::newRow("broken folder") << QStringList{QStringLiteral("ROOT")} << true << 1
+                                       << "ROOT/data/1000.sci:4: question 1 (1000) : ligne de";
+        QTest::newRow("no folder") << QStringList() << false << 2 << QString();
+        QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << false << 2
+                                     << QString();
+        QTest::newRow("not a folder") << QStringList{QStringLiteral("ROOT/data/1000.sci")} << false << 2 << QString();
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, broken);
+        QFETCH(int, status);
+        QFETCH(QString, firstLine);
+        ContentFixture content;
+        writeClean(content);
+        if (broken)
+            content.write(QStringLiteral("data/1000.sci"), chapterWith({{3, wideLine}}));
+        arguments.replaceInStrings(QStringLiteral("ROOT"), content.root());
+
+        QProcess check;
+        // Without a platform named, the checker chooses the offscreen one itself.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        check.setProcessEnvironment(env);
+        check.start(QStringLiteral(ORVANE_CHECK), arguments);
+        QVERIFY(check.waitForFinished(60000));
+        QCOMPARE(check.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(check.exitCode(), status);
+        const QString out = QString::fromUtf8(check.readAllStandardOutput());
+        if (status == 2) {
+            QVERIFY(out.isEmpty());
+            QVERIFY(QString::fromUtf8(check.readAllStandardError()).contains(QLatin1String("usage")));
+            return;
+        }
+        QVERIFY2(out.startsWith(QString(firstLine).replace(QStringLiteral("ROOT"), content.root())), qPrintable(out));
+        QVERIFY(out.endsWith(u'\n'));
+    }
+};
+
+QTEST_MAIN(TestContentCheck)
+#include "tst_contentcheck.moc"
