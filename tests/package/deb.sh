@@ -38,11 +38,14 @@ grep -v 'root privileges' "$scratch/lintian.txt" || true
 id=fr.orvane.Orvane
 expected() {
   echo bin/orvane
+  echo bin/orvane-check
   echo share/applications/$id.desktop
   echo share/metainfo/$id.metainfo.xml
   for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
   echo share/man/man1/orvane.1.gz
   echo share/man/fr/man1/orvane.1.gz
+  echo share/man/man1/orvane-check.1.gz
+  echo share/man/fr/man1/orvane-check.1.gz
   echo share/doc/orvane/copyright
   echo share/doc/orvane/changelog.gz
   (cd "$root" && find share/orvane -type f)
