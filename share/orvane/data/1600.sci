@@ -78,12 +78,12 @@ pendant cette croissance ?
 
 
 
-Un condensateur de capacité C = 1,0 µF, chargé
-sous E = 6,0 V, est relié à t = 0 à une bobine
-idéale d'inductance L = 1,0 H.
+Un condensateur de capacité C = 4,7 µF est chargé sous
+la tension E = 5,0 V, puis relié à t = 0 à une bobine
+d'inductance L = 0,50 H et de résistance négligeable.
 
-L'énergie totale se conserve. Quelle est l'intensité
-maximale Im du courant dans le circuit ?
+Quelle est l'intensité maximale Im du courant qui
+parcourt ensuite le circuit ?
 
 
 
@@ -139,9 +139,9 @@ jml
 
 
 
-impose sa fréquence
-fournit l'énergie perdue par effet Joule
-double la fréquence
+impose sa fréquence au circuit
+compense l'effet Joule
+supprime l'effet Joule
 jml
 
 
@@ -179,10 +179,10 @@ jml
 
 
 
-36 µA
-6,0 mA
-6,0 A
-jml
+47 µA
+11 mA
+15 mA
+1,6.10^3 A
 
 
 
