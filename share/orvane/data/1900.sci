@@ -13,7 +13,7 @@ désexcitation d'un atome du niveau E2 vers le
 niveau E1 : un second photon est émis (émission
 stimulée).
 
-Par rapport au photon incident, ce photon émis a :
+Le photon émis est :
 
 
 
@@ -109,9 +109,9 @@ jml
 
 
 
-une fréquence double
-même fréquence, même direction, même phase
-une phase aléatoire
+identique au photon incident
+de même fréquence, mais de direction quelconque
+de fréquence double
 jml
 
 
@@ -140,7 +140,7 @@ le pompage
 
 
 multiplier ses passages
-fournir l'énergie
+fournir l'énergie nécessaire à l'amplification
 disperser la lumière
 jml
 
