@@ -130,7 +130,7 @@ Quelle est sa valeur ?
 
 
 polaire et circulaire
-circulaire équatoriale
+circulaire et équatoriale
 elliptique équatoriale
 jml
 
@@ -169,19 +169,19 @@ jml
 
 
 
+reste constante
+diminue jusqu'au sommet
+est nulle au sommet
+augmente
+
+
+
+
+
+
 le marteau arrive d'abord
 ils arrivent ensemble
 la plume arrive d'abord
-jml
-
-
-
-
-
-
-le marteau arrive d'abord
-ils touchent le sol en même temps
-la plume d'abord
 jml
 
 

@@ -151,8 +151,8 @@ vers la gauche
 
 double
 reste égal à B
-est divisé par 2
-est multiplié par 4
+vaut B/2
+quadruple
 
 
 
@@ -189,7 +189,7 @@ jml
 
 
 
-des droites parallèles au fil
+des droites verticales
 des cercles d'axe le fil
 des droites radiales
 jml

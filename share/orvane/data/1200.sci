@@ -120,7 +120,7 @@ Combien de charges élémentaires porte la gouttelette ?
 
 
 dirigée vers B (bas)
-parallèle aux plaques
+horizontale
 nulle
 dirigée vers A (haut)
 

@@ -119,20 +119,20 @@ Quelle est la puissance de cette force ?
 
 
 
-2,0.10^5 J
+1,0.10^4 J
 2,6.10^6 J
 4,0.10^5 J
-1,0.10^4 J
+2,0.10^5 J
 
 
 
 
 
 
-300 W
+2,94 kW
 58,9 kW
 245 W
-2,94 kW
+300 W
 
 
 
@@ -149,9 +149,9 @@ Quelle est la puissance de cette force ?
 
 
 
-3,13 m/s
-4,12 m/s
 4,43 m/s
+4,12 m/s
+3,13 m/s
 9,81 m/s
 
 
@@ -159,9 +159,9 @@ Quelle est la puissance de cette force ?
 
 
 
-14 kJ
-7,9 kJ
 5,9 kJ
+7,9 kJ
+14 kJ
 22 kJ
 
 

@@ -179,7 +179,7 @@ jml
 
 
 
-39 tr/s, dans le sens réel
+39 tr/s, même sens
 1 tr/s, dans le sens réel
 1 tr/s, en sens inverse
 immobilité apparente
@@ -189,10 +189,10 @@ immobilité apparente
 
 
 
-imposer la période
+compenser l'énergie perdue
 supprimer les frottements
 accélérer l'horloge
-compenser les pertes
+imposer la période
 
 
 

@@ -169,10 +169,10 @@ sinusoïdal amorti
 
 
 
-3,96 m/s
+1,45 m/s
 2,80 m/s
 3,69 m/s
-1,45 m/s
+3,96 m/s
 
 
 

@@ -109,10 +109,10 @@ Dans cette analogie, l'inductance L correspond à :
 
 
 
-0,32 mJ
+0,16 mJ
 13 µJ
 26 µJ
-0,16 mJ
+0,32 mJ
 
 
 
@@ -139,9 +139,9 @@ jml
 
 
 
-impose sa fréquence au circuit
+impose sa fréquence
 compense l'effet Joule
-supprime l'effet Joule
+annule l'effet Joule
 jml
 
 
@@ -179,9 +179,9 @@ jml
 
 
 
-47 µA
-11 mA
 15 mA
+11 mA
+47 µA
 1,6.10^3 A
 
 

@@ -159,9 +159,9 @@ jml
 
 
 
-est quantifiée
 peut prendre toute valeur
 diminue quand il émet
+est quantifiée
 jml
 
 
@@ -182,7 +182,7 @@ jml
 visible
 infrarouge
 ultraviolet
-ondes radio
+rayons X
 
 
 

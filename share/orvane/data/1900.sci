@@ -139,9 +139,9 @@ le pompage
 
 
 
-multiplier ses passages
-fournir l'énergie nécessaire à l'amplification
 disperser la lumière
+fournir l'énergie nécessaire à l'amplification
+multiplier ses passages
 jml
 
 
