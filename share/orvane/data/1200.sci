@@ -69,11 +69,11 @@ charges est :
 
 
 Dans un oscilloscope, un électron entre en O entre les
-plaques Y, horizontales, qui dévient le faisceau
-verticalement (figure ci-contre). Sa vitesse
-v0 = 2,5.10^7 m/s est parallèle aux plaques, de longueur
-l = 6,0 cm, distantes de d = 2,0 cm et soumises à la
-tension U = 150 V. On néglige le poids de l'électron ;
+plaques Y, horizontales, dites de déviation verticale
+(figure ci-contre). Sa vitesse v0 = 2,5.10^7 m/s est
+parallèle à ces plaques, de longueur l = 6,0 cm,
+distantes de d = 2,0 cm et soumises à la tension
+U = 150 V. On néglige le poids de l'électron ;
 e = 1,60.10^-19 C ; me = 9,11.10^-31 kg.
 
 De combien est-il dévié verticalement à la sortie ?

@@ -18,13 +18,13 @@ Quelle énergie électrique a-t-il emmagasinée ?
 
 
 
-Dans un circuit LC idéal (résistance nulle), le
-condensateur et la bobine échangent de l'énergie.
+Dans un circuit LC idéal (résistance nulle), l'énergie
+totale reste constante ; elle se partage entre le
+condensateur, ½.C.uC², et la bobine, ½.L.i².
 
-À un instant où la charge q du condensateur est
-nulle, l'énergie totale du circuit est entièrement
-emmagasinée :
-
+À un instant où la tension uC vaut la moitié de sa
+valeur maximale, quelle part de l'énergie totale
+se trouve dans la bobine ?
 
 
 
@@ -119,9 +119,9 @@ Dans cette analogie, l'inductance L correspond à :
 
 
 
-dans le condensateur
-dans la bobine
-dissipée en chaleur
+la moitié
+les trois quarts
+le quart
 jml
 
 
