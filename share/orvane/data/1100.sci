@@ -28,14 +28,14 @@ De quel angle alpha l'aiguille tourne-t-elle quand on
 établit le courant (figure ci-contre) ?
 
 
-Une tige de cuivre est posée sur deux rails horizontaux
-(figure ci-contre). La longueur de la tige entre les rails
-est L = 4,0 cm ; elle est parcourue par un courant
-I = 5,0 A et plongée dans un champ magnétique uniforme
-vertical, de valeur B = 0,10 T.
+Une tige de cuivre de masse m = 20 g peut glisser sans
+frottement sur deux rails horizontaux (figure ci-contre).
+Sa longueur entre les rails est L = 4,0 cm ; elle est
+parcourue par un courant I = 5,0 A et plongée dans un
+champ magnétique uniforme vertical, de valeur B = 0,10 T.
 
-Quelle est la valeur de la force de Laplace ?
-
+Quelle est la valeur de l'accélération de la tige
+au départ ?
 
 
 Un conducteur rectiligne horizontal, parcouru par un
@@ -129,10 +129,10 @@ nul
 
 
 
-2,0.10^-2 N
-2,0 N
-20 N
-0 N
+1,0 m/s²
+2,0.10^-2 m/s²
+1,0.10^2 m/s²
+0 m/s²
 
 
 
