@@ -487,7 +487,7 @@ QUESTION_PICTURE(1260, 215, 110)
     artgen::etiquette(p, QPointF(107, 96), "OA = OB", 11);
 }
 
-QUESTION_PICTURE(1270, 215, 160)
+QUESTION_PICTURE(1270, 215, 162)
 {
     const qreal x0 = 55, x1 = 160, yt = 45, yb = 105, yc = 75;
     plaque(p, x0, x1, yt, true, -12);
@@ -514,9 +514,21 @@ QUESTION_PICTURE(1270, 215, 160)
     p.restore();
     artgen::etiquette(p, o + QPointF(6, 12), "O", 11);
     vecteur(p, QPointF(135, yt + 6), QPointF(135, yb - 8), vert, 1.5);
-    p.fillRect(QRectF(139, 57, 16, 18), Qt::white);
-    nomVecteur(p, QPointF(147, 70), "E", vert);
-    artgen::etiquette(p, QPointF(107, 143), "plaques de déviation", 11);
+    p.fillRect(QRectF(139, 80, 16, 18), Qt::white);
+    nomVecteur(p, QPointF(147, 93), "E", vert);
+    // Trajectory bending towards the + plate, then straight to the screen.
+    QPainterPath path(o);
+    path.quadTo(QPointF((x0 + x1) / 2, yc), QPointF(x1, yc - 14));
+    path.lineTo(QPointF(200, yc - 14 - 2 * 14 * 40 / (x1 - x0)));
+    p.save();
+    p.setPen(QPen(bleu, 1.3, Qt::DashLine));
+    p.drawPath(path);
+    p.restore();
+    artgen::cote(p, QPointF(x0, yb + 24), QPointF(x1, yb + 24));
+    artgen::etiquette(p, QPointF((x0 + x1) / 2, yb + 34), "l", 11);
+    artgen::cote(p, QPointF(x1 + 14, yt), QPointF(x1 + 14, yb));
+    artgen::etiquette(p, QPointF(x1 + 22, yc + 16), "d", 11);
+    artgen::etiquette(p, QPointF(107, 151), "plaques Y (déviation verticale)", 11);
 }
 
 // ---------------------------------------------------------------------------------------------

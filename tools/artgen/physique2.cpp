@@ -310,25 +310,26 @@ QUESTION_PICTURE(1550, 217, 185)
 
 QUESTION_PICTURE(1580, 217, 185)
 {
-    const Repere g{QRectF(28, 24, 175, 128), 0, 5, 0, 5.6};
-    const double q = 5;
-    auto amplitude = [q](double f) {
-        const double r = f / 2.5;
+    const Repere g{QRectF(28, 24, 175, 128), 0, 4, 0, 5.6};
+    const double q = 5, f0 = 1.5;
+    auto amplitude = [q, f0](double f) {
+        const double r = f / f0;
         return 1 / std::sqrt((1 - r * r) * (1 - r * r) + (r / q) * (r / q));
     };
-    const double fMax = 2.5 * std::sqrt(1 - 1 / (2 * q * q));
+    const double fMax = f0 * std::sqrt(1 - 1 / (2 * q * q));
     p.save();
     p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
     p.drawLine(g.pt(fMax, 0), g.pt(fMax, amplitude(fMax)));
     p.restore();
     axes(p, g, "f (Hz)", "Xm");
-    courbe(p, g, 0, 5, amplitude, QColor(0, 70, 190));
+    courbe(p, g, 0, 4, amplitude, QColor(0, 70, 190));
     p.setFont(artgen::police(11));
-    for (int f = 1; f <= 5; ++f) {
-        const QPointF pt = g.pt(f, 0);
-        p.drawLine(pt, pt + QPointF(0, 4));
-        if (f < 5)
-            artgen::texte(p, pt + QPointF(0, 13), QString::number(f));
+    // A tick every 0,5 Hz, numbers on the whole hertz.
+    for (int k = 1; k <= 7; ++k) {
+        const QPointF pt = g.pt(k * 0.5, 0);
+        p.drawLine(pt, pt + QPointF(0, k % 2 ? 3 : 5));
+        if (k % 2 == 0)
+            artgen::texte(p, pt + QPointF(0, 13), QString::number(k / 2));
     }
     artgen::texte(p, g.pt(0, 0) + QPointF(-8, 10), "0");
 }

@@ -48,13 +48,13 @@ T = 86 164 s.
 À quelle altitude au-dessus du sol ce satellite
 géostationnaire évolue-t-il ?
 
-Une bille est lâchée sans vitesse initiale d'une hauteur
-h = 20,0 m au-dessus du sol. On néglige l'action de
-l'air et on prend g = 9,81 m/s².
+Du haut d'un immeuble, à h = 12,0 m au-dessus du sol,
+on lance une bille verticalement vers le haut avec la
+vitesse v0 = 8,00 m/s. On néglige l'action de l'air ;
+g = 9,81 m/s².
 
-Au bout de combien de temps touche-t-elle le sol ?
-
-
+Au bout de combien de temps la bille touche-t-elle
+le sol ?
 
 
 
@@ -129,9 +129,9 @@ Quelle est sa valeur ?
 
 
 
-polaire
-circulaire, dans le plan de l'équateur
-elliptique inclinée
+polaire et circulaire
+circulaire et équatoriale
+elliptique équatoriale
 jml
 
 
@@ -149,10 +149,10 @@ jml
 
 
 
-1,43 s
-2,02 s
-4,08 s
-19,8 s
+1,56 s
+2,58 s
+0,815 s
+0,948 s
 
 
 
@@ -180,8 +180,8 @@ augmente
 
 
 le marteau arrive d'abord
-ils touchent le sol en même temps
-la plume d'abord
+ils arrivent ensemble
+la plume arrive d'abord
 jml
 
 

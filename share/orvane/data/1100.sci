@@ -28,14 +28,14 @@ De quel angle alpha l'aiguille tourne-t-elle quand on
 établit le courant (figure ci-contre) ?
 
 
-Une tige de cuivre est posée sur deux rails horizontaux
-(figure ci-contre). La longueur de la tige entre les rails
-est L = 4,0 cm ; elle est parcourue par un courant
-I = 5,0 A et plongée dans un champ magnétique uniforme
-vertical, de valeur B = 0,10 T.
+Une tige de cuivre de masse m = 20 g peut glisser sans
+frottement sur deux rails horizontaux (figure ci-contre).
+Sa longueur entre les rails est L = 4,0 cm ; elle est
+parcourue par un courant I = 5,0 A et plongée dans un
+champ magnétique uniforme vertical, de valeur B = 0,10 T.
 
-Quelle est la valeur de la force de Laplace ?
-
+Quelle est la valeur de l'accélération de la tige
+au départ ?
 
 
 Un conducteur rectiligne horizontal, parcouru par un
@@ -58,14 +58,14 @@ Le champ magnétique en son centre :
 
 
 
-Le champ magnétique se mesure en tesla (T), par exemple
-avec un teslamètre à sonde à effet Hall.
+Une tige de cuivre horizontale, de masse m = 5,0 g, est
+suspendue par deux fils conducteurs souples. Une longueur
+L = 10 cm de la tige est plongée dans un champ magnétique
+uniforme horizontal, perpendiculaire à la tige, de valeur
+B = 0,10 T. On y fait passer un courant I ; g = 9,81 m/s².
 
-En France, quel est l'ordre de grandeur de la
-composante horizontale du champ magnétique terrestre ?
-
-
-
+Pour quelle intensité I la force de Laplace, verticale
+vers le haut, compense-t-elle exactement le poids ?
 
 
 On regarde une face d'une bobine parcourue par un
@@ -78,14 +78,14 @@ La face que l'observateur regarde est :
 
 
 
-En un point M, deux aimants créent séparément des champs
-magnétiques perpendiculaires entre eux, de valeurs
-B1 = 3,0 mT et B2 = 4,0 mT.
+Un long solénoïde (longueur L = 50 cm, N = 200 spires)
+a son axe horizontal et perpendiculaire au méridien
+magnétique. En son centre, une petite aiguille aimantée
+horizontale indique d'abord le nord ; quand on fait
+passer un courant I, elle tourne de alpha = 30°.
+Données : BH = 2,0.10^-5 T ; µ0 = 4.pi.10^-7 SI.
 
-Quelle est la valeur du champ magnétique total en M ?
-
-
-
+Quelle est l'intensité I du courant ?
 
 
 Un long fil rectiligne vertical est parcouru par un
@@ -129,10 +129,10 @@ nul
 
 
 
-2,0.10^-2 N
-2,0 N
-20 N
-0 N
+1,0 m/s²
+2,0.10^-2 m/s²
+1,0.10^2 m/s²
+0 m/s²
 
 
 
@@ -151,18 +151,18 @@ vers la gauche
 
 double
 reste égal à B
-est divisé par 2
-est multiplié par 4
+vaut B/2
+quadruple
 
 
 
 
 
 
-2.10^-5 T
-2.10^-2 T
-1 T
-2.10^2 T
+4,9 A
+0,49 A
+0,50 A
+4,9.10^3 A
 
 
 
@@ -179,19 +179,19 @@ jml
 
 
 
-7,0 mT
-1,0 mT
-5,0 mT
-12 mT
+40 mA
+69 mA
+23 mA
+20 mA
 
 
 
 
 
 
+des droites verticales
+des cercles d'axe le fil
 des droites radiales
-des cercles centrés sur le fil
-des spirales
 jml
 
 

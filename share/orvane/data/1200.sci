@@ -68,15 +68,15 @@ charges est :
 
 
 
-Dans un oscilloscope, un électron pénètre en O entre
-deux plaques de déviation horizontales, avec une vitesse
-v0 parallèle aux plaques (figure ci-contre). Il y règne
-un champ électrostatique uniforme vertical ; le poids
-de l'électron est négligeable.
+Dans un oscilloscope, un électron entre en O entre les
+plaques Y, horizontales, dites de déviation verticale
+(figure ci-contre). Sa vitesse v0 = 2,5.10^7 m/s est
+parallèle à ces plaques, de longueur l = 6,0 cm,
+distantes de d = 2,0 cm et soumises à la tension
+U = 150 V. On néglige le poids de l'électron ;
+e = 1,60.10^-19 C ; me = 9,11.10^-31 kg.
 
-Entre les plaques, la trajectoire de l'électron est :
-
-
+De combien est-il dévié verticalement à la sortie ?
 
 La force électrique subie par une charge q placée dans
 un champ électrostatique E s'écrit F = q.E.
@@ -120,7 +120,7 @@ Combien de charges élémentaires porte la gouttelette ?
 
 
 dirigée vers B (bas)
-parallèle aux plaques
+horizontale
 nulle
 dirigée vers A (haut)
 
@@ -169,10 +169,10 @@ double de EA
 
 
 
-une droite
-un arc de cercle
-une parabole
-une hyperbole
+7,6 mm
+3,8 cm
+3,8 mm
+0,38 mm
 
 
 

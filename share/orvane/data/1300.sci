@@ -38,12 +38,12 @@ par la grue sur la charge ?
 
 
 
-Un ressort à spires non jointives, de raideur
-k = 40 N/m, est allongé de x = 5,0 cm par rapport à
-sa longueur à vide.
+Un palet de masse m = 0,50 kg glisse sans frottement
+sur un plan horizontal, à la vitesse v = 2,0 m/s. Il
+heurte l'extrémité libre d'un ressort horizontal de
+raideur k = 200 N/m, dont l'autre extrémité est fixe.
 
-Quelle est son énergie potentielle élastique ?
-
+De combien le ressort est-il comprimé, au plus ?
 
 
 
@@ -119,39 +119,39 @@ Quelle est la puissance de cette force ?
 
 
 
-2,0.10^5 J
+1,0.10^4 J
 2,6.10^6 J
 4,0.10^5 J
-1,0.10^4 J
+2,0.10^5 J
 
 
 
 
 
 
-300 W
+2,94 kW
 58,9 kW
 245 W
-2,94 kW
+300 W
 
 
 
 
 
 
-500 J
-5,0.10^-2 J
-0,10 J
-2,0 J
+7,1 cm
+10 cm
+1,0 cm
+14 cm
 
 
 
 
 
 
-3,13 m/s
-4,12 m/s
 4,43 m/s
+4,12 m/s
+3,13 m/s
 9,81 m/s
 
 
@@ -159,10 +159,10 @@ Quelle est la puissance de cette force ?
 
 
 
-13,7 kJ
-7,9 kJ
 5,9 kJ
-21,6 kJ
+7,9 kJ
+14 kJ
+22 kJ
 
 
 
@@ -179,7 +179,7 @@ Quelle est la puissance de cette force ?
 
 
 
-est le même par les deux
+ne dépend pas du chemin
 est plus grand par le 2
 est plus grand par le 1
 est nul

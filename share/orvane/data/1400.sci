@@ -18,22 +18,22 @@ Comment nomme-t-on ce régime ?
 
 
 
-Un pendule simple a une longueur l = 1,00 m. Il oscille
-avec une faible amplitude, en un lieu où
-g = 9,81 m/s². Les frottements sont négligeables.
+Pour mesurer l'intensité de la pesanteur, on fait
+osciller avec une faible amplitude un pendule simple de
+longueur l = 0,800 m. On chronomètre la durée de
+20 oscillations complètes : 35,9 s.
 
-Quelle est sa période propre ?
-
-
-
+Quelle valeur de g en déduit-on ?
 
 
-On remplace le fil d'un pendule simple par un fil
-quatre fois plus long, sans changer ni la masse ni le
-lieu. Les oscillations restent de faible amplitude.
 
-Sa période propre est alors :
 
+Un pendule simple oscille avec une faible amplitude ;
+sa période propre est T1 = 2,00 s, en un lieu où
+g = 9,81 m/s².
+
+De quelle longueur faut-il raccourcir son fil pour que
+sa période devienne T2 = 1,00 s ?
 
 
 
@@ -119,20 +119,20 @@ critique
 
 
 
-2,01 s
-0,319 s
-0,640 s
-19,7 s
+2,45 m/s²
+9,80 m/s²
+17,6 m/s²
+0,0245 m/s²
 
 
 
 
 
 
-inchangée
-multipliée par 4
-multipliée par 2
-divisée par 2
+49,7 cm
+24,8 cm
+99,4 cm
+74,5 cm
 
 
 
@@ -179,20 +179,20 @@ jml
 
 
 
+39 tr/s, même sens
+1 tr/s, dans le sens réel
+1 tr/s, en sens inverse
 immobilité apparente
-ralenti, dans le sens réel
-ralenti inversé
-rotation accélérée
 
 
 
 
 
 
-imposer la période
+compenser l'énergie perdue
 supprimer les frottements
 accélérer l'horloge
-compenser les pertes
+imposer la période
 
 
 

@@ -38,13 +38,13 @@ Donnée : g = 9,81 m/s².
 De combien le ressort s'allonge-t-il à l'équilibre ?
 
 
-Un pendule élastique horizontal, sans frottement,
-est constitué d'un ressort de raideur k = 40 N/m et
-d'un solide de masse m = 0,25 kg. Il oscille avec
-une amplitude Xm = 5,0 cm.
+Un pendule élastique horizontal, sans frottement, est
+constitué d'un ressort de raideur k = 50 N/m et d'un
+solide de masse m = 0,50 kg. Il oscille avec une
+amplitude Xm = 4,0 cm.
 
-Que vaut son énergie mécanique ?
-
+Son énergie mécanique se conserve. Quelle est la vitesse
+maximale du solide ?
 
 
 
@@ -58,25 +58,25 @@ la raideur k du ressort.
 
 
 
-Un pendule élastique oscille dans de l'huile. Les
-frottements fluides sont faibles : le solide passe
-plusieurs fois par sa position d'équilibre, mais
-l'amplitude de ses oscillations diminue au cours du
-temps.
+Un pendule élastique plonge dans une huile très
+visqueuse. On écarte le solide de sa position
+d'équilibre, puis on le lâche : il y revient lentement,
+sans jamais la dépasser.
 
-Ce régime d'oscillations est dit :
-
+Ce régime est dit :
 
 
-Un pendule simple de longueur l = 0,80 m, sans
+
+
+Un pendule simple de longueur l = 0,800 m, sans
 frottement, est lâché sans vitesse initiale, le fil
 faisant l'angle thêta0 = 30° avec la verticale.
+Donnée : g = 9,81 m/s².
 
 Par conservation de l'énergie mécanique, quelle est
 la vitesse de la bille lors de son passage par la
 position d'équilibre ?
 
-Donnée : g = 9,81 m/s².
 
 Un excitateur impose des oscillations forcées à un
 pendule élastique faiblement amorti, de masse
@@ -88,15 +88,15 @@ La résonance a lieu quand f est voisine de la
 fréquence propre. Quelle est la raideur k du ressort ?
 
 
-Un vibreur, alimenté par un générateur de fréquence
-réglable, fait osciller une lame d'acier dont la
-fréquence propre est 40 Hz. On règle le générateur
-sur 25 Hz.
+Une machine à laver de masse m = 60 kg repose sur des
+pieds élastiques : l'ensemble se comporte comme un
+pendule élastique vertical de raideur k = 1,5.10^5 N/m.
+Le tambour, un peu déséquilibré, joue le rôle
+d'excitateur ; sa fréquence de rotation augmente
+lentement pendant l'essorage.
 
-En régime permanent, la lame oscille à la fréquence :
-
-
-
+Vers quelle fréquence de rotation du tambour la machine
+vibre-t-elle le plus fort ?
 
 
 0,32 s
@@ -139,10 +139,10 @@ x' + (k/m) x = 0
 
 
 
-0,10 J
-1,0 J
-5,0.10^-2 J
-500 J
+0,16 m/s
+0,28 m/s
+4,0 m/s
+0,40 m/s
 
 
 
@@ -159,39 +159,39 @@ x' + (k/m) x = 0
 
 
 
-périodique
 pseudo-périodique
 apériodique
-critique
+périodique
+sinusoïdal amorti
 
 
 
 
 
 
-3,96 m/s
+1,45 m/s
 2,80 m/s
 3,69 m/s
-1,45 m/s
+3,96 m/s
 
 
 
 
 
 
-49 N/m
-20 N/m
-3,1 N/m
-jml
+12 N/m
+18 N/m
+0,45 N/m
+1,9 N/m
 
 
 
 
 
 
-40 Hz
-25 Hz
-65 Hz
+4,8.10^2 tr/min
+3,0.10^3 tr/min
+8,0 tr/min
 jml
 
 

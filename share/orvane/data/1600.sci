@@ -18,13 +18,13 @@ Quelle énergie électrique a-t-il emmagasinée ?
 
 
 
-Dans un circuit LC idéal (résistance nulle), le
-condensateur et la bobine échangent de l'énergie.
+Dans un circuit LC idéal (résistance nulle), l'énergie
+totale reste constante ; elle se partage entre le
+condensateur, ½.C.uC², et la bobine, ½.L.i².
 
-À un instant où la charge q du condensateur est
-nulle, l'énergie totale du circuit est entièrement
-emmagasinée :
-
+À un instant où la tension uC vaut la moitié de sa
+valeur maximale, quelle part de l'énergie totale
+se trouve dans la bobine ?
 
 
 
@@ -78,12 +78,12 @@ pendant cette croissance ?
 
 
 
-Un condensateur de capacité C = 1,0 µF, chargé
-sous E = 6,0 V, est relié à t = 0 à une bobine
-idéale d'inductance L = 1,0 H.
+Un condensateur de capacité C = 4,7 µF est chargé sous
+la tension E = 5,0 V, puis relié à t = 0 à une bobine
+d'inductance L = 0,50 H et de résistance négligeable.
 
-L'énergie totale se conserve. Quelle est l'intensité
-maximale Im du courant dans le circuit ?
+Quelle est l'intensité maximale Im du courant qui
+parcourt ensuite le circuit ?
 
 
 
@@ -109,19 +109,19 @@ Dans cette analogie, l'inductance L correspond à :
 
 
 
-0,32 mJ
+0,16 mJ
 13 µJ
 26 µJ
-0,16 mJ
+0,32 mJ
 
 
 
 
 
 
-dans le condensateur
-dans la bobine
-dissipée en chaleur
+la moitié
+les trois quarts
+le quart
 jml
 
 
@@ -140,8 +140,8 @@ jml
 
 
 impose sa fréquence
-fournit l'énergie perdue par effet Joule
-double la fréquence
+compense l'effet Joule
+annule l'effet Joule
 jml
 
 
@@ -179,10 +179,10 @@ jml
 
 
 
-36 µA
-6,0 mA
-6,0 A
-jml
+15 mA
+11 mA
+47 µA
+1,6.10^3 A
 
 
 

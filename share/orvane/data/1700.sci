@@ -39,13 +39,13 @@ La tache centrale de diffraction :
 
 
 Dans l'expérience des fentes d'Young ci-contre, deux
-fentes distantes de a = 0,50 mm sont éclairées par
-une lumière monochromatique de longueur d'onde
-lambda = 600 nm. L'écran est à D = 1,50 m des fentes.
+fentes distantes de a = 0,50 mm sont éclairées par une
+lumière monochromatique. L'écran est à D = 1,50 m des
+fentes. On mesure 9,0 mm entre les milieux de la 1re
+et de la 6e frange brillante.
 
-L'interfrange vaut i = lambda D / a. Quelle est sa
-valeur ?
-
+L'interfrange vaut i = lambda D / a. Quelle est la
+longueur d'onde lambda de la lumière ?
 
 
 Un pinceau de lumière blanche traverse un prisme de
@@ -139,10 +139,10 @@ jml
 
 
 
-0,18 mm
-18 mm
-3,6 mm
-1,8 mm
+500 nm
+750 nm
+6,0 µm
+600 nm
 
 
 
@@ -189,10 +189,10 @@ la réflexion
 
 
 
+les interférences d'Young
+la dispersion par un prisme
 l'effet photoélectrique
 la diffraction
-les interférences
-la dispersion
 
 
 

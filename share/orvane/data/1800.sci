@@ -32,8 +32,8 @@ Un atome d'hydrogène est dans son état fondamental
 (E1 = -13,6 eV). Ses premiers niveaux excités sont
 E2 = -3,40 eV et E3 = -1,51 eV.
 
-Il reçoit un photon d'énergie 11,0 eV. Que se
-passe-t-il ?
+Il reçoit un photon d'énergie 11,0 eV. Ce photon :
+
 
 
 
@@ -64,7 +64,7 @@ spectre de raies : seules certaines longueurs
 d'onde, caractéristiques de l'élément, sont
 présentes.
 
-Cela s'explique par le fait que :
+Cela s'explique par le fait que l'énergie d'un atome :
 
 
 
@@ -129,9 +129,9 @@ Quelle est la longueur d'onde de la radiation émise ?
 
 
 
-l'atome passe au niveau 2
-le photon n'est pas absorbé
-l'atome est ionisé
+est absorbé : niveau 2 atteint
+n'est pas absorbé
+ionise l'atome
 jml
 
 
@@ -159,9 +159,9 @@ jml
 
 
 
-la vapeur est trop froide
-l'énergie de l'atome est quantifiée
-l'ampoule les filtre
+peut prendre toute valeur
+diminue quand il émet
+est quantifiée
 jml
 
 
@@ -182,7 +182,7 @@ jml
 visible
 infrarouge
 ultraviolet
-ondes radio
+rayons X
 
 
 

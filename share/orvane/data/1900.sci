@@ -13,7 +13,7 @@ désexcitation d'un atome du niveau E2 vers le
 niveau E1 : un second photon est émis (émission
 stimulée).
 
-Par rapport au photon incident, ce photon émis a :
+Le photon émis est :
 
 
 
@@ -68,14 +68,14 @@ Combien de photons émet-il par seconde ?
 
 
 
-Le faisceau d'un laser a un diamètre de départ
-négligeable et un demi-angle d'ouverture
-alpha = 0,50 mrad (angle petit : tan alpha = alpha).
+Télémétrie laser : une brève impulsion, envoyée vers un
+réflecteur déposé sur la Lune, revient sur Terre
+2,56 s après son départ ; c = 3,00.10^8 m/s.
+Le faisceau a un demi-angle d'ouverture alpha = 5,0 µrad
+(angle petit : tan alpha = alpha) ; son diamètre au
+départ est négligeable devant celui de la tache.
 
-Quel est le diamètre de la tache qu'il forme sur
-une cible placée à D = 100 m ?
-
-
+Quel est le diamètre de la tache lumineuse sur la Lune ?
 
 
 La lumière émise par un laser a des propriétés
@@ -109,9 +109,9 @@ jml
 
 
 
-une fréquence double
-même fréquence, même direction, même phase
-une phase aléatoire
+identique au photon incident
+de même fréquence, mais de direction quelconque
+de fréquence double
 jml
 
 
@@ -139,9 +139,9 @@ le pompage
 
 
 
-multiplier ses passages
-fournir l'énergie
 disperser la lumière
+fournir l'énergie nécessaire à l'amplification
+multiplier ses passages
 jml
 
 
@@ -169,10 +169,10 @@ jml
 
 
 
-5,0 cm
-1,0 m
-10 cm
-50 cm
+1,9 km
+7,7 km
+3,8 km
+3,8 m
 
 
 
