@@ -46,10 +46,11 @@ start_program() {
 
 shot() { step=$((step + 1)); import -window root "$shots/$scenario-$(printf '%02d' "$step")-$1.png"; }
 
-# Waits until a visible window has exactly this title, and prints its id.
+# Waits until a visible window has exactly this title, and prints its id (a loaded machine may
+# take seconds to start the program).
 window() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
