@@ -160,7 +160,7 @@ jml
 
 
 peut prendre toute valeur
-diminue quand il émet
+se conserve
 est quantifiée
 jml
 
