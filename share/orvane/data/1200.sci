@@ -68,7 +68,7 @@ charges est :
 
 
 
-Dans un oscilloscope, un électron entre en O entre les
+Dans un oscilloscope, un électron pénètre en O entre les
 plaques Y, horizontales, dites de déviation verticale
 (figure ci-contre). Sa vitesse v0 = 2,5.10^7 m/s est
 parallèle à ces plaques, de longueur l = 6,0 cm,

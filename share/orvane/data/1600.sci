@@ -58,8 +58,8 @@ Quelle est la capacité C du condensateur ?
 
 
 
-Un circuit RLC série (R = 50 ohms, L = 0,10 H,
-C = 1,0 µF) est alimenté par une tension
+Un circuit RLC série (R = 40 ohms, L = 0,25 H,
+C = 0,47 µF) est alimenté par une tension
 sinusoïdale de valeur efficace U = 6,0 V dont on
 règle la fréquence à la résonance d'intensité.
 
@@ -159,10 +159,10 @@ jml
 
 
 
-0,17 A
-0,085 A
-0,12 A
-8,3 A
+0,21 A
+0,11 A
+0,15 A
+6,7 A
 
 
 
@@ -171,8 +171,8 @@ jml
 
 10 V
 0,10 V
-1,0 V
-1,0 mV
+50 V
+10 mV
 
 
 

@@ -129,7 +129,7 @@ Quelle est la longueur d'onde de la radiation émise ?
 
 
 
-est absorbé : niveau 2 atteint
+est absorbé (niveau 2 atteint)
 n'est pas absorbé
 ionise l'atome
 jml
@@ -160,7 +160,7 @@ jml
 
 
 peut prendre toute valeur
-diminue quand il émet
+se conserve
 est quantifiée
 jml
 
