@@ -48,13 +48,13 @@ Quelle quantité de produit obtient-on alors ?
 
 
 
-On suit par spectrophotométrie la réaction totale
-2 I- + S2O8^2- donne I2 + 2 SO4^2-, dans V = 100 mL.
-Seul le diiode I2 colore la solution ; l'absorbance est
-A = k·[I2], avec k = 250 L.mol^-1.
+On suit la réaction du magnésium avec l'acide
+chlorhydrique en mesurant le volume de dihydrogène
+dégagé : Mg + 2 H3O+ donne Mg2+ + H2 + 2 H2O.
+Volume molaire des gaz : Vm = 24 L.mol^-1.
 
-À la date t, on mesure A = 0,50. Quelle quantité
-d'ions iodure I- a-t-elle été consommée à cette date ?
+À la date t, on a recueilli 48 mL de dihydrogène.
+Quelle quantité d'ions H3O+ a-t-elle été consommée ?
 
 
 
@@ -149,10 +149,10 @@ moins de 2,0 mmol
 
 
 
-2,0.10^-4 mol
-4,0.10^-4 mol
+2,0.10^-3 mol
 4,0.10^-3 mol
-1,0.10^-4 mol
+4,0 mol
+1,0.10^-3 mol
 
 
 

@@ -18,13 +18,13 @@ d'un alcool. Quel est son nom ?
 
 
 
-On chauffe un mélange d'acide éthanoïque et
-d'éthanol et l'on suit la quantité d'ester formée
-au cours du temps.
+Un mélange de 1,0 mol d'acide éthanoïque et de
+1,0 mol d'éthanol, chauffé longtemps, contient à
+l'équilibre 0,67 mol d'éthanoate d'éthyle.
 
-La réaction d'estérification est :
-
-
+On chauffe de même un mélange de 1,0 mol d'éthanoate
+d'éthyle et de 1,0 mol d'eau. Quelle quantité d'ester
+contient-il à l'équilibre ?
 
 
 
@@ -119,10 +119,10 @@ méthanoate de propyle
 
 
 
-rapide et totale
-lente et totale
-rapide et limitée
-lente et limitée
+0,33 mol
+0 mol
+1,0 mol
+0,67 mol
 
 
 

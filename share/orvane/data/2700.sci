@@ -22,9 +22,9 @@ La saponification d'un triglycéride par la soude
 s'écrit :
 triglycéride + 3 HO- -> glycérol + 3 R-COO-
 
-Quelle masse minimale d'hydroxyde de sodium NaOH
-(M = 40 g/mol) faut-il pour saponifier 0,10 mol de
-triglycéride ?
+Quel volume minimal de soude à 4,0 mol/L faut-il
+pour saponifier 0,20 mol de triglycéride ?
+
 
 
 
@@ -81,7 +81,7 @@ Quel est le nom de cette technique ?
 On extrait l'huile essentielle du distillat aqueux avec
 un solvant. Données :
 éthanol : miscible à l'eau, huile très soluble ;
-cyclohexane : non miscible, huile très soluble ;
+éther : non miscible à l'eau, huile très soluble ;
 eau salée : huile très peu soluble ;
 propan-2-ol : miscible à l'eau, huile très soluble.
 
@@ -89,10 +89,10 @@ Quel solvant d'extraction faut-il choisir ?
 
 
 On agite le distillat (eau + huile essentielle)
-avec du cyclohexane dans une ampoule à décanter,
-puis on laisse reposer (ci-contre). L'huile est bien
-plus soluble dans le cyclohexane que dans l'eau.
-Densités : cyclohexane 0,78 ; eau 1,00.
+avec de l'éther dans une ampoule à décanter, puis
+on laisse reposer (ci-contre). L'huile est bien plus
+soluble dans l'éther que dans l'eau.
+Densités : éther 0,71 ; eau 1,00.
 
 Quelle phase contient l'huile essentielle ?
 
@@ -119,10 +119,10 @@ du propan-1-ol
 
 
 
-4,0 g
-1,3 g
-12 g
-24 g
+50 mL
+17 mL
+150 mL
+2,4 L
 
 
 
@@ -180,7 +180,7 @@ la recristallisation
 
 
 l'éthanol
-le cyclohexane
+l'éther
 l'eau salée
 le propan-2-ol
 
