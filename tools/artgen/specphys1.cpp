@@ -442,32 +442,30 @@ QUESTION_PICTURE(3300, 217, 150)
     artgen::texte(p, {x2 - 10, 132}, "(quelques cm)");
 }
 
-// The objective forms a real, inverted, enlarged intermediate image A1B1.
+// An object AB just beyond the objective's object focus F1: the pupil works out its image.
 QUESTION_PICTURE(3360, 217, 170)
 {
-    const qreal y = 62, xo = 60, f = 25;
+    const qreal y = 70, xo = 95, f = 45;
     axe(p, 3, 214, y);
-    lentille(p, xo, 10, 118);
+    lentille(p, xo, 10, 130);
     p.setFont(artgen::police(11));
     repere(p, xo - f, y, "F1", 11);
     repere(p, xo + f, y, "F'1", -11);
     artgen::texte(p, {xo + 10, y + 10}, "O1");
-    const qreal oa = -32, ab = 12;
-    const qreal oa1 = 1.0 / (1.0 / f + 1.0 / oa);
+    const qreal oa = -62, ab = 22;
     const QPointF a(xo + oa, y), b(xo + oa, y - ab);
-    const QPointF a1(xo + oa1, y), b1(xo + oa1, y - ab * oa1 / oa);
     objet(p, a, b);
-    objet(p, a1, b1);
     artgen::texte(p, {a.x() - 10, y + 10}, "A");
     artgen::texte(p, {b.x() - 10, b.y()}, "B");
-    artgen::texte(p, {a1.x() + 10, y - 10}, "A1");
-    artgen::texte(p, {b1.x() + 12, b1.y()}, "B1");
-    // Ray parallel to the axis, then through F'1.
+    // The two rays from B as far as the lens; what comes after is the question.
     rayon(p, b, {xo, b.y()});
-    rayon(p, {xo, b.y()}, b1);
-    // Ray through O1.
-    rayon(p, b, b1);
-    artgen::texte(p, {xo, 135}, "objectif L1");
+    rayon(p, b, {xo, y});
+    p.save();
+    p.setFont(artgen::police(20, true));
+    p.setPen(kRayon);
+    artgen::texte(p, {175, y + 35}, "?");
+    p.restore();
+    artgen::texte(p, {xo, 150}, "objectif L1");
 }
 
 // ---- 3400 Généralités électronique ----------------------------------------------------------

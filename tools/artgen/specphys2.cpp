@@ -230,7 +230,7 @@ QUESTION_PICTURE(3520, 210, 160)
     // R = 400 ohms, L = 50 mH, C = 2,0 µF: roots of the characteristic equation, i(0) = 0.
     const double a = 400.0 / (2 * 0.05), w0 = std::sqrt(1.0 / (0.05 * 2e-6));
     const double r1 = -a + std::sqrt(a * a - w0 * w0), r2 = -a - std::sqrt(a * a - w0 * w0);
-    const qreal h = 90, msPx = 40; // U0 is 90 px high, 1 ms is 40 px
+    const qreal h = 90, msPx = 70; // U0 is 90 px high, 1 ms is 70 px: the rounded start shows
     courbe(p, o.x(), o.x() + 160, [&](qreal x) {
         const double t = (x - o.x()) / msPx * 1e-3;
         const double u = (r2 * std::exp(r1 * t) - r1 * std::exp(r2 * t)) / (r2 - r1);

@@ -58,13 +58,13 @@ f'2 = 25 mm. Que vaut P ?
 
 
 
-Sur la figure ci-contre, l'objectif L1 donne de
-l'objet AB, placé un peu avant son foyer objet
-F1, une image intermédiaire A1B1, observée
-ensuite à travers l'oculaire.
+Sur la figure ci-contre, l'objet AB est placé un
+peu avant le foyer objet F1 de l'objectif L1 d'un
+microscope. L'objectif en donne une image
+intermédiaire A1B1, observée ensuite à travers
+l'oculaire.
 
 Comment est cette image A1B1 ?
-
 
 
 

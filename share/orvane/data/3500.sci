@@ -21,12 +21,12 @@ pour la première fois sa valeur maximale ?
 Un circuit RLC série comporte une bobine L = 50 mH et
 un condensateur C = 2,0 µF initialement chargé.
 On règle la résistance totale à R = 400 ohms.
+La résistance critique du circuit est Rc = 2.racine(L/C).
 
 La tension uC aux bornes du condensateur décroît alors
 vers zéro sans jamais changer de signe (figure).
 
 Comment nomme-t-on ce régime ?
-
 
 Un circuit RLC série peu amorti, de capacité
 C = 0,50 µF, donne l'oscillogramme ci-contre de uC.

@@ -44,7 +44,7 @@ modulée par un son de fréquence au plus égale à 1,0 kHz.
 
 Pour que uC suive l'enveloppe, la constante de temps
 RC doit être grande devant la période de la porteuse
-et petite devant celle du son. On a R = 10 kilo-ohms.
+et petite devant celle du son. On a R = 10 kilohms.
 
 Quelle capacité C faut-il choisir ?
 
