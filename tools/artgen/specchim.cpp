@@ -257,8 +257,8 @@ QUESTION_PICTURE(4000, 160, 236)
     p.drawLine(QPointF(x - 6, 40), QPointF(x + 6, 40));
     p.setFont(artgen::police(11));
     artgen::fleche(p, {x + 50, 52}, {x + 8, 41}, 6);
-    texteGauche(p, {x + 30, 64}, "trait de");
-    texteGauche(p, {x + 30, 78}, "jauge");
+    texteGauche(p, {x + 30, 64}, "trait");
+    texteGauche(p, {x + 30, 78}, "unique");
     p.setFont(artgen::police(12, true));
     artgen::texte(p, {x, 126}, "10");
     artgen::texte(p, {x, 140}, "mL");

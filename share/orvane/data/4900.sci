@@ -52,7 +52,7 @@ La courbe ci-contre donne la concentration du diiode
 formé par la réaction S2O8 2- + 2 I- -> 2 SO4 2- + I2.
 On a tracé la tangente à la courbe à la date t = 0.
 
-Quelle est la vitesse volumique initiale de disparition
+Quelle est la vitesse initiale de disparition
 des ions iodure I-, en mmol.L^-1.min^-1 ?
 
 
