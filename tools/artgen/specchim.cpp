@@ -257,8 +257,8 @@ QUESTION_PICTURE(4000, 160, 236)
     p.drawLine(QPointF(x - 6, 40), QPointF(x + 6, 40));
     p.setFont(artgen::police(11));
     artgen::fleche(p, {x + 50, 52}, {x + 8, 41}, 6);
-    texteGauche(p, {x + 30, 64}, "trait de");
-    texteGauche(p, {x + 30, 78}, "jauge");
+    texteGauche(p, {x + 30, 64}, "trait");
+    texteGauche(p, {x + 30, 78}, "unique");
     p.setFont(artgen::police(12, true));
     artgen::texte(p, {x, 126}, "10");
     artgen::texte(p, {x, 140}, "mL");
@@ -989,11 +989,11 @@ QUESTION_PICTURE(4950, 217, 200)
 
 QUESTION_PICTURE(4990, 217, 200)
 {
-    // Derivative dpH/dV of the titration of 20,0 mL of benzoic acid at 0,035 mol/L
-    // by sodium hydroxide at 0,050 mol/L.
+    // Derivative dpH/dV of the titration of 20,0 mL of benzoic acid at 0,014 mol/L
+    // by sodium hydroxide at 0,020 mol/L (equivalence at 14 mL).
     const Repere r{QRectF(36, 24, 166, 136), 0, 25, 0, 1.05};
     axes(p, r, 1, 5, 2, 100, "V (mL)", "dpH/dV", 0, 0);
-    auto ph = [](double v) { return phTitrage(4.2, true, 0.035, 20, 0.05, 0, v); };
+    auto ph = [](double v) { return phTitrage(4.2, true, 0.014, 20, 0.02, 0, v); };
     auto derivee = [&](double v) { return (ph(v + 0.3) - ph(v - 0.3)) / 0.6; };
     double max = 0, vmax = 0;
     for (double v = 0.1; v <= 25; v += 0.01) {

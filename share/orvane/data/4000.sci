@@ -2,7 +2,7 @@ Pour préparer une solution fille par dilution, on doit
 prélever très exactement 10,0 mL de la solution mère.
 
 On utilise pour cela la verrerie représentée ci-contre,
-munie d'une propipette, remplie jusqu'au trait de jauge.
+munie d'une propipette, remplie jusqu'au trait de sa tige.
 
 Quel est le nom de cette verrerie ?
 

@@ -71,7 +71,7 @@ chlorure de sodium ?
 La courbe ci-contre est celle du titrage de 10,0 mL
 d'acide éthanoïque par la soude à 0,100 mol/L.
 Un élève refait ce titrage avec l'hélianthine (zone de
-virage 3,1 - 4,4) et s'arrête quand elle a viré, à
+virage de 3,1 à 4,4) et s'arrête quand elle a viré, à
 pH = 4,4.
 
 Quelle concentration d'acide trouve-t-il ?

@@ -74,7 +74,7 @@ de chromate de potassium (ions CrO4 2-).
 
 Après l'équivalence, les ions Ag+ en excès forment avec
 CrO4 2- un précipité de chromate d'argent Ag2CrO4.
-Comment repère-t-on l'équivalence ?
+Qu'observe-t-on à l'équivalence ?
 
 
 
@@ -140,7 +140,7 @@ jml
 
 
 0,99 mol/L
-1,9.10^-3 mol/L
+3,2.10^-3 mol/L
 2,4.10^-2 mol/L
 9,9.10^-4 mol/L
 
@@ -159,7 +159,7 @@ jml
 
 
 
-1,2.10^-2 mol/L
+4,2.10^-2 mol/L
 1,2.10^-3 mol/L
 2,4 mol/L
 2,4.10^-3 mol/L
@@ -169,19 +169,19 @@ jml
 
 
 
-solution incolore
-précipité rouge brique
-solution jaune
-précipité blanc
+la solution devient incolore
+un précipité rouge brique
+la solution jaunit
+le précipité se dissout
 
 
 
 
 
 
-0,126 S/m
-1,26.10^-4 S/m
-126 S/m
+0,13 S/m
+1,3.10^-4 S/m
+1,3.10^2 S/m
 0,050 S/m
 
 

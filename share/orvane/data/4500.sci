@@ -129,7 +129,7 @@ le 2-méthylpropan-1-ol
 
 
 
-le nitrate d'argent
+le sulfate de cuivre
 la liqueur de Fehling
 l'eau de brome
 le BBT

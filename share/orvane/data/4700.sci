@@ -130,7 +130,7 @@ Quel est le pH de la solution obtenue ?
 
 
 1,3 h
-4,0 min
+40 min
 2,7 h
 9,7.10^3 h
 

@@ -48,13 +48,13 @@ Quelle est la concentration en vitamine C ?
 
 
 
-L'oléine est le triester du glycérol et de l'acide
-oléique (M = 884 g/mol). Sa saponification s'écrit :
-oléine + 3 HO- -> glycérol + 3 ions oléate
+On chauffe à reflux 2,21 g d'un triglycéride avec
+20,0 mL de potasse (K+ + HO-) à 0,500 mol/L, en excès :
+triglycéride + 3 HO- -> glycérol + 3 R-COO-
+L'excès d'ions HO- est ensuite titré par l'acide
+chlorhydrique à 0,500 mol/L : VE = 5,00 mL.
 
-Donnée : M(NaOH) = 40 g/mol.
-Quelle masse de soude faut-il, au minimum, pour
-saponifier 88,4 g d'oléine ?
+Quelle est la masse molaire du triglycéride ?
 
 
 
@@ -149,10 +149,10 @@ Quelle proportion de l'ester est hydrolysée
 
 
 
-4,0 g
-12 g
-1,3 g
-1,2 g
+295 g/mol
+884 g/mol
+663 g/mol
+2,65.10^3 g/mol
 
 
 

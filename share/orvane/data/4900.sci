@@ -9,8 +9,8 @@ Quelle masse d'éthanoate de sodium faut-il dissoudre ?
 
 
 On mélange 1,0.10^-2 mol d'acide fluorhydrique HF
-(pKa1 = 3,2) et 1,0.10^-2 mol d'éthanoate de sodium
-(pKa2 = 4,8 pour CH3COOH / CH3COO-) :
+(pKa1 = 3,2 pour HF / F-) et 1,0.10^-2 mol d'éthanoate
+de sodium (pKa2 = 4,8 pour CH3COOH / CH3COO-) :
 HF + CH3COO- = F- + CH3COOH
 
 Quelle quantité d'ions F- contient le mélange
@@ -52,7 +52,7 @@ La courbe ci-contre donne la concentration du diiode
 formé par la réaction S2O8 2- + 2 I- -> 2 SO4 2- + I2.
 On a tracé la tangente à la courbe à la date t = 0.
 
-Quelle est la vitesse volumique initiale de disparition
+Quelle est la vitesse initiale de disparition
 des ions iodure I-, en mmol.L^-1.min^-1 ?
 
 
@@ -83,13 +83,13 @@ Les ions dichromate oxydent l'éthanol en acide
 2 Cr2O7 2- + 3 C2H6O + 16 H+
 -> 4 Cr3+ + 3 C2H4O2 + 11 H2O
 Il faut 10,0 mL de dichromate à 0,10 mol/L pour oxyder
-l'éthanol de 10,0 mL d'un vin dilué. M(C2H6O) = 46 g/mol.
-Quelle est la concentration massique en éthanol ?
+l'éthanol de 10,0 mL d'un vin dilué (M(C2H6O) = 46 g/mol).
+Quelle est la concentration massique en éthanol du vin dilué ?
 
 
 
 On titre 20,0 mL d'acide benzoïque par la soude à
-0,050 mol/L. Le logiciel trace la dérivée dpH/dV en
+2,0.10^-2 mol/L. Le logiciel trace la dérivée dpH/dV en
 fonction du volume versé (ci-contre) : son maximum
 repère l'équivalence.
 
@@ -189,10 +189,10 @@ jml
 
 
 
-0,071 mol/L
-0,035 mol/L
-0,018 mol/L
-0,35 mol/L
+2,9.10^-2 mol/L
+1,4.10^-2 mol/L
+7,0.10^-3 mol/L
+0,14 mol/L
 
 
 
