@@ -32,6 +32,7 @@ void TForm2::form2act()
     st.decalage += 10;
     st.numquestion = 1;
     Label6->setCaption(QString::number(st.numquestion));
+    annonce();
 }
 
 void TForm2::BitBtn4Click()
@@ -51,6 +52,7 @@ void TForm2::BitBtn4Click()
     setChoiceCaptions(st.decalage + 101);
     testrdb();
     st.decalage = st.decalage == 90 ? 95 : st.decalage + 10;
+    annonce();
 }
 
 void TForm2::resultat()
@@ -66,6 +68,7 @@ void TForm2::resultat()
     BitBtn4->hide();
     Label5->setCaption(QStringLiteral("Test terminé"));
     Label6->hide();
+    annonce();
 }
 
 void TForm2::BitBtn1Click()
