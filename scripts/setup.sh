@@ -4,7 +4,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-urw-base35
-          xvfb xdotool openbox imagemagick x11-utils)
+          xvfb xdotool openbox imagemagick x11-utils
+          orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core dbus-daemon
+          python3-pyatspi python3-speechd)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
