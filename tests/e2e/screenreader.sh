@@ -178,10 +178,12 @@ $new"
 # The table: one row a step, the keys pressed, then what Orca must say, in order.
 # 1. The welcome window, its OK button focused.
 window "Bienvenue" >/dev/null
-said "" "Bienvenue frame." "OK push button."
+said "" "Bienvenue frame." "Orvane, Version 1.0. Aide à la révision du cours de sciences physiques TERMINALE S." \
+  "OK push button."
 shot welcome
-# 2. Welcome OK: the menu, focus on Quitter.
-said "Return" "Orvane 1.0 frame." "Quitter push button."
+# 2. Welcome OK: the menu, what to do there, focus on Quitter.
+menu="Choisissez votre matière puis le sujet sur lequel vous voulez vous tester."
+said "Return" "Orvane 1.0 frame." "$menu" "Quitter push button."
 shot menu
 # 3. The subjects, by Tab; Space checks Physique.
 said "Tab" "Physique." "not selected radio button"
@@ -233,7 +235,7 @@ said "Return" "Le test est fini. Revenez au menu. label." \
 shot result
 # 10. Menu after the result: straight back to the menu.
 said "shift+Tab shift+Tab" "Quitter push button." "Menu push button."
-said "Return" "Orvane 1.0 frame." "Quitter push button."
+said "Return" "Orvane 1.0 frame." "$menu" "Quitter push button."
 shot menu-again
 # 11. Quitter, Oui: the goodbye window; its OK ends the program.
 said "Return" "Confirmation dialog Quitter Orvane?" "Oui push button."
