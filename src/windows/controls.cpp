@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -37,22 +37,17 @@ QRect drawBevel(QPainter &p, QRect r, Bevel bevel, int width)
     return r;
 }
 
-
-
 // A control of a window that is never shown: what a screen reader hears of news while the
 // pupil stays where he is. Its role is a notification, and a notification that appears is spoken.
 class Notice : public QWidget
 {
     Q_OBJECT
   public:
-    explicit Notice(QWidget *window) : QWidget(window)
-    {
-        setObjectName(QStringLiteral("notice"));
-        hide();
-    }
+    explicit Notice(QWidget *window) : QWidget(window) { hide(); }
     QString news;
 };
 
+// The notice as a screen reader sees it: a notification whose name is the news.
 class NoticeAccessible : public QAccessibleWidget
 {
   public:
@@ -132,6 +127,7 @@ const bool accessibleRolesInstalled = [] {
     QAccessible::installFactory(accessibleFor);
     return true;
 }();
+
 } // namespace
 
 void tellScreenReader(QWidget *window, const QString &news)

@@ -56,10 +56,7 @@ class TestAccessibility : public QObject
 {
     Q_OBJECT
   private slots:
-    void init()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
 
     // Only a window is exposed as one: a panel taken for a window hides its controls from a
     // screen reader, which finds that "window" inactive.
@@ -75,8 +72,9 @@ class TestAccessibility : public QObject
             QCOMPARE(role(window), expected);
             for (QWidget *w : window->findChildren<QWidget *>()) {
                 const QAccessible::Role r = role(w);
-                QVERIFY2(r != QAccessible::Window && r != QAccessible::Dialog && r != QAccessible::Border,
-                         qPrintable(QStringLiteral("%1 in %2").arg(w->metaObject()->className(), window->windowTitle())));
+                QVERIFY2(
+                    r != QAccessible::Window && r != QAccessible::Dialog && r != QAccessible::Border,
+                    qPrintable(QStringLiteral("%1 in %2").arg(w->metaObject()->className(), window->windowTitle())));
             }
         }
         QCOMPARE(role(p.Form2.Panel3), QAccessible::Pane);
@@ -96,7 +94,8 @@ class TestAccessibility : public QObject
         f.startTest(0, 0);
         TForm2 &q = f.program->Form2;
         const QString first =
-            QStringLiteral("Question 1. %1 Choix : Q0 choix 1 ; Q0 choix 2 ; Q0 choix 3 ; Q0 choix 4.").arg(questionText(0));
+            QStringLiteral("Question 1. %1 Choix : Q0 choix 1 ; Q0 choix 2 ; Q0 choix 3 ; Q0 choix 4.")
+                .arg(questionText(0));
         // Shown before the window is active: told with the window's title when it becomes active.
         QVERIFY(!q.isActiveWindow());
         QCOMPARE(QAccessible::queryAccessibleInterface(&q)->text(QAccessible::Description), first);
