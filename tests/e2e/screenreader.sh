@@ -56,7 +56,8 @@ window() {
 # end of shared steps
 
 # A home of its own for Orca: its settings without braille (no braille display here) and
-# without key echo, so that the log holds what the program makes it say.
+# without key echo, so that the log holds what the program makes it say. Orca speaks French,
+# as on a pupil's machine.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BACKEND=memory
 mkdir -p "$XDG_DATA_HOME/orca" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -93,7 +94,7 @@ pids+=($!)
 # Orca of the same user runs on the machine, even in another session: this one has a session,
 # a screen and an accessibility bus of its own, so that check is skipped.
 log="$out/orca.log"
-/usr/bin/python3 - "$log" >"$work/orca.out" 2>&1 <<'EOF' &
+LANGUAGE=fr /usr/bin/python3 - "$log" >"$work/orca.out" 2>&1 <<'EOF' &
 import builtins, runpy, sys
 log = sys.argv[1]
 real_open = builtins.open
@@ -111,8 +112,8 @@ pids+=($!)
 
 # What Orca has said so far, one utterance a line.
 heard() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *{.*}$/\1/p" "$log" 2>/dev/null; }
-for _ in $(seq 100); do heard | grep -qx "Screen reader on." && break; sleep 0.2; done
-heard | grep -qx "Screen reader on." || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
+for _ in $(seq 100); do [ -n "$(heard)" ] && break; sleep 0.2; done
+[ -n "$(heard)" ] || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
 # The content: test 1000 (Physique, first chapter), whose right choices are 1 2 1 2 3 2 2 1 2 3.
 # Question n has n mod 4 + 1 text lines; question 4 has no choice 3, question 7 no choice 4.
@@ -178,39 +179,39 @@ $new"
 # The table: one row a step, the keys pressed, then what Orca must say, in order.
 # 1. The welcome window, its OK button focused.
 window "Bienvenue" >/dev/null
-said "" "Bienvenue frame." "Orvane, Version 1.0. Aide à la révision du cours de sciences physiques TERMINALE S." \
-  "OK push button."
+said "" "Bienvenue cadre." "Orvane, Version 1.0. Aide à la révision du cours de sciences physiques TERMINALE S." \
+  "OK bouton."
 shot welcome
 # 2. Welcome OK: the menu, what to do there, focus on Quitter.
 menu="Choisissez votre matière puis le sujet sur lequel vous voulez vous tester."
-said "Return" "Orvane 1.0 frame." "$menu" "Quitter push button."
+said "Return" "Orvane 1.0 cadre." "$menu" "Quitter bouton."
 shot menu
 # 3. The subjects, by Tab; Space checks Physique.
-said "Tab" "Physique." "not selected radio button"
-said "space" "selected"
+said "Tab" "Physique." "non sélectionné bouton radio"
+said "space" "sélectionné"
 shot physique
 # 4. The chapter list, a chapter by the arrows, then Début du test.
-said "Tab" "Sujets." "List with 10 items."
+said "Tab" "Sujets." "Liste à 10 éléments."
 said "Down Up" "Champ magnétique." "Gravitation, Satellites, Chute libre."
-said "Tab" "Début du test push button."
+said "Tab" "Début du test bouton."
 shot chapitre
 # 5. Début du test: the quiz window's title, question 1 whole, the focused Menu button.
-said "Return" "Orvane 1.0 frame." "$(news 1 0)" "Menu push button."
+said "Return" "Orvane 1.0 cadre." "$(news 1 0)" "Menu bouton."
 window "Orvane 1.0" >/dev/null
 shot question-1
 # 6. Tab through Quitter to the choices; the arrows move among them, Space checks one.
-said "Tab" "Quitter push button."
-said "Tab" "Choix panel." "Réponse 1 à la question 1." "not selected radio button"
-said "Down" "Réponse 2 à la question 1." "not selected radio button"
-said "Up" "Réponse 1 à la question 1." "not selected radio button"
-said "space" "selected"
-said "Tab" "OK push button."
+said "Tab" "Quitter bouton."
+said "Tab" "Choix tableau de bord." "Réponse 1 à la question 1." "non sélectionné bouton radio"
+said "Down" "Réponse 2 à la question 1." "non sélectionné bouton radio"
+said "Up" "Réponse 1 à la question 1." "non sélectionné bouton radio"
+said "space" "sélectionné"
+said "Tab" "OK bouton."
 shot question-1-answered
 # 7. Menu during the test: the abandon question, declined with Escape.
-said "shift+Tab shift+Tab shift+Tab" "Menu push button."
-said "Return" "Information dialog Confirmez abandon du test en cours." "Oui push button."
-said "Escape" "Orvane 1.0 frame." "Menu push button."
-said "Tab Tab space Tab" "OK push button."
+said "shift+Tab shift+Tab shift+Tab" "Menu bouton."
+said "Return" "Information boîte de dialogue Confirmez abandon du test en cours." "Oui bouton."
+said "Escape" "Orvane 1.0 cadre." "Menu bouton."
+said "Tab Tab space Tab" "OK bouton."
 # 8. OK: the new score and question 2; then the other questions, each answered from OK by
 #    Shift+Tab to the choices, the arrows, Space, Tab back to OK and Enter.
 said "Return" "notification $(news 2 1)"
@@ -223,24 +224,24 @@ score=1
 for n in $(seq 2 9); do
   a=${answers[n]}
   [ "$a" -eq "${right[n]}" ] && score=$((score + 1))
-  said "shift+Tab ${arrows[a]} space Tab" "$(choice "$n" "$a")." "selected" "OK push button."
+  said "shift+Tab ${arrows[a]} space Tab" "$(choice "$n" "$a")." "sélectionné" "OK bouton."
   said "Return" "notification $(news $((n + 1)) "$score")"
 done
 shot question-10
 # 9. The tenth answer: the result, its final mark and closing text; focus on the question box.
-said "shift+Tab Right space Tab" "Réponse 3 à la question 10." "selected" "OK push button."
+said "shift+Tab Right space Tab" "Réponse 3 à la question 10." "sélectionné" "OK bouton."
 score=$((score + 1))
-said "Return" "Le test est fini. Revenez au menu. label." \
+said "Return" "Le test est fini. Revenez au menu. étiquette." \
   "notification Test terminé. Note finale : $score sur 10. Le test est fini. Revenez au menu."
 shot result
 # 10. Menu after the result: straight back to the menu.
-said "shift+Tab shift+Tab" "Quitter push button." "Menu push button."
-said "Return" "Orvane 1.0 frame." "$menu" "Quitter push button."
+said "shift+Tab shift+Tab" "Quitter bouton." "Menu bouton."
+said "Return" "Orvane 1.0 cadre." "$menu" "Quitter bouton."
 shot menu-again
 # 11. Quitter, Oui: the goodbye window; its OK ends the program.
-said "Return" "Confirmation dialog Quitter Orvane?" "Oui push button."
+said "Return" "Confirmation boîte de dialogue Quitter Orvane?" "Oui bouton."
 window "Confirmation" >/dev/null
-said "Return" "Au revoir dialog Merci d'avoir utilisé ORVANE." "OK push button."
+said "Return" "Au revoir boîte de dialogue Merci d'avoir utilisé ORVANE." "OK bouton."
 window "Au revoir" >/dev/null
 shot au-revoir
 xdotool key Return
