@@ -112,12 +112,14 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return new MemoAccessible(static_cast<Memo *>(w));
     if (className == QLatin1String("Notice"))
         return new NoticeAccessible(static_cast<Notice *>(w));
-    // A window of ours, asked for by its own class: a window, or a dialog with a dialog frame.
-    // Message boxes (QDialog) keep Qt's own dialog.
+    // A window of ours, asked for by its own class: a dialog if it has a dialog frame with a
+    // title bar, else a window (a frameless one is a window to the pupil, whatever it is to the
+    // window manager). Message boxes (QDialog) keep Qt's own dialog.
     if (w->isWindow() && className == QLatin1String(w->metaObject()->className()) && !qobject_cast<QDialog *>(w)) {
-        if (w->windowType() == Qt::Dialog)
+        const bool frameless = w->windowFlags() & Qt::FramelessWindowHint;
+        if (w->windowType() == Qt::Dialog && !frameless)
             return new QAccessibleWidget(w, QAccessible::Dialog);
-        if (w->windowType() == Qt::Window)
+        if (w->windowType() == Qt::Dialog || w->windowType() == Qt::Window)
             return new QAccessibleWidget(w, QAccessible::Window);
     }
     return nullptr;
