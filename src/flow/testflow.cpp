@@ -37,6 +37,7 @@ void TForm2::form2act()
     st.decalage += 10;
     st.numquestion = 1;
     Label6->setCaption(QString::number(st.numquestion));
+    annonce();
 }
 
 void TForm2::BitBtn4Click()
@@ -56,6 +57,7 @@ void TForm2::BitBtn4Click()
     setChoiceCaptions(st.decalage + 101);
     testrdb();
     st.decalage = st.decalage == 90 ? 95 : st.decalage + 10;
+    annonce();
 }
 
 void TForm2::resultat()
@@ -74,6 +76,7 @@ void TForm2::resultat()
     BitBtn4->hide();
     Label5->setCaption(QStringLiteral("Test terminé"));
     Label6->hide();
+    annonce();
 }
 
 void TForm2::BitBtn1Click()

@@ -1,5 +1,6 @@
 // The classic controls the windows are built from: panels, bevels, labels, buttons with glyphs,
-// radio buttons, the text box and the picture box, and one helper to place any of them.
+// radio buttons, the text box and the picture box, one helper to place any of them, and what a
+// screen reader is told of them.
 #pragma once
 
 #include <QFont>
@@ -26,6 +27,7 @@ enum class Bevel { None, Raised, Lowered };
 // A panel: an optional single border line, an outer and an inner bevel, a centred caption.
 class Panel : public QFrame
 {
+    Q_OBJECT
   public:
     explicit Panel(QWidget *parent);
     void setCaption(const QString &caption);
@@ -47,6 +49,7 @@ class Panel : public QFrame
 // A lowered box frame drawn around another control; takes no input.
 class BevelBox : public QWidget
 {
+    Q_OBJECT
   public:
     explicit BevelBox(QWidget *parent);
 
@@ -118,18 +121,23 @@ class RadioButton : public QRadioButton
 // Chains the keyboard focus order of the given controls, first to last.
 void chainTabOrder(std::initializer_list<QWidget *> controls);
 
-// A read-only multi-line text box without scroll bars, each line centred and word-wrapped.
+// A read-only multi-line text box without scroll bars, each line centred and word-wrapped. A
+// screen reader reads it as one text, all its lines in order, since the pupil cannot move in it.
 class Memo : public QTextEdit
 {
+    Q_OBJECT
   public:
     explicit Memo(QWidget *parent);
     void setLines(const QStringList &lines);
     QStringList lines() const;
+    // The lines as a screen reader says them: the lines with text, in order, as one text.
+    QString spokenText() const;
 };
 
 // A picture box: the picture centred at its own size and cut at the edges, or stretched.
 class PictureBox : public QWidget
 {
+    Q_OBJECT
   public:
     explicit PictureBox(QWidget *parent);
     void setPicture(const QImage &image);
@@ -158,6 +166,11 @@ template <class T> T *place(QWidget *parent, QRect geometry, const QString &capt
     }
     return control;
 }
+
+// Tells a screen reader what a window now shows, without moving the keyboard focus: the news is
+// spoken with the control that has the window's focus, at once if the window is active, else
+// when the focus enters the window.
+void tellScreenReader(QWidget *window, const QString &news);
 
 // The Windows-style palette the program uses everywhere.
 QPalette classicPalette();

@@ -27,6 +27,9 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(ru
     ProgramIcon->setStretch(true);
     ProgramIcon->setPicture(QImage(QStringLiteral(":/art/accueil.bmp")));
     ProgramIcon->setAccessibleName(QStringLiteral("Illustration : un prisme décompose la lumière"));
+    // Said by a screen reader with the window's title.
+    setAccessibleDescription(
+        QStringLiteral("%1, %2. %3").arg(ProductName->caption(), Version->caption(), Comments->caption()));
     ProductName->setColours(Qt::red);
     ProductName->setWordWrap(false);
     OKButton->setGlyph(QStringLiteral(":/art/coche.png"), QStringLiteral(":/art/coche-grise.png"),

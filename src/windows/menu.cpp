@@ -55,6 +55,8 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
     ListBox1->setSortingEnabled(false);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setAccessibleName(QStringLiteral("Sujets"));
+    // Said by a screen reader with the window's title.
+    setAccessibleDescription(Label2->caption());
     for (int i = 0; i < 10; ++i)
         ListBox1->addItem(QString());
     ListBox1->setEnabled(false);

@@ -69,7 +69,7 @@ TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
     Label6->setSpokenAs(QStringLiteral("Question %1"));
     Label7->setSpokenAs(QStringLiteral("Résultat : %1 sur 10"));
     Label3->setSpokenAs(QStringLiteral("Note finale : %1 sur 10"));
-    Memo1->setAccessibleName(QStringLiteral("Question"));
+    Panel3->setAccessibleName(QStringLiteral("Choix"));
 
     chainTabOrder({BitBtn1, BitBtn3, RadioButton1, RadioButton2, RadioButton3, RadioButton4, BitBtn4, Memo1});
     showTestDisplay(false);
@@ -90,4 +90,23 @@ void TForm2::showTestDisplay(bool visible)
     for (QWidget *w : std::initializer_list<QWidget *>{Panel2, panel1, Panel3, Panel4, Bevel2, Bevel1, Memo1, Image1,
                                                        Label5, Label6, BitBtn4})
         w->setVisible(visible);
+}
+
+void TForm2::annonce()
+{
+    QStringList news;
+    if (st.testfini == 1) {
+        news << Label5->caption() + u'.' << Label3->accessibleName() + u'.' << Memo1->spokenText();
+    } else {
+        if (st.numquestion > 1)
+            news << Label7->accessibleName() + u'.';
+        QStringList choices;
+        for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+            if (!b->isHidden())
+                choices << b->caption();
+        }
+        news << Label6->accessibleName() + u'.' << Memo1->spokenText()
+             << QStringLiteral("Choix : %1.").arg(choices.join(QStringLiteral(" ; ")));
+    }
+    tellScreenReader(this, news.join(u' '));
 }

@@ -35,6 +35,9 @@ class TForm2 : public ProgramWindow
     void rb3();
     void rb4();
     void alea();
+    // Tells a screen reader what the window now shows: the question on display (after an
+    // answer, the new score first), or the result.
+    void annonce();
 
     // The draw of the default picture; tests put a fixed one here.
     Draw tirage = drawNow;

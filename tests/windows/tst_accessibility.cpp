@@ -13,6 +13,31 @@ QString spoken(QWidget *w)
     return a ? a->text(QAccessible::Name) : QString();
 }
 
+QAccessible::Role role(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w)->role();
+}
+
+// The latest news a window holds for a screen reader: the name of its notification (the
+// event that makes a screen reader speak it is checked with a real one, in tests/e2e).
+QString told(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (role(w) == QAccessible::Notification)
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    }
+    return {};
+}
+
+// The ten lines of question q of questionFile(), as one text.
+QString questionText(int q)
+{
+    QStringList lines;
+    for (int i = 0; i < 10; ++i)
+        lines << QStringLiteral("Q%1 ligne %2").arg(q).arg(i);
+    return lines.join(u' ');
+}
+
 QWidget *focus()
 {
     return QApplication::focusWidget();
@@ -32,6 +57,65 @@ class TestAccessibility : public QObject
     Q_OBJECT
   private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Only a window is exposed as one: a panel taken for a window hides its controls from a
+    // screen reader, which finds that "window" inactive.
+    void containersAreNotWindows()
+    {
+        ProgramFixture f;
+        Orvane &p = *f.program;
+        const QList<QPair<QWidget *, QAccessible::Role>> windows{{&p.Form2, QAccessible::Window},
+                                                                 {&p.form1, QAccessible::Window},
+                                                                 {&p.AboutBox, QAccessible::Window},
+                                                                 {&p.AboutBox1, QAccessible::Dialog}};
+        for (const auto &[window, expected] : windows) {
+            QCOMPARE(role(window), expected);
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                const QAccessible::Role r = role(w);
+                QVERIFY2(
+                    r != QAccessible::Window && r != QAccessible::Dialog && r != QAccessible::Border,
+                    qPrintable(QStringLiteral("%1 in %2").arg(w->metaObject()->className(), window->windowTitle())));
+            }
+        }
+        QCOMPARE(role(p.Form2.Panel3), QAccessible::Pane);
+        QCOMPARE(role(p.Form2.Bevel2), QAccessible::Client);
+        QCOMPARE(role(p.form1.Panel2), QAccessible::Pane);
+        QCOMPARE(role(p.Form2.Image1), QAccessible::Graphic);
+        QCOMPARE(role(p.AboutBox.ProgramIcon), QAccessible::Graphic);
+        QCOMPARE(role(p.Form2.RadioButton1), QAccessible::RadioButton);
+    }
+
+    // The pupil stays on OK: each question is told whole, after an answer with the new score
+    // first, and the result with the final mark.
+    void eachQuestionAndTheResultAreTold()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000, {{1010, {"a", "b", "jml", "d"}}}));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        const QString first =
+            QStringLiteral("Question 1. %1 Choix : Q0 choix 1 ; Q0 choix 2 ; Q0 choix 3 ; Q0 choix 4.")
+                .arg(questionText(0));
+        // Shown before the window is active: told with the window's title when it becomes active.
+        QVERIFY(!q.isActiveWindow());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&q)->text(QAccessible::Description), first);
+        QApplication::setActiveWindow(&q);
+        QVERIFY(q.isActiveWindow());
+        press(Qt::Key_Tab);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&q)->text(QAccessible::Description), QString());
+
+        f.answer(1); // right
+        QCOMPARE(told(&q),
+                 QStringLiteral("Résultat : 1 sur 10. Question 2. %1 Choix : a ; b ; d.").arg(questionText(1)));
+        f.answer(3); // wrong
+        QCOMPARE(told(&q),
+                 QStringLiteral("Résultat : 1 sur 10. Question 3. %1 Choix : Q2 choix 1 ; Q2 choix 2 ; Q2 choix 3 ; "
+                                "Q2 choix 4.")
+                     .arg(questionText(2)));
+        for (int n = 3; n <= 10; ++n)
+            f.answer(0);
+        QCOMPARE(told(&q), QStringLiteral("Test terminé. Note finale : 1 sur 10. Bravo ! Fin du test."));
+    }
 
     // Every control that shows a text, a state or a picture has something to say.
     void everythingShownIsSpoken()
@@ -63,11 +147,8 @@ class TestAccessibility : public QObject
         QTest::mouseClick(q.RadioButton2, Qt::LeftButton, {}, QPoint(5, 8));
         QVERIFY(QAccessible::queryAccessibleInterface(q.RadioButton2)->state().checked);
         QVERIFY(!QAccessible::queryAccessibleInterface(q.RadioButton1)->state().checked);
-        QAccessibleInterface *memo = QAccessible::queryAccessibleInterface(q.Memo1);
-        QVERIFY(memo->textInterface());
-        QVERIFY(memo->textInterface()
-                    ->text(0, memo->textInterface()->characterCount())
-                    .contains(QStringLiteral("Q0 ligne 9")));
+        // The question box is read whole, every line in order.
+        QCOMPARE(spoken(q.Memo1), questionText(0));
         f.answer(1); // the right choice of question 1000
         QCOMPARE(spoken(q.Label6), QStringLiteral("Question 2"));
         QCOMPARE(spoken(q.Label7), QStringLiteral("Résultat : 1 sur 10"));
