@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 ContentPath make(const char *drive, const QString &folder, const QString &file)
@@ -81,12 +83,31 @@ QString resolve(const ContentPath &path)
     return findEntry(folder, path.file);
 }
 
-void openForReading(const ContentPath &path, QFile &file)
+QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString &tooLarge)
 {
     const QString name = resolve(path);
-    file.setFileName(name);
-    if (name.isEmpty() || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
-        throw LoadFailure(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
+    const LoadFailure cannotOpen(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
+    QFile file(name);
+    // Only a regular file is opened: a FIFO would wait for a writer and a device may never end.
+    if (name.isEmpty() || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw cannotOpen;
+    if (file.size() > limit)
+        throw LoadFailure(tooLarge);
+    // Files such as those under /proc give a size of 0 whatever they hold: one byte over the
+    // limit is read at most, and that is enough to tell.
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    while (bytes.size() <= limit) {
+        const qint64 n = file.read(chunk, std::min<qint64>(sizeof chunk, limit + 1 - bytes.size()));
+        if (n < 0)
+            throw cannotOpen;
+        if (n == 0)
+            break;
+        bytes.append(chunk, n);
+    }
+    if (bytes.size() > limit)
+        throw LoadFailure(tooLarge);
+    return bytes;
 }
 
 bool exists(const ContentPath &path)

@@ -1,9 +1,8 @@
 // Where the content files are: the program's fixed names and the folder they are found in.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-
-class QFile;
 
 // A content file as the program names it ("c:\orvane\data\1100.sci") and where it sits
 // under the content root (folder "data", file "1100.sci").
@@ -27,9 +26,11 @@ QString contentRoot();
 // case; empty when there is no such entry.
 QString resolve(const ContentPath &path);
 
-// Opens the regular file of a content path for reading; throws LoadFailure
-// ("Ne peut ouvrir le fichier <path as the program names it>") when it cannot.
-void openForReading(const ContentPath &path, QFile &file);
+// The bytes of the regular file of a content path, when it holds at most limit bytes. Throws
+// LoadFailure("Ne peut ouvrir le fichier <path as the program names it>") when it cannot be
+// opened or read, LoadFailure(tooLarge) when it holds more; never reads more than limit + 1
+// bytes, and none when its size is over the limit.
+QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString &tooLarge);
 
 // True for a regular file (read-only included); folders, missing entries and anything
 // else count as absent.

@@ -1,34 +1,25 @@
-// Loading a picture file for a picture box: Windows bitmaps only, checked before decoding.
+// Loading a picture file for a picture box: the bitmap reader's pixels wrapped in an image.
 #include "windows/picture.h"
 
 #include "content/bitmapfile.h"
 #include "content/loadfailure.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
+#include <cstring>
 
 QImage decodeBitmap(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return {};
-    // Qt's reader takes a truncated bitmap or a pixel offset past the end without a word,
-    // so the headers are checked against the size first.
-    if (!bitmapAddsUp(bytes))
+    const Bitmap bitmap = decodeWindowsBitmap(bytes);
+    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
+    if (image.isNull()) // out of memory
         throw LoadFailure(QStringLiteral("Image bitmap incorrecte"));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(pictureAllocationLimitMB);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw LoadFailure(QStringLiteral("Image bitmap incorrecte"));
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(image.scanLine(y), bitmap.pixels.constData() + qsizetype(y) * bitmap.width, 4 * size_t(bitmap.width));
     return image;
 }
 
 QImage loadPicture(const ContentPath &path)
 {
-    QFile f;
-    openForReading(path, f);
-    return decodeBitmap(f.readAll());
+    return decodeBitmap(readContentFile(path, maxBitmapFileBytes, QStringLiteral("Image bitmap incorrecte")));
 }
