@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-urw-base35
-          xvfb xdotool openbox imagemagick x11-utils)
+          xvfb xdotool openbox imagemagick x11-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
