@@ -19,7 +19,10 @@ namespace {
 class Bytes
 {
   public:
-    explicit Bytes(const QByteArray &bytes) : m_data(reinterpret_cast<const uchar *>(bytes.constData())), m_size(bytes.size()) {}
+    explicit Bytes(const QByteArray &bytes)
+        : m_data(reinterpret_cast<const uchar *>(bytes.constData())), m_size(bytes.size())
+    {
+    }
     qint64 size() const { return m_size; }
     // The n bytes at at; refuses the file when they are not all in it.
     const uchar *at(qint64 at, qint64 n) const

@@ -1,4 +1,4 @@
-// Where the content files are: the program's fixed names and the folder they are found in.
+// Where the content files are (the program's fixed names, the folder they are found in) and reading them.
 #include "content/contentfiles.h"
 
 #include "content/loadfailure.h"
@@ -96,6 +96,7 @@ QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString 
     // Files such as those under /proc give a size of 0 whatever they hold: one byte over the
     // limit is read at most, and that is enough to tell.
     QByteArray bytes;
+    bytes.reserve(file.size() + 1);
     char chunk[64 * 1024];
     while (bytes.size() <= limit) {
         const qint64 n = file.read(chunk, std::min<qint64>(sizeof chunk, limit + 1 - bytes.size()));

@@ -1,4 +1,4 @@
-// Where the content files are: the program's fixed names and the folder they are found in.
+// Where the content files are (the program's fixed names, the folder they are found in) and reading them.
 #pragma once
 
 #include <QByteArray>

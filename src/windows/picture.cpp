@@ -2,21 +2,17 @@
 #include "windows/picture.h"
 
 #include "content/bitmapfile.h"
-#include "content/loadfailure.h"
-
-#include <cstring>
 
 QImage decodeBitmap(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return {};
     const Bitmap bitmap = decodeWindowsBitmap(bytes);
-    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
-    if (image.isNull()) // out of memory
-        throw LoadFailure(QStringLiteral("Image bitmap incorrecte"));
-    for (int y = 0; y < bitmap.height; ++y)
-        std::memcpy(image.scanLine(y), bitmap.pixels.constData() + qsizetype(y) * bitmap.width, 4 * size_t(bitmap.width));
-    return image;
+    // The image shares the decoded pixels rather than copying them, and releases them with it.
+    auto *pixels = new QList<quint32>(bitmap.pixels);
+    return QImage(
+        reinterpret_cast<const uchar *>(pixels->constData()), bitmap.width, bitmap.height, 4 * qsizetype(bitmap.width),
+        QImage::Format_RGB32, [](void *shared) { delete static_cast<QList<quint32> *>(shared); }, pixels);
 }
 
 QImage loadPicture(const ContentPath &path)

@@ -22,8 +22,8 @@ inline void put16(QByteArray &b, qsizetype at, quint16 v)
 // A bitmap file: file header, a header of headerSize bytes (12 is the core header), the bit
 // masks (after a 40-byte header, inside the longer ones), the colour table, then the pixel
 // data. A table shorter than 2^bits is given as the colours used.
-inline QByteArray file(int headerSize, int width, int height, int bits, quint32 compression,
-                       const QList<QRgb> &table, const QByteArray &pixels, const QList<quint32> &masks = {})
+inline QByteArray file(int headerSize, int width, int height, int bits, quint32 compression, const QList<QRgb> &table,
+                       const QByteArray &pixels, const QList<quint32> &masks = {})
 {
     const bool core = headerSize == 12;
     const int masksAfter = headerSize == 40 && !masks.isEmpty() ? 4 * int(masks.size()) : 0;

@@ -76,7 +76,7 @@ inline QList<Picture> pictures()
                 continue;
             const QList<QRgb> colours = table(bits <= 8 ? 1 << bits : 0);
             // At 32 bits the top byte is set: it is no alpha, the picture stays opaque.
-            const auto values = bits <= 8 ? grid(w, h, quint32(colours.size()))
+            const auto values = bits <= 8    ? grid(w, h, quint32(colours.size()))
                                 : bits == 16 ? grid(w, h, 0x8000, 0x1234)
                                              : grid(w, h, 0xffffffff, 0x9a5f37c1);
             const auto colour = [&](quint32 v) {
@@ -108,8 +108,10 @@ inline QList<Picture> pictures()
                 image(grid(w, h, 5), byTable(5))});
     out.append({QStringLiteral("8-bit 1 colour"), file(40, w, h, 8, Rgb, table(1), rows(8, grid(w, h, 1))),
                 image(grid(w, h, 1), byTable(1))});
-    out.append({QStringLiteral("8-bit index past the table"), file(40, w, h, 8, Rgb, table(3), rows(8, grid(w, h, 7))), {}});
-    out.append({QStringLiteral("1-bit index past the table"), file(40, w, h, 1, Rgb, table(1), rows(1, grid(w, h, 2))), {}});
+    out.append(
+        {QStringLiteral("8-bit index past the table"), file(40, w, h, 8, Rgb, table(3), rows(8, grid(w, h, 7))), {}});
+    out.append(
+        {QStringLiteral("1-bit index past the table"), file(40, w, h, 1, Rgb, table(1), rows(1, grid(w, h, 2))), {}});
     // An 8-bit 4 x 2 picture with one colour whose every pixel is 255.
     out.append({QStringLiteral("8-bit every index 255 of 1 colour"),
                 QByteArray::fromHex("424d 42000000 00000000 3a000000 28000000 04000000 02000000 0100 0800 00000000 "
@@ -118,7 +120,8 @@ inline QList<Picture> pictures()
 
     // Run-length streams, rows from the bottom. Pixels a delta skips or the stream never reaches
     // take the first colour (index 0).
-    const auto rle = [&](const char *name, int bits, const char *hex, const QList<QList<quint32>> &top, int colours = 8) {
+    const auto rle = [&](const char *name, int bits, const char *hex, const QList<QList<quint32>> &top,
+                         int colours = 8) {
         out.append({QString::fromLatin1(name),
                     file(40, int(top[0].size()), int(top.size()), bits, bits == 8 ? Rle8 : Rle4, table(colours),
                          QByteArray::fromHex(hex)),
@@ -186,7 +189,8 @@ inline QList<std::pair<QString, QByteArray>> questionFiles()
 {
     QByteArray full;
     for (int i = 0; i < 195; ++i)
-        full += (i >= 100 && i % 10 == 4 ? QByteArray("jml") : "Ligne " + QByteArray::number(i) + " \xe9t\xe9 \x80") + "\r\n";
+        full += (i >= 100 && i % 10 == 4 ? QByteArray("jml") : "Ligne " + QByteArray::number(i) + " \xe9t\xe9 \x80") +
+                "\r\n";
     return {
         {QStringLiteral("full"), full},
         {QStringLiteral("line-ends"), QByteArray("a\r\nb\rc\nd\n\re\r\n\r\n")},

@@ -58,14 +58,14 @@ class TestPicture : public QObject
         }
         QTest::newRow("a good picture") << "bytes" << seeds::pictures().first().bytes << QString() << QSize(5, 3);
         QTest::newRow("zero bytes: an empty picture") << "bytes" << QByteArray() << QString() << QSize();
-        QTest::newRow("one byte past the largest file") << "sparse" << QByteArray::number(maxBitmapFileBytes + 1) << bad
-                                                        << QSize();
+        QTest::newRow("one byte past the largest file")
+            << "sparse" << QByteArray::number(maxBitmapFileBytes + 1) << bad << QSize();
         QTest::newRow("40 GB sparse") << "sparse" << QByteArray::number(40LL << 30) << bad << QSize();
         QTest::newRow("missing") << "none" << QByteArray() << cannotOpen << QSize();
         QTest::newRow("FIFO") << "fifo" << QByteArray() << cannotOpen << QSize();
         QTest::newRow("link to itself") << "link" << QByteArray("defaut1.bmp") << cannotOpen << QSize();
-        QTest::newRow("link to /proc/self/mem: a read error") << "link" << QByteArray("/proc/self/mem") << cannotOpen
-                                                              << QSize();
+        QTest::newRow("link to /proc/self/mem: a read error")
+            << "link" << QByteArray("/proc/self/mem") << cannotOpen << QSize();
         QTest::newRow("link to a device") << "link" << QByteArray("/dev/zero") << cannotOpen << QSize();
         QTest::newRow("folder") << "folder" << QByteArray() << cannotOpen << QSize();
     }
