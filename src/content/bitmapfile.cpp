@@ -135,6 +135,15 @@ Header readHeader(const Bytes &b)
     return h;
 }
 
+// The colour of a palette index. An index past the table names no colour of the file's, so
+// the file is refused rather than shown in colours of our choosing.
+quint32 colourAt(const QList<quint32> &table, quint32 index)
+{
+    if (index >= quint32(table.size()))
+        refuse();
+    return table[index];
+}
+
 // Decodes a run-length stream into pixels already filled with the table's first colour. A
 // delta or an early end leaves pixels as they are; runs past a row's end are cut there.
 void decodeRuns(const Bytes &b, qint64 start, qint64 end, const Header &h, const QList<quint32> &table,
@@ -143,11 +152,6 @@ void decodeRuns(const Bytes &b, qint64 start, qint64 end, const Header &h, const
     const bool rle4 = h.compression == Rle4;
     qint64 x = 0;
     qint64 y = 0; // from the bottom
-    const auto colour = [&](quint32 index) {
-        if (index >= quint32(table.size()))
-            refuse();
-        return table[index];
-    };
     // Writes n pixels alternating between two colours, cut at the row's end.
     const auto run = [&](qint64 n, quint32 first, quint32 second) {
         quint32 *row = pixels.data() + (h.rows - 1 - y) * h.width;
@@ -162,9 +166,9 @@ void decodeRuns(const Bytes &b, qint64 start, qint64 end, const Header &h, const
         at += 2;
         if (count > 0) {
             if (rle4)
-                run(count, colour(value >> 4), count > 1 ? colour(value & 15) : 0);
+                run(count, colourAt(table, value >> 4), count > 1 ? colourAt(table, value & 15) : 0);
             else
-                run(count, colour(value), colour(value));
+                run(count, colourAt(table, value), colourAt(table, value));
             continue;
         }
         switch (value) {
@@ -188,7 +192,7 @@ void decodeRuns(const Bytes &b, qint64 start, qint64 end, const Header &h, const
                 if (byteAt >= end)
                     return;
                 const quint8 byte = b.u8(byteAt);
-                const quint32 c = colour(!rle4 ? byte : i % 2 == 0 ? byte >> 4 : byte & 15);
+                const quint32 c = colourAt(table, !rle4 ? byte : i % 2 == 0 ? byte >> 4 : byte & 15);
                 run(1, c, c);
             }
             at += bytes + bytes % 2;
@@ -219,10 +223,7 @@ void decodeRows(const uchar *data, qint64 rowBytes, const Header &h, const QList
                 break;
             default: {
                 const qint64 bit = x * h.bits;
-                const quint32 index = (row[bit / 8] >> (8 - h.bits - bit % 8)) & mask;
-                if (index >= quint32(table.size()))
-                    refuse();
-                out[x] = table[index];
+                out[x] = colourAt(table, (row[bit / 8] >> (8 - h.bits - bit % 8)) & mask);
                 continue;
             }
             }
