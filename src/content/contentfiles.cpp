@@ -18,6 +18,11 @@ ContentPath make(const char *drive, const QString &folder, const QString &file)
     return {QString::fromLatin1(drive) + QStringLiteral(":\\orvane\\") + folder + u'\\' + file, folder, file};
 }
 
+LoadFailure cannotOpen(const ContentPath &path)
+{
+    return LoadFailure(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
+}
+
 // The entry of dir named like name, the exact name first, then any case.
 QString findEntry(const QString &dir, const QString &name)
 {
@@ -83,14 +88,19 @@ QString resolve(const ContentPath &path)
     return findEntry(folder, path.file);
 }
 
-QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString &tooLarge)
+void openForReading(const ContentPath &path, QFile &file)
 {
     const QString name = resolve(path);
-    const LoadFailure cannotOpen(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
-    QFile file(name);
+    file.setFileName(name);
     // Only a regular file is opened: a FIFO would wait for a writer and a device may never end.
     if (name.isEmpty() || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw cannotOpen;
+        throw cannotOpen(path);
+}
+
+QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString &tooLarge)
+{
+    QFile file;
+    openForReading(path, file);
     if (file.size() > limit)
         throw LoadFailure(tooLarge);
     // Files such as those under /proc give a size of 0 whatever they hold: one byte over the
@@ -101,7 +111,7 @@ QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString 
     while (bytes.size() <= limit) {
         const qint64 n = file.read(chunk, std::min<qint64>(sizeof chunk, limit + 1 - bytes.size()));
         if (n < 0)
-            throw cannotOpen;
+            throw cannotOpen(path); // a read error, /proc/self/mem for one
         if (n == 0)
             break;
         bytes.append(chunk, n);
