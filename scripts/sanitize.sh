@@ -12,10 +12,15 @@ cmake --build "$build" -j6
 reports=$build/sanitizer-reports
 rm -rf "$reports"
 mkdir -p "$reports"
+export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1"
+asan="log_path=$reports/asan:detect_leaks=1"
+# The soak test measures resident memory, which AddressSanitizer's quarantine of freed blocks
+# would read as growth: that test runs without the quarantine.
+memory_tests='^tst_soak$'
 status=0
-(cd "$build" && ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1" \
-  UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1" \
-  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j6) || status=1
+cd "$build"
+ASAN_OPTIONS=$asan QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j6 -E "$memory_tests" || status=1
+ASAN_OPTIONS=$asan:quarantine_size_mb=0 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R "$memory_tests" || status=1
 if [ -n "$(ls -A "$reports")" ]; then
   cat "$reports"/*
   echo "sanitize: reports above (in $reports)"
