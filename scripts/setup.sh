@@ -9,7 +9,8 @@ packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-urw-base3
           weston xwayland qt6-wayland
           dpkg-dev file lintian desktop-file-utils appstream man-db
           orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core dbus-daemon
-          python3-pyatspi python3-speechd)
+          python3-pyatspi python3-speechd
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

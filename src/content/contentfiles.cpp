@@ -1,4 +1,4 @@
-// Where the content files are: the program's fixed names and the folder they are found in.
+// Where the content files are (the program's fixed names, the folder they are found in) and reading them.
 #include "content/contentfiles.h"
 
 #include "content/loadfailure.h"
@@ -9,11 +9,18 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 ContentPath make(const char *drive, const QString &folder, const QString &file)
 {
     return {QString::fromLatin1(drive) + QStringLiteral(":\\orvane\\") + folder + u'\\' + file, folder, file};
+}
+
+LoadFailure cannotOpen(const ContentPath &path)
+{
+    return LoadFailure(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
 }
 
 // The entry of dir named like name, the exact name first, then any case.
@@ -85,8 +92,33 @@ void openForReading(const ContentPath &path, QFile &file)
 {
     const QString name = resolve(path);
     file.setFileName(name);
-    if (name.isEmpty() || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
-        throw LoadFailure(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
+    // Only a regular file is opened: a FIFO would wait for a writer and a device may never end.
+    if (name.isEmpty() || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw cannotOpen(path);
+}
+
+QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString &tooLarge)
+{
+    QFile file;
+    openForReading(path, file);
+    if (file.size() > limit)
+        throw LoadFailure(tooLarge);
+    // Files such as those under /proc give a size of 0 whatever they hold: one byte over the
+    // limit is read at most, and that is enough to tell.
+    QByteArray bytes;
+    bytes.reserve(file.size() + 1);
+    char chunk[64 * 1024];
+    while (bytes.size() <= limit) {
+        const qint64 n = file.read(chunk, std::min<qint64>(sizeof chunk, limit + 1 - bytes.size()));
+        if (n < 0)
+            throw cannotOpen(path); // a read error, /proc/self/mem for one
+        if (n == 0)
+            break;
+        bytes.append(chunk, n);
+    }
+    if (bytes.size() > limit)
+        throw LoadFailure(tooLarge);
+    return bytes;
 }
 
 bool exists(const ContentPath &path)

@@ -1,6 +1,7 @@
-// Where the content files are: the program's fixed names and the folder they are found in.
+// Where the content files are (the program's fixed names, the folder they are found in) and reading them.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QFile;
@@ -30,6 +31,12 @@ QString resolve(const ContentPath &path);
 // Opens the regular file of a content path for reading; throws LoadFailure
 // ("Ne peut ouvrir le fichier <path as the program names it>") when it cannot.
 void openForReading(const ContentPath &path, QFile &file);
+
+// The bytes of the regular file of a content path, when it holds at most limit bytes. Throws
+// LoadFailure("Ne peut ouvrir le fichier <path as the program names it>") when it cannot be
+// opened or read, LoadFailure(tooLarge) when it holds more; never reads more than limit + 1
+// bytes, and none when its size is over the limit.
+QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString &tooLarge);
 
 // True for a regular file (read-only included); folders, missing entries and anything
 // else count as absent.

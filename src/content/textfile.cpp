@@ -1,10 +1,6 @@
 // Reading the text content files: Windows-1252 text, CR LF, CR or LF line ends, at most 32758 bytes.
 #include "content/textfile.h"
 
-#include "content/loadfailure.h"
-
-#include <QFile>
-
 #include <algorithm>
 
 namespace {
@@ -18,13 +14,7 @@ constexpr char16_t high[32] = {
 
 QByteArray readTextFile(const ContentPath &path)
 {
-    QFile f;
-    openForReading(path, f);
-    // One byte more than the limit is enough to tell a file that is too large.
-    const QByteArray bytes = f.read(maxTextBytes + 1);
-    if (bytes.size() > maxTextBytes)
-        throw LoadFailure(QStringLiteral("Le texte est supérieur à 32 K"));
-    return bytes;
+    return readContentFile(path, maxTextBytes, QStringLiteral("Le texte est supérieur à 32 K"));
 }
 
 } // namespace

@@ -1,34 +1,21 @@
-// Loading a picture file for a picture box: Windows bitmaps only, checked before decoding.
+// Loading a picture file for a picture box: the bitmap reader's pixels wrapped in an image.
 #include "windows/picture.h"
 
 #include "content/bitmapfile.h"
-#include "content/loadfailure.h"
-
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 
 QImage decodeBitmap(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return {};
-    // Qt's reader takes a truncated bitmap or a pixel offset past the end without a word,
-    // so the headers are checked against the size first.
-    if (!bitmapAddsUp(bytes))
-        throw LoadFailure(QStringLiteral("Image bitmap incorrecte"));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(pictureAllocationLimitMB);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw LoadFailure(QStringLiteral("Image bitmap incorrecte"));
-    return image;
+    const Bitmap bitmap = decodeWindowsBitmap(bytes);
+    // The image shares the decoded pixels rather than copying them, and releases them with it.
+    auto *pixels = new QList<quint32>(bitmap.pixels);
+    return QImage(
+        reinterpret_cast<const uchar *>(pixels->constData()), bitmap.width, bitmap.height, 4 * qsizetype(bitmap.width),
+        QImage::Format_RGB32, [](void *shared) { delete static_cast<QList<quint32> *>(shared); }, pixels);
 }
 
 QImage loadPicture(const ContentPath &path)
 {
-    QFile f;
-    openForReading(path, f);
-    return decodeBitmap(f.readAll());
+    return decodeBitmap(readContentFile(path, maxBitmapFileBytes, QStringLiteral("Image bitmap incorrecte")));
 }

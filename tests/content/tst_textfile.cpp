@@ -95,22 +95,36 @@ class TestTextFile : public QObject
 
     void sizeLimit_data()
     {
-        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("kind"); // "written", "sparse" (made that size without writing), "proc"
+        QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("loads");
-        QTest::newRow("32758") << 32758 << true;
-        QTest::newRow("32759") << 32759 << false;
-        QTest::newRow("40000") << 40000 << false;
+        QTest::newRow("32758") << "written" << qint64(32758) << true;
+        QTest::newRow("32759") << "written" << qint64(32759) << false;
+        QTest::newRow("40000") << "written" << qint64(40000) << false;
+        QTest::newRow("40 GB sparse") << "sparse" << (qint64(40) << 30) << false;
+        // Its size says 0: only reading tells it is too large.
+        QTest::newRow("link to /proc/self/smaps") << "proc" << qint64(0) << false;
     }
     void sizeLimit()
     {
-        QFETCH(int, size);
+        QFETCH(QString, kind);
+        QFETCH(qint64, size);
         QFETCH(bool, loads);
         ContentFixture content;
         QByteArray bytes;
-        while (bytes.size() < size)
+        while (bytes.size() < std::min<qint64>(size, 40000))
             bytes.append("ligne de texte\r\n");
-        bytes.truncate(size);
-        content.write(QStringLiteral("data/1100.sci"), bytes);
+        bytes.truncate(std::min<qint64>(size, 40000));
+        const QString path = content.root() + QStringLiteral("/data/1100.sci");
+        if (kind == QLatin1String("proc")) {
+            QFile smaps(QStringLiteral("/proc/self/smaps"));
+            if (!smaps.open(QIODevice::ReadOnly) || smaps.readAll().size() <= maxTextBytes)
+                QSKIP("no /proc/self/smaps over 32758 bytes here");
+            QVERIFY(QFile::link(smaps.fileName(), path));
+        } else {
+            content.write(QStringLiteral("data/1100.sci"), bytes);
+            QVERIFY(QFile::resize(path, size));
+        }
         try {
             const QStringList lines = loadLines(questionFilePath(1100));
             QVERIFY(loads);

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ and runs every test headless, the real-screen tour included. Fails on a failing
+# test or on any sanitizer report, from the tests or from any program they start.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-asan
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$build" -j"$(nproc)"
+reports=$build/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1"
+asan="log_path=$reports/asan:detect_leaks=1"
+# The soak test measures resident memory, which AddressSanitizer's quarantine of freed blocks
+# would read as growth: that test runs without the quarantine.
+memory_tests='^tst_soak$'
+status=0
+cd "$build"
+ASAN_OPTIONS=$asan QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E "$memory_tests" || status=1
+ASAN_OPTIONS=$asan:quarantine_size_mb=0 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R "$memory_tests" || status=1
+if [ -n "$(ls -A "$reports")" ]; then
+  cat "$reports"/*
+  echo "sanitize: reports above (in $reports)"
+  status=1
+fi
+exit "$status"
