@@ -88,7 +88,8 @@ QString resolve(const ContentPath &path)
     return findEntry(folder, path.file);
 }
 
-void openForReading(const ContentPath &path, QFile &file)
+// Opens the regular file of a content path for reading.
+static void openForReading(const ContentPath &path, QFile &file)
 {
     const QString name = resolve(path);
     file.setFileName(name);

@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QFile;
-
 // A content file as the program names it ("c:\orvane\data\1100.sci") and where it sits
 // under the content root (folder "data", file "1100.sci").
 struct ContentPath {
@@ -27,10 +25,6 @@ QString contentRoot();
 // The real file of a content path, its folder and file names matched without regard to
 // case; empty when there is no such entry.
 QString resolve(const ContentPath &path);
-
-// Opens the regular file of a content path for reading; throws LoadFailure
-// ("Ne peut ouvrir le fichier <path as the program names it>") when it cannot.
-void openForReading(const ContentPath &path, QFile &file);
 
 // The bytes of the regular file of a content path, when it holds at most limit bytes. Throws
 // LoadFailure("Ne peut ouvrir le fichier <path as the program names it>") when it cannot be

@@ -323,15 +323,17 @@ ContentReport checkContent()
         const QString real = resolve(path);
         return real.isEmpty() ? path.folder + u'/' + path.file : QDir(root).relativeFilePath(real);
     };
+    // Read bounded like the program's own loads, with room to say more of a file a little over
+    // the program's limit than the program would.
     const auto checkText = [&](const ContentPath &path, const auto &check) {
-        QFile f;
+        QByteArray bytes;
         try {
-            openForReading(path, f);
+            bytes = readContentFile(path, 1 << 20, QStringLiteral("Le texte est supérieur à 32 K"));
         } catch (const LoadFailure &failure) {
             report.findings << wholeFile(fileName(path), failure.message());
             return;
         }
-        report.findings << check(fileName(path), f.readAll());
+        report.findings << check(fileName(path), bytes);
     };
 
     QSet<int> tests;
