@@ -13,7 +13,9 @@ reports=$build/sanitizer-reports
 rm -rf "$reports"
 mkdir -p "$reports"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1"
-asan="log_path=$reports/asan:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# Allocation stacks unwound in full, through the toolkit too, so that the suppressions can see them.
+asan="log_path=$reports/asan:detect_leaks=1:fast_unwind_on_malloc=0"
 # The soak test measures resident memory, which AddressSanitizer's quarantine of freed blocks
 # would read as growth: that test runs without the quarantine.
 memory_tests='^tst_soak$'
