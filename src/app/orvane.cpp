@@ -1,6 +1,7 @@
 // Start-up of the program (ORVANE): title, the four windows in their order, the event loop.
 #include "app/orvane.h"
 
+#include "windows/art.h"
 #include "windows/fonts.h"
 
 #include <QApplication>
@@ -33,10 +34,10 @@ int runOrvane(int argc, char **argv)
     QApplication app(argc, argv);
     // The program title is not made Qt's display name: Qt would add it to every window caption.
     QApplication::setApplicationName(QStringLiteral("orvane"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
     // Hiding every window does not end the program; only closing the main window does.
     QApplication::setQuitOnLastWindowClosed(false);
     useProgramStyle();
+    QApplication::setWindowIcon(programIcon());
 
     Orvane program;
     // exit(), not quit(): quit() first asks every window to close, and the program's windows
