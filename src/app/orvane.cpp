@@ -5,7 +5,10 @@
 #include "windows/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QWindow>
+
+#include <thread>
 
 // Members are created in declaration order: quiz (the main window, shown maximised and
 // disabled), menu (hidden), welcome (shown, focus on OK), goodbye (hidden).
@@ -32,6 +35,9 @@ Orvane::Orvane() : Form2(rules, state), form1(rules, state), AboutBox(rules, sta
 int runOrvane(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The font system reads its configuration and the list of installed faces on a thread of its
+    // own while the start-up goes on: the first text measured waits for it only if it is not done.
+    std::jthread fontDatabase([] { QFontDatabase::families(); });
     // The program title is not made Qt's display name: Qt would add it to every window caption.
     QApplication::setApplicationName(QStringLiteral("orvane"));
     // Hiding every window does not end the program; only closing the main window does.
