@@ -5,10 +5,47 @@
 #include "windows/fonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QTimer>
 #include <QWindow>
 
 #include <thread>
+
+namespace {
+
+// Holds back the painting of the quiz window until the welcome window has drawn its first frame
+// (or is gone without one). Behind the welcome window the quiz window is empty, so its first
+// paint, and the memory to draw it in, need not come before the welcome window's.
+class PaintAfterWelcome : public QObject
+{
+  public:
+    PaintAfterWelcome(QWidget *welcome, QWidget *quiz) : QObject(welcome), m_quiz(quiz)
+    {
+        m_quiz->setUpdatesEnabled(false);
+        welcome->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *welcome, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint && event->type() != QEvent::Hide)
+            return false;
+        welcome->removeEventFilter(this);
+        if (event->type() == QEvent::Paint) {
+            // Queued: the welcome window's frame goes to the screen when its paint returns.
+            QTimer::singleShot(0, m_quiz, [quiz = m_quiz] { quiz->setUpdatesEnabled(true); });
+        } else {
+            m_quiz->setUpdatesEnabled(true);
+        }
+        deleteLater();
+        return false;
+    }
+
+  private:
+    QWidget *m_quiz;
+};
+
+} // namespace
 
 // Members are created in declaration order: quiz (the main window, shown maximised and
 // disabled), menu (hidden), welcome (shown, focus on OK), goodbye (hidden).
@@ -28,6 +65,7 @@ Orvane::Orvane() : Form2(rules, state), form1(rules, state), AboutBox(rules, sta
         w->winId();
         w->windowHandle()->setTransientParent(Form2.windowHandle());
     }
+    new PaintAfterWelcome(&AboutBox, &Form2);
     Form2.showAtStart();
     AboutBox.showAtStart();
 }
