@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QTimer>
-#include <QWindow>
 
 #include <thread>
 
@@ -58,13 +57,6 @@ Orvane::Orvane() : Form2(rules, state), form1(rules, state), AboutBox(rules, sta
     // The program title labels the program's icon when minimised; captions stay each window's own.
     for (QWidget *w : std::initializer_list<QWidget *>{&Form2, &form1, &AboutBox, &AboutBox1})
         w->setWindowIconText(programTitle());
-    // The other windows belong to the main window, so that window managers minimise, restore and
-    // raise them with it: the program is one icon.
-    Form2.winId();
-    for (QWidget *w : std::initializer_list<QWidget *>{&form1, &AboutBox, &AboutBox1}) {
-        w->winId();
-        w->windowHandle()->setTransientParent(Form2.windowHandle());
-    }
     new PaintAfterWelcome(&AboutBox, &Form2);
     Form2.showAtStart();
     AboutBox.showAtStart();
