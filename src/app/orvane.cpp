@@ -1,10 +1,50 @@
 // Start-up of the program (ORVANE): title, the four windows in their order, the event loop.
 #include "app/orvane.h"
 
+#include "windows/art.h"
 #include "windows/fonts.h"
 
 #include <QApplication>
-#include <QWindow>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QTimer>
+
+#include <thread>
+
+namespace {
+
+// Holds back the painting of the quiz window until the welcome window has drawn its first frame
+// (or is gone without one). Behind the welcome window the quiz window is empty, so its first
+// paint, and the memory to draw it in, need not come before the welcome window's.
+class PaintAfterWelcome : public QObject
+{
+  public:
+    PaintAfterWelcome(QWidget *welcome, QWidget *quiz) : QObject(welcome), m_quiz(quiz)
+    {
+        m_quiz->setUpdatesEnabled(false);
+        welcome->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *welcome, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint && event->type() != QEvent::Hide)
+            return false;
+        welcome->removeEventFilter(this);
+        if (event->type() == QEvent::Paint) {
+            // Queued: the welcome window's frame goes to the screen when its paint returns.
+            QTimer::singleShot(0, m_quiz, [quiz = m_quiz] { quiz->setUpdatesEnabled(true); });
+        } else {
+            m_quiz->setUpdatesEnabled(true);
+        }
+        deleteLater();
+        return false;
+    }
+
+  private:
+    QWidget *m_quiz;
+};
+
+} // namespace
 
 // Members are created in declaration order: quiz (the main window, shown maximised and
 // disabled), menu (hidden), welcome (shown, focus on OK), goodbye (hidden).
@@ -17,13 +57,7 @@ Orvane::Orvane() : Form2(rules, state), form1(rules, state), AboutBox(rules, sta
     // The program title labels the program's icon when minimised; captions stay each window's own.
     for (QWidget *w : std::initializer_list<QWidget *>{&Form2, &form1, &AboutBox, &AboutBox1})
         w->setWindowIconText(programTitle());
-    // The other windows belong to the main window, so that window managers minimise, restore and
-    // raise them with it: the program is one icon.
-    Form2.winId();
-    for (QWidget *w : std::initializer_list<QWidget *>{&form1, &AboutBox, &AboutBox1}) {
-        w->winId();
-        w->windowHandle()->setTransientParent(Form2.windowHandle());
-    }
+    new PaintAfterWelcome(&AboutBox, &Form2);
     Form2.showAtStart();
     AboutBox.showAtStart();
 }
@@ -41,14 +75,17 @@ int runOrvane(int argc, char **argv)
 {
     preferX11();
     QApplication app(argc, argv);
+    // The font system reads its configuration and the list of installed faces on a thread of its
+    // own while the start-up goes on: the first text measured waits for it only if it is not done.
+    std::jthread fontDatabase([] { QFontDatabase::families(); });
     // The program title is not made Qt's display name: Qt would add it to every window caption.
     QApplication::setApplicationName(QStringLiteral("orvane"));
     // Ties the windows to the desktop entry, for the desktop's icon and name of the program.
     QApplication::setDesktopFileName(QStringLiteral("fr.orvane.Orvane"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
     // Hiding every window does not end the program; only closing the main window does.
     QApplication::setQuitOnLastWindowClosed(false);
     useProgramStyle();
+    QApplication::setWindowIcon(programIcon());
 
     Orvane program;
     // exit(), not quit(): quit() first asks every window to close, and the program's windows

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 
 ProgramWindow::ProgramWindow(WindowRules &rules) : QWidget(nullptr), m_rules(rules)
 {
@@ -28,6 +29,16 @@ void ProgramWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     if (hasCloseCommand() && isEnabled())
         dispatch([this] { closeCommand(); });
+}
+
+void ProgramWindow::showEvent(QShowEvent *event)
+{
+    // The other windows belong to the main window, so that window managers minimise, restore and
+    // raise them with it: the program is one icon. Set on each showing, before the window is mapped:
+    // a hidden window gets its native window only when first shown.
+    if (m_rules.Form2 && m_rules.Form2 != this)
+        windowHandle()->setTransientParent(m_rules.Form2->windowHandle());
+    QWidget::showEvent(event);
 }
 
 void ProgramWindow::centreOnScreen()

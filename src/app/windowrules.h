@@ -29,6 +29,7 @@ class ProgramWindow : public QWidget
     void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
     void centreOnScreen();
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     WindowRules &m_rules;
 

@@ -4,9 +4,11 @@
 #include "content/loadfailure.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -23,14 +25,38 @@ LoadFailure cannotOpen(const ContentPath &path)
     return LoadFailure(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
 }
 
+// A folder's entries as read, and the folder's modification time then (ms since the epoch).
+struct Listing {
+    qint64 modified;
+    QStringList entries;
+};
+
+// The entries of a folder. A listing is kept while the folder's modification time stays the same:
+// adding, removing or renaming an entry changes it, so what changes on disk is seen at the next
+// look-up. A folder changed less than two seconds before is read afresh each time, since a change
+// within the same tick of the file system's clock would leave that time as it was.
+QStringList entriesOf(const QString &dir)
+{
+    static QHash<QString, Listing> listings;
+    const qint64 modified = QFileInfo(dir).lastModified().toMSecsSinceEpoch();
+    const auto kept = listings.constFind(dir);
+    if (kept != listings.cend() && kept->modified == modified)
+        return kept->entries;
+    const QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (QDateTime::currentMSecsSinceEpoch() - modified >= 2000)
+        listings.insert(dir, {modified, entries});
+    else
+        listings.remove(dir);
+    return entries;
+}
+
 // The entry of dir named like name, the exact name first, then any case.
 QString findEntry(const QString &dir, const QString &name)
 {
-    const QString exact = dir + u'/' + name;
-    if (QFileInfo::exists(exact))
-        return exact;
-    const QStringList entries =
-        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = entriesOf(dir);
+    if (entries.contains(name))
+        return dir + u'/' + name;
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir + u'/' + entry;

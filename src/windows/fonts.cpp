@@ -4,27 +4,21 @@
 #include "windows/controls.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
 
 namespace {
 
-QString scriptFamily()
+// The handwriting faces in order of preference, then the italic serif. The font database takes
+// the first installed one, without asking the font system to match names that are not there.
+const QStringList &scriptFamilies()
 {
-    static const QString family = [] {
-        const QStringList wanted = {
-            QStringLiteral("Lucida Handwriting"), QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
-            QStringLiteral("TeX Gyre Chorus"),    QStringLiteral("Dancing Script"), QStringLiteral("Comic Neue")};
-        for (const QString &f : wanted) {
-            // What the font system really gives for the name ("Z003 [urw]" when it has foundries).
-            if (QFontInfo(QFont(f)).family().startsWith(f, Qt::CaseInsensitive))
-                return f;
-        }
-        return QStringLiteral("Liberation Serif");
-    }();
-    return family;
+    static const QStringList families = {
+        QStringLiteral("Lucida Handwriting"), QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
+        QStringLiteral("TeX Gyre Chorus"),    QStringLiteral("Dancing Script"), QStringLiteral("Comic Neue"),
+        QStringLiteral("Liberation Serif")};
+    return families;
 }
 
 } // namespace
@@ -38,7 +32,9 @@ static void initArt()
 
 QFont police(Face face, int px, int style)
 {
-    QFont f(face == Face::Script ? scriptFamily() : QStringLiteral("Liberation Sans"));
+    QFont f(QStringLiteral("Liberation Sans"));
+    if (face == Face::Script)
+        f.setFamilies(scriptFamilies());
     f.setPixelSize(px);
     f.setBold((style & Bold) != 0 || face == Face::System);
     f.setItalic((style & Italic) != 0 || face == Face::Script);

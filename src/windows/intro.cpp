@@ -2,12 +2,13 @@
 #include "windows/intro.h"
 
 #include "app/dispatch.h"
+#include "windows/art.h"
 #include "windows/fonts.h"
 
 TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Bienvenue"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
+    setWindowIcon(programIcon());
     // Stays above the disabled quiz window, which a window manager would otherwise raise on a click.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFont(police(Face::System, 13));

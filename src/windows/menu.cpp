@@ -4,12 +4,13 @@
 #include "app/dispatch.h"
 #include "app/messagebox.h"
 #include "content/catalogue.h"
+#include "windows/art.h"
 #include "windows/fonts.h"
 
 Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
+    setWindowIcon(programIcon());
     // A dialog for the window manager, so that it belongs to the main window (see Orvane).
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(police(Face::System, 13));

@@ -2,12 +2,13 @@
 #include "windows/mere.h"
 
 #include "app/dispatch.h"
+#include "windows/art.h"
 #include "windows/fonts.h"
 
 TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(police(Face::System, 13));

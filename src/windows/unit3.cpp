@@ -2,12 +2,13 @@
 #include "windows/unit3.h"
 
 #include "app/dispatch.h"
+#include "windows/art.h"
 #include "windows/fonts.h"
 
 TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
 {
     setWindowTitle(QStringLiteral("Au revoir"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icone.png")));
+    setWindowIcon(programIcon());
     // A dialog frame: title bar, a system menu with Move and Close, no minimise or maximise box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

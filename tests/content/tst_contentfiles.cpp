@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
+
 class TestContentFiles : public QObject
 {
     Q_OBJECT
@@ -72,6 +75,28 @@ class TestContentFiles : public QObject
         QCOMPARE(contentRoot(), home.root());
         QDir(home.root()).removeRecursively();
         QCOMPARE(contentRoot(), other.path() + QStringLiteral("/orvane"));
+    }
+
+    // A folder's listing is kept between look-ups while the folder is unchanged; an entry added,
+    // renamed or removed is seen at the next look-up all the same.
+    void changeInAKeptFolderIsSeen()
+    {
+        ContentFixture content;
+        const QString images = content.root() + QStringLiteral("/images");
+        // As if last changed an hour ago: the next look-up keeps the folder's listing.
+        const auto age = [&images] {
+            std::filesystem::last_write_time(images.toStdString(), std::filesystem::file_time_type::clock::now() -
+                                                                       std::chrono::hours(1));
+        };
+        age();
+        QVERIFY(!::exists(questionPicturePath(1110)));
+        content.write(QStringLiteral("images/1110.BMP"), "x");
+        QVERIFY(::exists(questionPicturePath(1110)));
+        age();
+        QVERIFY(::exists(questionPicturePath(1110)));
+        QVERIFY(QFile::rename(images + QStringLiteral("/1110.BMP"), images + QStringLiteral("/1120.bmp")));
+        QVERIFY(!::exists(questionPicturePath(1110)));
+        QVERIFY(::exists(questionPicturePath(1120)));
     }
 };
 

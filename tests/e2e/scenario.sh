@@ -8,7 +8,7 @@ program=$1
 shots=$2
 scenario=$3
 mkdir -p "$shots"
-rm -f "$shots/$scenario"-*.png
+rm -f "$shots/$scenario"-[0-9]*.png "$shots/$scenario-failed.png"
 source "$(dirname "$0")/lib.sh"
 
 # The right choices of test 1000, whose key the program fixes.
