@@ -17,12 +17,13 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 # Allocation stacks unwound in full, through the toolkit too, so that the suppressions can see them.
 asan="log_path=$reports/asan:detect_leaks=1:fast_unwind_on_malloc=0"
 # The soak test measures resident memory, which AddressSanitizer's quarantine of freed blocks
-# would read as growth: that test runs without the quarantine.
+# would read as growth: that test runs without the quarantine, and with the quick unwinding of
+# allocation stacks, since a thousand tests unwound in full outlast the test's time limit.
 memory_tests='^tst_soak$'
 status=0
 cd "$build"
 ASAN_OPTIONS=$asan QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E "$memory_tests" || status=1
-ASAN_OPTIONS=$asan:quarantine_size_mb=0 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R "$memory_tests" || status=1
+ASAN_OPTIONS=$asan:quarantine_size_mb=0:fast_unwind_on_malloc=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R "$memory_tests" || status=1
 if [ -n "$(ls -A "$reports")" ]; then
   cat "$reports"/*
   echo "sanitize: reports above (in $reports)"

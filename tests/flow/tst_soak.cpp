@@ -21,6 +21,14 @@ qint64 residentKB()
     return fields.value(1).toLongLong() * 4;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer's allocator keeps freed blocks and their shadow memory in caches of its own,
+// which resident memory counts; leaks there are LeakSanitizer's to find.
+constexpr qint64 growthLimitKB = 8 * 1024;
+#else
+constexpr qint64 growthLimitKB = 2 * 1024;
+#endif
+
 } // namespace
 
 class TestSoak : public QObject
@@ -56,7 +64,7 @@ class TestSoak : public QObject
         const qint64 atEnd = residentKB();
         std::printf("resident memory after 10 tests: %lld kB, after 1000: %lld kB\n", afterTen, atEnd);
         QVERIFY(afterTen > 0);
-        QVERIFY2(atEnd - afterTen < 2048, "the program grew by more than 2 MB over 990 tests");
+        QVERIFY2(atEnd - afterTen < growthLimitKB, "the program grew by more than the limit over 990 tests");
         QVERIFY(f.asked.isEmpty());
     }
 };
