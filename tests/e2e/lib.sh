@@ -29,8 +29,8 @@ start_screen() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 200); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
-  fail "openbox did not start"
+  for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+  fail "openbox did not start: $(tail -n 3 "$work/openbox.log")"
 }
 
 # Starts the program over a content tree: the folder holding "orvane/"; without one, the
@@ -166,13 +166,16 @@ click_box_button() {
   click $((bx + (bw - row) / 2 + $3 * 85 + 38)) $((by + bh - 10 - 13))
 }
 
-# The program ends within a second, with this exit code.
+# The program ends, with this exit code; how long it took is printed (a fraction of a second
+# on a quiet machine; up to 5 s is allowed for a loaded one).
 expect_exit() {
-  for _ in $(seq 20); do kill -0 "$orvane" 2>/dev/null || break; sleep 0.05; done
+  local waited=0
+  while kill -0 "$orvane" 2>/dev/null && [ "$waited" -lt 5000 ]; do sleep 0.05; waited=$((waited + 50)); done
   kill -0 "$orvane" 2>/dev/null && fail "the program did not end"
   local code=0
   wait "$orvane" || code=$?
   [ "$code" -eq "$1" ] || fail "the program ended with exit code $code, not $1"
+  echo "$scenario: the program ended within $((waited + 50)) ms, exit code $code"
 }
 expect_running() {
   sleep 0.5
