@@ -11,7 +11,7 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
     setWindowIcon(programIcon());
-    // A dialog for the window manager, so that it belongs to the main window (see Orvane).
+    // A dialog for the window manager, so that it belongs to the main window (ProgramWindow).
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(police(Face::System, 13));
     resize(624, 452);
