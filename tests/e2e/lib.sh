@@ -16,6 +16,15 @@ trap cleanup EXIT
 fail() {
   echo "$scenario: FAILED at step $step: $*" >&2
   import -window root "$shots/$scenario-failed.png" 2>/dev/null || true
+  # What the window manager had: the active window and the program's shown windows.
+  {
+    echo "active window: $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //')"
+    local id
+    for id in $(xdotool search --onlyvisible --pid "${orvane:-0}" 2>/dev/null); do
+      echo "shown: $id \"$(xdotool getwindowname "$id" 2>/dev/null)\" $(xprop -id "$id" _NET_WM_STATE 2>/dev/null | sed 's/.*= //')"
+    done
+    [ -s "$work/orvane.log" ] && sed 's/^/program: /' "$work/orvane.log" | tail -n 20
+  } >&2 2>/dev/null || true
   exit 1
 }
 
@@ -73,7 +82,22 @@ shown_windows() {
 origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
 size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
-key() { xdotool key "$@"; sleep 0.3; }
+# A chord (alt+F4) is typed as a person types it, the modifiers held a moment first: a key
+# typed after other input can make the server announce a new keyboard, openbox then sets its
+# key bindings again, and a key that comes in that instant (an F4 typed 12 ms after its Alt)
+# escapes the binding and goes to the window.
+key() {
+  if [[ $1 == *+* ]]; then
+    local mods=${1%+*}
+    xdotool keydown ${mods//+/ }
+    sleep 0.3
+    xdotool key "${1##*+}"
+    xdotool keyup ${mods//+/ }
+  else
+    xdotool key "$1"
+  fi
+  sleep 0.3
+}
 # The window manager's close box of a window (openbox puts it at the right of the title bar).
 click_close_box() {
   local x y w h extents
