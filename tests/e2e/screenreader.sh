@@ -72,7 +72,9 @@ pids+=($!)
 # Orca of the same user runs on the machine, even in another session: this one has a session,
 # a screen and an accessibility bus of its own, so that check is skipped.
 log="$out/orca.log"
-LANGUAGE=fr /usr/bin/python3 - "$log" >"$work/orca.out" 2>&1 <<'EOF' &
+# French messages need a locale other than plain C, which ignores LANGUAGE; C.UTF-8 is on
+# every Debian machine, with no French locale to generate.
+LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=fr /usr/bin/python3 - "$log" >"$work/orca.out" 2>&1 <<'EOF' &
 import builtins, runpy, sys
 log = sys.argv[1]
 real_open = builtins.open

@@ -40,7 +40,10 @@ int enregistre(const char *folder, const char *file, int w, int h, DrawFn draw, 
 
 QFont police(int px, bool bold, bool italic)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
+    // Liberation Sans has no subscript or superscript digits and signs (H₃O⁺): DejaVu Sans
+    // draws them, named here so that no other installed font can change a picture.
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(px);
     f.setBold(bold);
     f.setItalic(italic);
