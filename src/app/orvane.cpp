@@ -2,6 +2,7 @@
 #include "app/orvane.h"
 
 #include "windows/art.h"
+#include "windows/controls.h"
 #include "windows/fonts.h"
 
 #include <QApplication>
@@ -32,15 +33,20 @@ class PaintAfterWelcome : public QObject
         welcome->removeEventFilter(this);
         if (event->type() == QEvent::Paint) {
             // Queued: the welcome window's frame goes to the screen when its paint returns.
-            QTimer::singleShot(0, m_quiz, [quiz = m_quiz] { quiz->setUpdatesEnabled(true); });
+            QTimer::singleShot(0, m_quiz, [quiz = m_quiz] { paintAgain(quiz); });
         } else {
-            m_quiz->setUpdatesEnabled(true);
+            paintAgain(m_quiz);
         }
         deleteLater();
         return false;
     }
 
   private:
+    static void paintAgain(QWidget *quiz)
+    {
+        fitLabels(quiz);
+        quiz->setUpdatesEnabled(true);
+    }
     QWidget *m_quiz;
 };
 

@@ -255,8 +255,8 @@ void Label::setCaption(const QString &text)
     if (!m_spoken.isEmpty())
         setAccessibleName(m_spoken.arg(text));
     if (m_autoSize) {
-        const QFontMetrics fm(font());
-        resize(fm.horizontalAdvance(text), fm.height());
+        m_fit = Fit::ToText;
+        fitWhenSeen();
     }
 }
 
@@ -265,8 +265,41 @@ void Label::setAutoSize(bool on)
     m_autoSize = on;
     if (on) {
         setWordWrap(false);
-        resize(std::max(width(), QFontMetrics(font()).horizontalAdvance(text())), height());
+        if (m_fit == Fit::None)
+            m_fit = Fit::Widen;
+        fitWhenSeen();
     }
+}
+
+void Label::fitWhenSeen()
+{
+    if (isVisible() && window()->updatesEnabled())
+        fitNow();
+}
+
+void Label::fitNow()
+{
+    if (m_fit == Fit::None)
+        return;
+    const QFontMetrics fm(font());
+    if (m_fit == Fit::ToText)
+        resize(fm.horizontalAdvance(text()), fm.height());
+    else
+        resize(std::max(width(), fm.horizontalAdvance(text())), height());
+    m_fit = Fit::None;
+}
+
+bool Label::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        fitWhenSeen();
+    return QLabel::event(event);
+}
+
+void fitLabels(QWidget *window)
+{
+    for (Label *label : window->findChildren<Label *>())
+        label->fitNow();
 }
 
 void Label::setColours(const QColor &text, const QColor &background)

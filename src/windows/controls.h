@@ -71,10 +71,24 @@ class Label : public QLabel
     // What a screen reader says of the label, "%1" standing for its text ("Question %1").
     void setSpokenAs(const QString &pattern);
 
+    // Fits the label now if its fitting waits (see below).
+    void fitNow();
+
+  protected:
+    bool event(QEvent *event) override;
+
   private:
+    // Measuring a text loads its font, which takes time; an auto-size label that no one can see
+    // yet (its window hidden, or not painting) is fitted when it first can be.
+    enum class Fit { None, Widen, ToText };
+    void fitWhenSeen();
     bool m_autoSize = false;
+    Fit m_fit = Fit::None;
     QString m_spoken;
 };
+
+// Fits the labels of a window whose painting was held back, before it paints again.
+void fitLabels(QWidget *window);
 
 // A push button with a glyph (normal and greyed image) and a caption.
 class GlyphButton : public QPushButton

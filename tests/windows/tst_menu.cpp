@@ -114,6 +114,20 @@ class TestMenu : public QObject
         QCOMPARE(m.Label7->caption(), QStringLiteral("Histoire des médicaments"));
     }
 
+    // Auto-size labels fit their text: those measured at the menu's first showing, and those
+    // whose text changes while it shows.
+    void labelsFitTheirText()
+    {
+        ProgramFixture f;
+        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
+        Tform1 &m = f.program->form1;
+        clickRadio(m.RadioButton4);
+        clickItem(m.ListBox1, 0);
+        for (Label *l : {m.Label3, m.Label4, m.Label5, m.Label6, m.Label7})
+            QVERIFY2(l->width() >= QFontMetrics(l->font()).horizontalAdvance(l->caption()), qPrintable(l->caption()));
+        QCOMPARE(m.Label7->width(), QFontMetrics(m.Label7->font()).horizontalAdvance(m.Label7->caption()));
+    }
+
     void anotherSubjectAfterAChapter()
     {
         ProgramFixture f;

@@ -53,6 +53,20 @@ class TestMere : public QObject
         QVERIFY(q.BitBtn1->font().bold());
     }
 
+    // A caption given while the quiz window waits for the welcome window's first frame is
+    // fitted once the quiz window paints.
+    void labelsFitTheirText()
+    {
+        ProgramFixture f;
+        TForm2 &q = f.program->Form2;
+        const QString title = QStringLiteral("Un titre de chapitre bien plus long que la place prévue");
+        q.Label2->setCaption(title);
+        QTRY_VERIFY(q.updatesEnabled());
+        QCOMPARE(q.Label2->width(), QFontMetrics(q.Label2->font()).horizontalAdvance(title));
+        for (Label *l : {q.Label1, q.Label4, q.Label5, q.Label7, q.Label8})
+            QVERIFY2(l->width() >= QFontMetrics(l->font()).horizontalAdvance(l->caption()), qPrintable(l->caption()));
+    }
+
     void atCreation()
     {
         ProgramFixture f;
