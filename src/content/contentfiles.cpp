@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 ContentPath make(const char *drive, const QString &folder, const QString &file)
@@ -114,14 +118,24 @@ QString resolve(const ContentPath &path)
     return findEntry(folder, path.file);
 }
 
-// Opens the regular file of a content path for reading.
+// Opens the regular file of a content path for reading. Only a regular file is read: a FIFO
+// would wait for a writer and a device may never end. What is checked is what was opened, so
+// that an entry swapped between a look and the opening cannot slip through; the opening itself
+// does not wait (a FIFO with no writer).
 static void openForReading(const ContentPath &path, QFile &file)
 {
     const QString name = resolve(path);
-    file.setFileName(name);
-    // Only a regular file is opened: a FIFO would wait for a writer and a device may never end.
-    if (name.isEmpty() || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (name.isEmpty())
         throw cannotOpen(path);
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw cannotOpen(path);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw cannotOpen(path);
+    }
 }
 
 QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString &tooLarge)
