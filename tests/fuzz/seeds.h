@@ -140,6 +140,18 @@ inline QList<Picture> pictures()
         {{0, 0, 7, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {3, 4, 5, 6, 7, 0}, {1, 2, 1, 3, 4, 5}});
     rle("RLE4 ends inside an absolute run", 4, "0412 0005 34",
         {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {1, 2, 1, 2, 3, 4}});
+    // The stream ends where the header's image size says, or at the end of the file if that
+    // comes first.
+    const auto sized = [&](const char *name, quint32 imageSize, const QList<QList<quint32>> &top) {
+        QByteArray b = file(40, 6, 4, 8, Rle8, table(8),
+                            QByteArray::fromHex("0302 0003 040506 00 0000 0207 0002 0101 0301 0000 0803 0001"));
+        put32(b, 34, imageSize);
+        out.append({QString::fromLatin1(name), b, image(top, byTable(8))});
+    };
+    sized("RLE8 read up to its stated size", 2,
+          {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {2, 2, 2, 0, 0, 0}});
+    sized("RLE8 stated size past the file", 0x7fffffff,
+          {{3, 3, 3, 3, 3, 3}, {0, 0, 0, 1, 1, 1}, {7, 7, 0, 0, 0, 0}, {2, 2, 2, 4, 5, 6}});
     rle("RLE4 index past the table", 4, "04f2 0001", {{0}}, 3);
     rle("RLE8 index past the table", 8, "0003 010205 00 0001", {{0}}, 3);
 
