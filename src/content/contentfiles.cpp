@@ -21,7 +21,7 @@ namespace {
 
 ContentPath make(const char *drive, const QString &folder, const QString &file)
 {
-    return {QString::fromLatin1(drive) + QStringLiteral(":\\orvane\\") + folder + u'\\' + file, folder, file};
+    return {QString::fromLatin1(drive) + QStringLiteral(":\\orvane\\") + folder + u'\\' + file, folder, file, {}};
 }
 
 LoadFailure cannotOpen(const ContentPath &path)
@@ -109,6 +109,8 @@ QString contentRoot()
 
 QString resolve(const ContentPath &path)
 {
+    if (!path.found.isEmpty())
+        return path.found;
     const QString root = contentRoot();
     if (root.isEmpty())
         return {};
@@ -116,6 +118,13 @@ QString resolve(const ContentPath &path)
     if (folder.isEmpty())
         return {};
     return findEntry(folder, path.file);
+}
+
+ContentPath located(const ContentPath &path)
+{
+    ContentPath p = path;
+    p.found = resolve(path);
+    return p;
 }
 
 // Opens the regular file of a content path for reading. Only a regular file is read: a FIFO

@@ -10,6 +10,8 @@ struct ContentPath {
     QString shown;
     QString folder;
     QString file;
+    // The real file once looked up (located()); empty when not looked up yet.
+    QString found;
 };
 
 ContentPath questionFilePath(qint16 testCode);
@@ -25,6 +27,10 @@ QString contentRoot();
 // The real file of a content path, its folder and file names matched without regard to
 // case; empty when there is no such entry.
 QString resolve(const ContentPath &path);
+
+// The same content path with its real file looked up once, so that a test of its existence
+// and its reading then concern the same file.
+ContentPath located(const ContentPath &path);
 
 // The bytes of the regular file of a content path, when it holds at most limit bytes. Throws
 // LoadFailure("Ne peut ouvrir le fichier <path as the program names it>") when it cannot be

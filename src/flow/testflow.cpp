@@ -194,7 +194,7 @@ void TForm2::setChoiceCaptions(int first)
 
 void TForm2::loadQuestionPicture()
 {
-    const ContentPath own = questionPicturePath(st.codequestion);
+    const ContentPath own = located(questionPicturePath(st.codequestion));
     showPicture(exists(own) ? own : defaultPicturePath(st.imagedefaut));
 }
 
