@@ -65,9 +65,14 @@ window() {
   done
   fail "no window \"$1\""
 }
+# Waits until no visible window has this title (a loaded machine may take seconds to hide it).
 no_window() {
   sleep 0.3
-  if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then fail "window \"$1\" still shown"; fi
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window \"$1\" still shown"
 }
 # How many of the program's windows are shown (mapped and not minimised).
 shown_windows() {
@@ -76,6 +81,16 @@ shown_windows() {
     xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || n=$((n + 1))
   done
   echo "$n"
+}
+# Waits until exactly N of the program's windows are shown; says what failed otherwise.
+expect_shown() {
+  local n
+  for _ in $(seq 50); do
+    n=$(shown_windows)
+    [ "$n" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2 ($n windows shown)"
 }
 
 # The client area's top-left corner of a window, as "X Y", and its size, as "W H".
@@ -176,10 +191,12 @@ expect_box() {
   local id seen caption=$1
   shift
   id=$(window "$caption")
-  sleep 0.3
-  seen=$(box_text "$id")
-  reads "$@" <<<"$seen" || fail "the box \"$caption\" reads \"${seen//$'\n'/\" or \"}\", not \"${*: -1}\""
-  echo "$id"
+  for _ in $(seq 10); do
+    sleep 0.3
+    seen=$(box_text "$id")
+    reads "$@" <<<"$seen" && { echo "$id"; return 0; }
+  done
+  fail "the box \"$caption\" reads \"${seen//$'\n'/\" or \"}\", not \"${*: -1}\""
 }
 # Clicks the button at INDEX (from 0) of the row of N 77 x 27 buttons of a message box.
 click_box_button() {

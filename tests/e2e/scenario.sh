@@ -232,14 +232,12 @@ ftst-absent | result-absent)
 # Minimising the quiz window minimises the whole program; restoring brings every window back
 # as it was, and runs no activation handler (the question on display stays as it is).
 minimise)
-  [ "$(shown_windows)" -eq 2 ] || fail "the start does not show two windows"
+  expect_shown 2 "the start does not show two windows"
   xdotool windowminimize "$quiz"
-  sleep 0.5
-  [ "$(shown_windows)" -eq 0 ] || fail "minimising the quiz window left $(shown_windows) windows shown"
+  expect_shown 0 "minimising the quiz window left windows shown"
   shot minimised-at-start
   wmctrl -i -a "$quiz"
-  sleep 0.5
-  [ "$(shown_windows)" -eq 2 ] || fail "restoring did not bring both windows back"
+  expect_shown 2 "restoring did not bring both windows back"
   window Bienvenue >/dev/null
   shot restored-at-start
   welcome_ok
@@ -250,14 +248,18 @@ minimise)
   expect_header "Question 3"
   import -window "$quiz" "$work/before.png"
   xdotool windowminimize "$quiz"
-  sleep 0.5
-  [ "$(shown_windows)" -eq 0 ] || fail "minimising during a test left a window shown"
+  expect_shown 0 "minimising during a test left a window shown"
   wmctrl -i -a "$quiz"
-  sleep 0.5
+  expect_shown 1 "restoring did not bring the quiz window back"
   expect_header "Question 3"
-  import -window "$quiz" "$work/after.png"
-  [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" = 0 ] ||
-    fail "the quiz window changed across minimise and restore"
+  # The same picture once it is all drawn again (a loaded machine may take a moment).
+  same=no
+  for _ in $(seq 20); do
+    import -window "$quiz" "$work/after.png"
+    [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" = 0 ] && { same=yes; break; }
+    sleep 0.2
+  done
+  [ "$same" = yes ] || fail "the quiz window changed across minimise and restore"
   expect_score_line "Résultat: 2 sur 10"
   shot restored-question-3
   key alt+F4
