@@ -172,7 +172,8 @@ said "space" "sélectionné"
 shot physique
 # 4. The chapter list, a chapter by the arrows, then Début du test.
 said "Tab" "Sujets." "Liste à 10 éléments."
-said "Down Up" "Champ magnétique." "Gravitation, Satellites, Chute libre."
+said "Down" "Champ magnétique."
+said "Up" "Gravitation, Satellites, Chute libre."
 said "Tab" "Début du test bouton."
 shot chapitre
 # 5. Début du test: the quiz window's title, question 1 whole, the focused Menu button.
