@@ -28,17 +28,11 @@ fail() {
   exit 1
 }
 
-# A screen of its own, on the first free display number, with openbox, and a session bus of its
-# own as a desktop has one (without it the toolkit tries to start one through the display).
+source "$(dirname "${BASH_SOURCE[0]}")/bus.sh"
+
+# A screen of its own, on the first free display number, with openbox, and a session bus.
 start_screen() {
-  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 300); do [ -s "$work/bus" ] && break; sleep 0.1; done
-    [ -s "$work/bus" ] || fail "the session bus did not start"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-  fi
+  own_session_bus "$work"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done

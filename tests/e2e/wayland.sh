@@ -18,6 +18,8 @@ fail() { echo "wayland: FAILED: $*" >&2; exit 1; }
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/bus.sh"
+own_session_bus "$work"
 weston --backend=headless-backend.so --xwayland --socket=wayland-orvane --idle-time=0 >"$work/weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do grep -q 'listening on display' "$work/weston.log" && break; sleep 0.1; done
