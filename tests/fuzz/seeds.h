@@ -127,8 +127,10 @@ inline QList<Picture> pictures()
                          QByteArray::fromHex(hex)),
                     colours < 8 ? QImage() : image(top, byTable(8))});
     };
-    rle("RLE8 runs, absolute, line end, delta, end", 8, "0302 0003 040506 00 0000 0207 0002 0101 0301 0000 0803 0001",
-        {{3, 3, 3, 3, 3, 3}, {0, 0, 0, 1, 1, 1}, {7, 7, 0, 0, 0, 0}, {2, 2, 2, 4, 5, 6}});
+    const char *runs8 = "0302 0003 040506 00 0000 0207 0002 0101 0301 0000 0803 0001";
+    const QList<QList<quint32>> runs8Top = {
+        {3, 3, 3, 3, 3, 3}, {0, 0, 0, 1, 1, 1}, {7, 7, 0, 0, 0, 0}, {2, 2, 2, 4, 5, 6}};
+    rle("RLE8 runs, absolute, line end, delta, end", 8, runs8, runs8Top);
     rle("RLE8 ends inside an absolute run", 8, "0302 0003 04",
         {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {2, 2, 2, 4, 0, 0}});
     rle("RLE8 delta past the picture", 8, "0101 0002 ff7f 0301",
@@ -143,15 +145,13 @@ inline QList<Picture> pictures()
     // The stream ends where the header's image size says, or at the end of the file if that
     // comes first.
     const auto sized = [&](const char *name, quint32 imageSize, const QList<QList<quint32>> &top) {
-        QByteArray b = file(40, 6, 4, 8, Rle8, table(8),
-                            QByteArray::fromHex("0302 0003 040506 00 0000 0207 0002 0101 0301 0000 0803 0001"));
+        QByteArray b = file(40, 6, 4, 8, Rle8, table(8), QByteArray::fromHex(runs8));
         put32(b, 34, imageSize);
         out.append({QString::fromLatin1(name), b, image(top, byTable(8))});
     };
     sized("RLE8 read up to its stated size", 2,
           {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {2, 2, 2, 0, 0, 0}});
-    sized("RLE8 stated size past the file", 0x7fffffff,
-          {{3, 3, 3, 3, 3, 3}, {0, 0, 0, 1, 1, 1}, {7, 7, 0, 0, 0, 0}, {2, 2, 2, 4, 5, 6}});
+    sized("RLE8 stated size past the file", 0x7fffffff, runs8Top);
     rle("RLE4 index past the table", 4, "04f2 0001", {{0}}, 3);
     rle("RLE8 index past the table", 8, "0003 010205 00 0001", {{0}}, 3);
 
