@@ -1,7 +1,10 @@
-// The program icon, decoded once from the artwork and shared by every window.
+// The program's artwork: its pictures read from the resources, and the program icon.
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 
-// Needs a QGuiApplication.
+// A picture of the artwork (":/art/NAME.png" or ".bmp").
+QImage artImage(const QString &path);
+// Decoded once and shared by every window. Needs a QGuiApplication.
 const QIcon &programIcon();

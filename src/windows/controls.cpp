@@ -3,6 +3,8 @@
 // screen reader is told of them.
 #include "windows/controls.h"
 
+#include "windows/art.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -330,8 +332,8 @@ void GlyphButton::keyPressEvent(QKeyEvent *event)
 
 void GlyphButton::setGlyph(const QString &normal, const QString &greyed, Placement placement)
 {
-    m_normal = QPixmap(normal);
-    m_greyed = QPixmap(greyed);
+    m_normal = QPixmap::fromImage(artImage(normal));
+    m_greyed = QPixmap::fromImage(artImage(greyed));
     m_placement = placement;
     update();
 }

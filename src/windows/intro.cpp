@@ -26,7 +26,7 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(ru
 
     Panel1->setBevels(Bevel::Raised, Bevel::Raised, 2, 0, false);
     ProgramIcon->setStretch(true);
-    ProgramIcon->setPicture(QImage(QStringLiteral(":/art/accueil.bmp")));
+    ProgramIcon->setPicture(artImage(QStringLiteral(":/art/accueil.bmp")));
     ProgramIcon->setAccessibleName(QStringLiteral("Illustration : un prisme décompose la lumière"));
     // Said by a screen reader with the window's title.
     setAccessibleDescription(

@@ -25,7 +25,7 @@ TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
 
     Panel1->setBevels(Bevel::Lowered, Bevel::Raised, 1, 0, false);
     ProgramIcon->setStretch(true);
-    ProgramIcon->setPicture(QImage(QStringLiteral(":/art/aurevoir.bmp")));
+    ProgramIcon->setPicture(artImage(QStringLiteral(":/art/aurevoir.bmp")));
     ProgramIcon->setAccessibleName(QStringLiteral("Illustration : un coucher de soleil sur la mer"));
     OKButton->setGlyph(QStringLiteral(":/art/coche.png"), QStringLiteral(":/art/coche-grise.png"),
                        GlyphButton::Placement::OkKind);

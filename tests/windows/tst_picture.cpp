@@ -4,18 +4,43 @@
 #include "content/loadfailure.h"
 #include "contentfixture.h"
 #include "fuzz/seeds.h"
+#include "windows/art.h"
 #include "windows/picture.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 
+#include <link.h>
 #include <sys/stat.h>
 
 class TestPicture : public QObject
 {
     Q_OBJECT
   private slots:
+    // The artwork reads without loading any image plugin, and as Qt's own format detection
+    // (which loads them all) reads it.
+    void artwork()
+    {
+        Q_INIT_RESOURCE(art);
+        QStringList paths;
+        QList<QImage> pictures;
+        for (QDirIterator it(QStringLiteral(":/art")); it.hasNext();) {
+            paths << it.next();
+            pictures << artImage(paths.last());
+        }
+        QVERIFY(!paths.isEmpty());
+        const auto isPlugin = [](dl_phdr_info *info, size_t, void *) {
+            return int(QByteArray(info->dlpi_name).contains("/imageformats/"));
+        };
+        QCOMPARE(dl_iterate_phdr(isPlugin, nullptr), 0);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            QVERIFY2(!pictures[i].isNull(), qPrintable(paths[i]));
+            QCOMPARE(pictures[i], QImage(paths[i]));
+        }
+    }
+
     void goodPictures_data()
     {
         QTest::addColumn<QByteArray>("bytes");
