@@ -10,6 +10,9 @@
 #include <QFontDatabase>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
+#include <latch>
 #include <thread>
 
 namespace {
@@ -66,6 +69,8 @@ Orvane::Orvane() : Form2(rules, state), form1(rules, state), AboutBox(rules, sta
     new PaintAfterWelcome(&AboutBox, &Form2);
     Form2.showAtStart();
     AboutBox.showAtStart();
+    // While the display maps the welcome window.
+    loadFonts(AboutBox);
 }
 
 // The program places its own windows (centred, full screen) and hands the focus from one to
@@ -80,10 +85,18 @@ static void preferX11()
 int runOrvane(int argc, char **argv)
 {
     preferX11();
+    // The fonts are read on a thread of their own while the start-up goes on: the font system's
+    // configuration and caches while the application connects to the display, then, once the
+    // application exists, the toolkit's list of installed faces. The first text measured waits
+    // for them only if they are not done.
+    std::latch applicationMade(1);
+    std::jthread fonts([&applicationMade] {
+        FcInit();
+        applicationMade.wait();
+        QFontDatabase::families();
+    });
     QApplication app(argc, argv);
-    // The font system reads its configuration and the list of installed faces on a thread of its
-    // own while the start-up goes on: the first text measured waits for it only if it is not done.
-    std::jthread fontDatabase([] { QFontDatabase::families(); });
+    applicationMade.count_down();
     // The program title is not made Qt's display name: Qt would add it to every window caption.
     QApplication::setApplicationName(QStringLiteral("orvane"));
     // Ties the windows to the desktop entry, for the desktop's icon and name of the program.
@@ -98,5 +111,7 @@ int runOrvane(int argc, char **argv)
     // refuse (closing is the program's own rule), so a visible window would veto the end.
     QObject::connect(
         &program.rules, &WindowRules::endOfProgram, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    return app.exec();
+    const int code = app.exec();
+    fonts.join(); // before the application it uses is gone
+    return code;
 }
