@@ -99,7 +99,7 @@ class ProgramFixture
     {
         if (program->AboutBox.isVisible())
             QTest::mouseClick(program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = program->form1;
+        Tform1 &m = program->form1();
         RadioButton *subject[] = {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4};
         QTest::mouseClick(subject[subjectIndex], Qt::LeftButton, {}, QPoint(5, subject[subjectIndex]->height() / 2));
         QListWidget *list = m.ListBox1;

@@ -17,15 +17,13 @@
 
 namespace {
 
-// Holds back the painting of the quiz window until the welcome window has drawn its first frame
-// (or is gone without one). Behind the welcome window the quiz window is empty, so its first
-// paint, and the memory to draw it in, need not come before the welcome window's.
-class PaintAfterWelcome : public QObject
+// Runs a step once the welcome window has drawn its first frame (or is gone without one), so
+// that what that frame does not need does not delay it.
+class AfterWelcomeFrame : public QObject
 {
   public:
-    PaintAfterWelcome(QWidget *welcome, QWidget *quiz) : QObject(welcome), m_quiz(quiz)
+    AfterWelcomeFrame(QWidget *welcome, std::function<void()> step) : QObject(welcome), m_step(std::move(step))
     {
-        m_quiz->setUpdatesEnabled(false);
         welcome->installEventFilter(this);
     }
 
@@ -36,41 +34,69 @@ class PaintAfterWelcome : public QObject
         welcome->removeEventFilter(this);
         if (event->type() == QEvent::Paint) {
             // Queued: the welcome window's frame goes to the screen when its paint returns.
-            QTimer::singleShot(0, m_quiz, [quiz = m_quiz] { paintAgain(quiz); });
+            QTimer::singleShot(0, welcome, m_step);
         } else {
-            paintAgain(m_quiz);
+            m_step();
         }
         deleteLater();
         return false;
     }
 
   private:
-    static void paintAgain(QWidget *quiz)
-    {
-        fitLabels(quiz);
-        quiz->setUpdatesEnabled(true);
-    }
-    QWidget *m_quiz;
+    std::function<void()> m_step;
 };
+
+// A window hidden at start, built when first wanted. The program title labels the program's
+// icon when minimised; captions stay each window's own.
+template <class W, class... Args> W &builtOnce(std::unique_ptr<W> &window, Args &...args)
+{
+    if (!window) {
+        window = std::make_unique<W>(args...);
+        window->setWindowIconText(programTitle());
+    }
+    return *window;
+}
 
 } // namespace
 
-// Members are created in declaration order: quiz (the main window, shown maximised and
-// disabled), menu (hidden), welcome (shown, focus on OK), goodbye (hidden).
-Orvane::Orvane() : Form2(rules, state), form1(rules, state), AboutBox(rules, state), AboutBox1(rules)
+Orvane::Orvane() : Form2(rules, state), AboutBox(rules, state)
 {
     rules.Form2 = &Form2;
-    rules.form1 = &form1;
     rules.AboutBox = &AboutBox;
-    rules.AboutBox1 = &AboutBox1;
-    // The program title labels the program's icon when minimised; captions stay each window's own.
-    for (QWidget *w : std::initializer_list<QWidget *>{&Form2, &form1, &AboutBox, &AboutBox1})
+    rules.form1 = [this] { return &form1(); };
+    rules.AboutBox1 = [this] { return &AboutBox1(); };
+    for (QWidget *w : std::initializer_list<QWidget *>{&Form2, &AboutBox})
         w->setWindowIconText(programTitle());
-    new PaintAfterWelcome(&AboutBox, &Form2);
+    // Behind the welcome window the quiz window is empty: its first paint, and the memory to draw
+    // it in, wait for the welcome window's first frame, and so do the hidden windows.
+    Form2.setUpdatesEnabled(false);
+    m_afterWelcomeFrame = new AfterWelcomeFrame(&AboutBox, [this] {
+        form1();
+        AboutBox1();
+        fitLabels(&Form2);
+        Form2.setUpdatesEnabled(true);
+    });
+    // The quiz window (the main window, maximised and disabled), then the welcome window (focus on OK).
     Form2.showAtStart();
     AboutBox.showAtStart();
     // While the display maps the welcome window.
     loadFonts(AboutBox);
+}
+
+// The welcome window hides as it is destroyed: that is no reason to build the hidden windows.
+Orvane::~Orvane()
+{
+    delete m_afterWelcomeFrame;
+}
+
+Tform1 &Orvane::form1()
+{
+    return builtOnce(m_form1, rules, state);
+}
+
+TAboutBox1 &Orvane::AboutBox1()
+{
+    return builtOnce(m_AboutBox1, rules);
 }
 
 // The program places its own windows (centred, full screen) and hands the focus from one to

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 
 class WindowRules;
@@ -46,10 +48,10 @@ class WindowRules : public QObject
     Q_OBJECT
   public:
     // The program's windows, by the names the hand-overs use.
-    ProgramWindow *Form2 = nullptr;     // quiz window, the main window
-    ProgramWindow *form1 = nullptr;     // menu window
-    ProgramWindow *AboutBox = nullptr;  // welcome window
-    ProgramWindow *AboutBox1 = nullptr; // goodbye window
+    ProgramWindow *Form2 = nullptr;    // quiz window, the main window
+    ProgramWindow *AboutBox = nullptr; // welcome window
+    // Hidden at start, so built when first wanted: the menu window and the goodbye window.
+    std::function<ProgramWindow *()> form1, AboutBox1;
 
     void add(ProgramWindow *window);
 

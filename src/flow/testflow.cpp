@@ -99,7 +99,7 @@ void TForm2::retourmenu()
     st.decalage = 0;
     Label5->setCaption(QStringLiteral("Question"));
     Label6->show();
-    m_rules.show(m_rules.form1);
+    m_rules.show(m_rules.form1());
     m_rules.hide(this);
 }
 
@@ -107,7 +107,7 @@ void TForm2::BitBtn3Click()
 {
     if (messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes) {
         m_rules.hide(this);
-        m_rules.show(m_rules.AboutBox1);
+        m_rules.show(m_rules.AboutBox1());
     }
 }
 

@@ -50,7 +50,7 @@ void TAboutBox::showAtStart()
 
 void TAboutBox::OKButtonClick()
 {
-    m_rules.show(m_rules.form1);
+    m_rules.show(m_rules.form1());
     m_rules.hide(this);
     m_rules.enable(m_rules.Form2, true);
     st.accueilfini = 1;

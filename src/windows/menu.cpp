@@ -164,6 +164,6 @@ void Tform1::BitBtn2Click()
     if (messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes) {
         m_rules.hide(m_rules.Form2);
         m_rules.hide(this);
-        m_rules.show(m_rules.AboutBox1);
+        m_rules.show(m_rules.AboutBox1());
     }
 }

@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     Orvane program;
     QCoreApplication::processEvents();
     QTest::mouseClick(program.AboutBox.OKButton, Qt::LeftButton);
-    Tform1 &m = program.form1;
+    Tform1 &m = program.form1();
     TForm2 &q = program.Form2;
     RadioButton *subjects[] = {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4};
     QList<double> start, ok;

@@ -8,7 +8,7 @@
 namespace {
 
 // What the pupil sees of the quiz window and what the program holds, to compare before and after.
-QStringList snapshot(const Orvane &p)
+QStringList snapshot(Orvane &p)
 {
     const TForm2 &q = p.Form2;
     const ProgramState &s = p.state;
@@ -22,7 +22,7 @@ QStringList snapshot(const Orvane &p)
     for (const Label *l : {q.Label1, q.Label2, q.Label3, q.Label5, q.Label6, q.Label7})
         out << l->caption() << QString::number(l->isVisible());
     out << QString::number(q.BitBtn4->isVisible()) << QString::number(q.Image1->picture().width())
-        << QString::number(q.isVisible()) << QString::number(p.form1.isVisible());
+        << QString::number(q.isVisible()) << QString::number(p.form1().isVisible());
     return out;
 }
 
@@ -47,7 +47,7 @@ class TestTestFlow : public QObject
         TForm2 &q = f.program->Form2;
         const ProgramState &s = f.program->state;
         QVERIFY(q.isVisible());
-        QVERIFY(!f.program->form1.isVisible());
+        QVERIFY(!f.program->form1().isVisible());
         QCOMPARE(q.Label1->caption(), QStringLiteral("physique"));
         QCOMPARE(q.Label2->caption(), QStringLiteral("Gravitation, Satellites, Chute libre"));
         for (int n = 1; n <= 10; ++n) {
@@ -197,10 +197,10 @@ class TestTestFlow : public QObject
             f.answer(0);
         QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
         QVERIFY(f.asked.isEmpty());
-        QVERIFY(f.program->form1.isVisible());
+        QVERIFY(f.program->form1().isVisible());
         QVERIFY(!f.program->Form2.isVisible());
         QCOMPARE(f.program->state.testfini, 0);
-        QCOMPARE(f.program->rules.active(), &f.program->form1);
+        QCOMPARE(f.program->rules.active(), &f.program->form1());
     }
 
     void abandonThenAnotherTestStartsClean()
@@ -221,7 +221,7 @@ class TestTestFlow : public QObject
         QCOMPARE(s.decalage, 0);
         QCOMPARE(s.matiere, 0);
         QCOMPARE(s.codequestion, 0);
-        QVERIFY(f.program->form1.isVisible());
+        QVERIFY(f.program->form1().isVisible());
 
         f.startTest(1, 1);
         TForm2 &q = f.program->Form2;
@@ -295,8 +295,8 @@ class TestTestFlow : public QObject
         QCOMPARE(f.asked[0].caption, QStringLiteral("ORVANE-96"));
         QCOMPARE(f.asked[0].kind, MessageKind::Error);
         QVERIFY(!q.isVisible());
-        QVERIFY(f.program->form1.isVisible());
-        QCOMPARE(f.program->rules.active(), &f.program->form1);
+        QVERIFY(f.program->form1().isVisible());
+        QCOMPARE(f.program->rules.active(), &f.program->form1());
         QCOMPARE(s.score, 0);
         QCOMPARE(s.decalage, 0);
         QCOMPARE(s.codequestion, 0); // the menu is reset: a chapter must be chosen again
@@ -417,7 +417,7 @@ class TestTestFlow : public QObject
         QCOMPARE(f.asked[0].text, QStringLiteral("Quitter Orvane?"));
         QCOMPARE(f.asked[0].kind, MessageKind::Confirmation);
         QCOMPARE(snapshot(*f.program), before);
-        QVERIFY(!f.program->AboutBox1.isVisible());
+        QVERIFY(!f.program->AboutBox1().isVisible());
     }
 
     void quitterAcceptedGoesToTheGoodbyeWindow()
@@ -428,8 +428,8 @@ class TestTestFlow : public QObject
         f.answers = {mrYes};
         QTest::mouseClick(f.program->Form2.BitBtn3, Qt::LeftButton);
         QVERIFY(!f.program->Form2.isVisible());
-        QVERIFY(f.program->AboutBox1.isVisible());
-        QCOMPARE(f.program->rules.active(), &f.program->AboutBox1);
+        QVERIFY(f.program->AboutBox1().isVisible());
+        QCOMPARE(f.program->rules.active(), &f.program->AboutBox1());
         QVERIFY(!f.program->rules.endRequested());
     }
 
@@ -443,7 +443,7 @@ class TestTestFlow : public QObject
         QVERIFY(f.program->rules.endRequested());
         QVERIFY(f.asked.isEmpty());
         QVERIFY(f.program->Form2.isVisible());
-        QVERIFY(!f.program->AboutBox1.isVisible());
+        QVERIFY(!f.program->AboutBox1().isVisible());
     }
 };
 

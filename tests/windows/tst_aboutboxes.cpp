@@ -33,26 +33,58 @@ class TestAboutBoxes : public QObject
         QCOMPARE(w.ProgramIcon->picture().size(), QSize(180, 269));
         // Nothing else takes input: the quiz window is disabled, the menu hidden.
         QVERIFY(!f.program->Form2.isEnabled());
-        QVERIFY(!f.program->form1.isVisible());
+        QVERIFY(!f.program->form1().isVisible());
         w.close(); // no Close command: nothing happens
         QVERIFY(w.isVisible());
         f.program->Form2.close(); // disabled: its Close command does nothing yet
         QVERIFY(!f.program->rules.endRequested());
     }
 
+    // The menu and goodbye windows, hidden at start, are built once the welcome window has drawn
+    // its first frame; a hand-over that comes sooner builds the one it needs.
+    void hiddenWindowsBuiltAfterTheFirstFrame_data()
+    {
+        QTest::addColumn<bool>("okFirst");
+        QTest::newRow("after the frame") << false;
+        QTest::newRow("OK before the frame") << true;
+    }
+    void hiddenWindowsBuiltAfterTheFirstFrame()
+    {
+        QFETCH(bool, okFirst);
+        const auto built = [] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += qobject_cast<Tform1 *>(w) || qobject_cast<TAboutBox1 *>(w);
+            return n;
+        };
+        ProgramFixture f;
+        QCOMPARE(built(), 0);
+        QVERIFY(!f.program->Form2.updatesEnabled());
+        if (okFirst) {
+            QTest::keyClick(f.program->AboutBox.OKButton, Qt::Key_Return);
+            QVERIFY(f.program->rules.active() == &f.program->form1());
+        }
+        QTRY_COMPARE(built(), 2);
+        QVERIFY(f.program->Form2.updatesEnabled());
+        QCOMPARE(f.program->form1().windowIconText(), QStringLiteral("ORVANE-96"));
+        QCOMPARE(f.program->AboutBox1().windowIconText(), QStringLiteral("ORVANE-96"));
+        QCOMPARE(f.program->form1().isVisible(), okFirst);
+        QVERIFY(!f.program->AboutBox1().isVisible());
+    }
+
     void welcomeEnterOpensTheMenu()
     {
         ProgramFixture f;
         QTest::keyClick(f.program->AboutBox.OKButton, Qt::Key_Return);
-        QVERIFY(f.program->form1.isVisible());
+        QVERIFY(f.program->form1().isVisible());
         QVERIFY(!f.program->AboutBox.isVisible());
-        QCOMPARE(f.program->form1.focusWidget(), f.program->form1.BitBtn2);
+        QCOMPARE(f.program->form1().focusWidget(), f.program->form1().BitBtn2);
     }
 
     void goodbyeWindow()
     {
         ProgramFixture f;
-        TAboutBox1 &g = f.program->AboutBox1;
+        TAboutBox1 &g = f.program->AboutBox1();
         QVERIFY(!g.isVisible());
         QCOMPARE(g.windowTitle(), QStringLiteral("Au revoir"));
         QCOMPARE(g.size(), QSize(302, 233));
@@ -81,8 +113,8 @@ class TestAboutBoxes : public QObject
         ProgramFixture f;
         QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
         f.answers = {mrYes};
-        QTest::mouseClick(f.program->form1.BitBtn2, Qt::LeftButton);
-        TAboutBox1 &g = f.program->AboutBox1;
+        QTest::mouseClick(f.program->form1().BitBtn2, Qt::LeftButton);
+        TAboutBox1 &g = f.program->AboutBox1();
         QVERIFY(g.isVisible());
         QVERIFY(!f.program->rules.endRequested());
         if (how == QLatin1String("click"))

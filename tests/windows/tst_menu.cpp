@@ -36,7 +36,7 @@ class TestMenu : public QObject
     {
         ProgramFixture f;
         QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = f.program->form1;
+        Tform1 &m = f.program->form1();
         QVERIFY(m.isVisible());
         QVERIFY(m.windowState() & Qt::WindowFullScreen);
         QVERIFY(!f.program->AboutBox.isVisible());
@@ -63,7 +63,7 @@ class TestMenu : public QObject
     void layout()
     {
         ProgramFixture f;
-        Tform1 &m = f.program->form1;
+        Tform1 &m = f.program->form1();
         checkLayout({
             {m.Bevel1, &m, {8, 53, 617, 39}},
             {m.Label2, &m, {31, 62, 571, 24}},
@@ -95,7 +95,7 @@ class TestMenu : public QObject
     {
         ProgramFixture f;
         QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = f.program->form1;
+        Tform1 &m = f.program->form1();
         clickRadio(m.RadioButton2);
         QCOMPARE(f.program->state.matiere, 2000);
         QVERIFY(m.ListBox1->isEnabled());
@@ -120,7 +120,7 @@ class TestMenu : public QObject
     {
         ProgramFixture f;
         QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = f.program->form1;
+        Tform1 &m = f.program->form1();
         clickRadio(m.RadioButton4);
         clickItem(m.ListBox1, 0);
         for (Label *l : {m.Label3, m.Label4, m.Label5, m.Label6, m.Label7})
@@ -132,7 +132,7 @@ class TestMenu : public QObject
     {
         ProgramFixture f;
         QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = f.program->form1;
+        Tform1 &m = f.program->form1();
         clickRadio(m.RadioButton1);
         clickItem(m.ListBox1, 1);
         QCOMPARE(f.program->state.codequestion, 1100);
@@ -154,11 +154,11 @@ class TestMenu : public QObject
         f.content.write(QStringLiteral("data/3600.sci"), questionFile(3600));
         f.startTest(2, 6);
         QCOMPARE(f.program->Form2.Label2->caption(), QStringLiteral("Ondes hertziennnes"));
-        QVERIFY(!f.program->form1.ListBox1->isEnabled());
+        QVERIFY(!f.program->form1().ListBox1->isEnabled());
         for (int n = 0; n < 10; ++n)
             f.answer(0);
         QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
-        Tform1 &m = f.program->form1;
+        Tform1 &m = f.program->form1();
         QVERIFY(m.isVisible());
         for (RadioButton *b : {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4})
             QVERIFY(!b->isChecked());
@@ -177,7 +177,7 @@ class TestMenu : public QObject
     {
         ProgramFixture f;
         QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = f.program->form1;
+        Tform1 &m = f.program->form1();
         clickRadio(m.RadioButton3);
         clickItem(m.ListBox1, 2);
         QTest::mouseClick(m.BitBtn2, Qt::LeftButton);
@@ -197,11 +197,11 @@ class TestMenu : public QObject
         ProgramFixture f;
         QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
         f.answers = {mrYes};
-        QTest::mouseClick(f.program->form1.BitBtn2, Qt::LeftButton);
-        QVERIFY(!f.program->form1.isVisible());
+        QTest::mouseClick(f.program->form1().BitBtn2, Qt::LeftButton);
+        QVERIFY(!f.program->form1().isVisible());
         QVERIFY(!f.program->Form2.isVisible());
-        QVERIFY(f.program->AboutBox1.isVisible());
-        QCOMPARE(f.program->rules.active(), &f.program->AboutBox1);
+        QVERIFY(f.program->AboutBox1().isVisible());
+        QCOMPARE(f.program->rules.active(), &f.program->AboutBox1());
     }
 };
 
