@@ -14,6 +14,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+fail() { echo "bench: $*" >&2; exit 1; }
+# shellcheck source=../e2e/bus.sh
+source "$(dirname "$0")/../e2e/bus.sh"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
@@ -22,6 +25,9 @@ export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A session bus, as a desktop has: without one, both programs' first accessibility update waits
+# for the bus library to try to start one.
+own_session_bus "$work"
 
 echo "| figure | Orvane | bare Qt window | ratio |"
 echo "|---|---|---|---|"
