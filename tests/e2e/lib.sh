@@ -96,20 +96,6 @@ expect_shown() {
   fail "$2 ($n windows shown)"
 }
 
-# Minimises a window as its minimise button does. Under a heavy load the window manager once
-# dropped the request: the window itself stayed shown, not iconic. So the request is made again,
-# up to three times, while the window is not iconic; what the program then shows is checked by
-# the caller.
-minimise() {
-  for _ in 1 2 3; do
-    xdotool windowminimize "$1"
-    for _ in $(seq 20); do
-      xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && return 0
-      sleep 0.1
-    done
-  done
-}
-
 # The client area's top-left corner of a window, as "X Y", and its size, as "W H".
 origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
 size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }

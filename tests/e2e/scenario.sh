@@ -233,7 +233,7 @@ ftst-absent | result-absent)
 # as it was, and runs no activation handler (the question on display stays as it is).
 minimise)
   expect_shown 2 "the start does not show two windows"
-  minimise "$quiz"
+  xdotool windowminimize "$quiz"
   expect_shown 0 "minimising the quiz window left windows shown"
   shot minimised-at-start
   wmctrl -i -a "$quiz"
@@ -247,7 +247,7 @@ minimise)
   answer 2
   expect_header "Question 3"
   import -window "$quiz" "$work/before.png"
-  minimise "$quiz"
+  xdotool windowminimize "$quiz"
   expect_shown 0 "minimising during a test left a window shown"
   wmctrl -i -a "$quiz"
   expect_shown 1 "restoring did not bring the quiz window back"
