@@ -76,11 +76,13 @@ Orvane::Orvane() : Form2(rules, state), AboutBox(rules, state)
         fitLabels(&Form2);
         Form2.setUpdatesEnabled(true);
     });
-    // The quiz window (the main window, maximised and disabled), then the welcome window (focus on OK).
+    // The quiz window (the main window, maximised and disabled), then the welcome window (focus on
+    // OK). The welcome window's fonts are loaded while the display maps the quiz window. Not after
+    // the welcome window is shown: its activation waits until the program has seen it mapped,
+    // and would then undo a minimise made in between.
     Form2.showAtStart();
-    AboutBox.showAtStart();
-    // While the display maps the welcome window.
     loadFonts(AboutBox);
+    AboutBox.showAtStart();
 }
 
 // The welcome window hides as it is destroyed: that is no reason to build the hidden windows.
