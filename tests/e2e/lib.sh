@@ -96,6 +96,19 @@ expect_shown() {
   fail "$2 ($n windows shown)"
 }
 
+# Waits until this window is the active one. The toolkit activates a window it has just shown
+# only once it has seen it mapped; a minimise made before that would be undone by it, which no
+# person is quick enough to meet.
+expect_active() {
+  local id
+  for _ in $(seq 50); do
+    id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //')
+    [ $((id)) -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2"
+}
+
 # The client area's top-left corner of a window, as "X Y", and its size, as "W H".
 origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
 size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }

@@ -233,6 +233,7 @@ ftst-absent | result-absent)
 # as it was, and runs no activation handler (the question on display stays as it is).
 minimise)
   expect_shown 2 "the start does not show two windows"
+  expect_active "$(window Bienvenue)" "the welcome window is not active at start"
   xdotool windowminimize "$quiz"
   expect_shown 0 "minimising the quiz window left windows shown"
   shot minimised-at-start
