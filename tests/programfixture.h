@@ -75,8 +75,13 @@ struct AskedMessage {
 class ProgramFixture
 {
   public:
+    enum Start {
+        Started,           // the welcome window has drawn its first frame, as a pupil first sees it
+        BeforeFirstFrame,  // the program just made, its event loop not yet run
+    };
+
     // The shared pictures and the closing text; default picture k is 10 + k pixels wide.
-    ProgramFixture()
+    explicit ProgramFixture(Start start = Started)
     {
         for (int k = 0; k < 4; ++k)
             content.write(QStringLiteral("images/defaut%1.bmp").arg(k), bitmapBytes(10 + k, 10, Qt::gray));
@@ -91,6 +96,9 @@ class ProgramFixture
             });
         program = std::make_unique<Orvane>();
         program->Form2.tirage = [this] { return draw; };
+        // The quiz window's controls and the hidden windows are built in one step after that frame.
+        if (start == Started && !QTest::qWaitFor([this] { return program->Form2.Memo1 != nullptr; }))
+            qFatal("the welcome window drew no first frame");
     }
     ~ProgramFixture() { setMessageAnswerer({}); }
 

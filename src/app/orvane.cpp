@@ -68,9 +68,11 @@ Orvane::Orvane() : Form2(rules, state), AboutBox(rules, state)
     for (QWidget *w : std::initializer_list<QWidget *>{&Form2, &AboutBox})
         w->setWindowIconText(programTitle());
     // Behind the welcome window the quiz window is empty: its first paint, and the memory to draw
-    // it in, wait for the welcome window's first frame, and so do the hidden windows.
+    // it in, wait for the welcome window's first frame, and so do its controls and the hidden
+    // windows.
     Form2.setUpdatesEnabled(false);
     m_afterWelcomeFrame = new AfterWelcomeFrame(&AboutBox, [this] {
+        Form2.build();
         form1();
         AboutBox1();
         fitLabels(&Form2);
@@ -93,6 +95,8 @@ Orvane::~Orvane()
 
 Tform1 &Orvane::form1()
 {
+    // The menu leads to the quiz window's controls.
+    Form2.build();
     return builtOnce(m_form1, rules, state);
 }
 

@@ -13,7 +13,12 @@ TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(police(Face::System, 13));
     resize(650, 471);
+}
 
+void TForm2::build()
+{
+    if (Bevel1)
+        return;
     const QFont arial13 = police(Face::Arial, 13);
     const QFont arial13Bold = police(Face::Arial, 13, Bold);
     const QFont arial16 = police(Face::Arial, 16);

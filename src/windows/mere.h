@@ -18,6 +18,9 @@ class TForm2 : public ProgramWindow
 
     // Opens maximised, disabled until the welcome window is acknowledged.
     void showAtStart();
+    // Builds the controls, once. All of them are hidden at start, so the program builds them
+    // after the welcome window's first frame, or sooner if the menu is wanted first.
+    void build();
 
     // Handlers (test flow).
     void activation() override { form2act(); }
@@ -43,29 +46,29 @@ class TForm2 : public ProgramWindow
     Draw tirage = drawNow;
 
     // Controls, in the order of the layout.
-    BevelBox *Bevel1;
-    PictureBox *Image1;
-    BevelBox *Bevel2;
-    Label *Label3;
-    Panel *Panel3;
-    RadioButton *RadioButton1;
-    RadioButton *RadioButton2;
-    RadioButton *RadioButton3;
-    RadioButton *RadioButton4;
-    GlyphButton *BitBtn4;
-    Panel *Panel2;
-    GlyphButton *BitBtn1;
-    GlyphButton *BitBtn3;
-    Panel *panel1;
-    Label *Label1;
-    Label *Label2;
-    Label *Label6;
-    Label *Label5;
-    Panel *Panel4;
-    Label *Label4;
-    Label *Label7;
-    Label *Label8;
-    Memo *Memo1;
+    BevelBox *Bevel1 = nullptr;
+    PictureBox *Image1 = nullptr;
+    BevelBox *Bevel2 = nullptr;
+    Label *Label3 = nullptr;
+    Panel *Panel3 = nullptr;
+    RadioButton *RadioButton1 = nullptr;
+    RadioButton *RadioButton2 = nullptr;
+    RadioButton *RadioButton3 = nullptr;
+    RadioButton *RadioButton4 = nullptr;
+    GlyphButton *BitBtn4 = nullptr;
+    Panel *Panel2 = nullptr;
+    GlyphButton *BitBtn1 = nullptr;
+    GlyphButton *BitBtn3 = nullptr;
+    Panel *panel1 = nullptr;
+    Label *Label1 = nullptr;
+    Label *Label2 = nullptr;
+    Label *Label6 = nullptr;
+    Label *Label5 = nullptr;
+    Panel *Panel4 = nullptr;
+    Label *Label4 = nullptr;
+    Label *Label7 = nullptr;
+    Label *Label8 = nullptr;
+    Memo *Memo1 = nullptr;
     // The loaded question file, never shown: kept until another file is loaded.
     QStringList Memo2;
 

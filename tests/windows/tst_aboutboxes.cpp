@@ -40,8 +40,9 @@ class TestAboutBoxes : public QObject
         QVERIFY(!f.program->rules.endRequested());
     }
 
-    // The menu and goodbye windows, hidden at start, are built once the welcome window has drawn
-    // its first frame; a hand-over that comes sooner builds the one it needs.
+    // The quiz window's controls and the menu and goodbye windows, all hidden at start, are built
+    // once the welcome window has drawn its first frame; a hand-over that comes sooner builds
+    // what it needs.
     void hiddenWindowsBuiltAfterTheFirstFrame_data()
     {
         QTest::addColumn<bool>("okFirst");
@@ -57,14 +58,17 @@ class TestAboutBoxes : public QObject
                 n += qobject_cast<Tform1 *>(w) || qobject_cast<TAboutBox1 *>(w);
             return n;
         };
-        ProgramFixture f;
+        ProgramFixture f(ProgramFixture::BeforeFirstFrame);
         QCOMPARE(built(), 0);
+        QVERIFY(!f.program->Form2.Memo1);
         QVERIFY(!f.program->Form2.updatesEnabled());
         if (okFirst) {
             QTest::keyClick(f.program->AboutBox.OKButton, Qt::Key_Return);
             QVERIFY(f.program->rules.active() == &f.program->form1());
+            QVERIFY(f.program->Form2.Memo1);
         }
         QTRY_COMPARE(built(), 2);
+        QVERIFY(f.program->Form2.Memo1);
         QVERIFY(f.program->Form2.updatesEnabled());
         QCOMPARE(f.program->form1().windowIconText(), QStringLiteral("ORVANE-96"));
         QCOMPARE(f.program->AboutBox1().windowIconText(), QStringLiteral("ORVANE-96"));

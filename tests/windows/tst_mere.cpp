@@ -53,18 +53,19 @@ class TestMere : public QObject
         QVERIFY(q.BitBtn1->font().bold());
     }
 
-    // A caption given while the quiz window waits for the welcome window's first frame is
-    // fitted once the quiz window paints.
+    // The auto-size labels fit their text once the quiz window has its controls, and a caption
+    // given while the header is hidden is fitted when the header shows.
     void labelsFitTheirText()
     {
         ProgramFixture f;
         TForm2 &q = f.program->Form2;
-        const QString title = QStringLiteral("Un titre de chapitre bien plus long que la place prévue");
-        q.Label2->setCaption(title);
-        QTRY_VERIFY(q.updatesEnabled());
-        QCOMPARE(q.Label2->width(), QFontMetrics(q.Label2->font()).horizontalAdvance(title));
         for (Label *l : {q.Label1, q.Label4, q.Label5, q.Label7, q.Label8})
             QVERIFY2(l->width() >= QFontMetrics(l->font()).horizontalAdvance(l->caption()), qPrintable(l->caption()));
+        const QString title = QStringLiteral("Un titre de chapitre bien plus long que la place prévue");
+        q.Label2->setCaption(title);
+        QCOMPARE(q.Label2->width(), 48);
+        q.panel1->show();
+        QCOMPARE(q.Label2->width(), QFontMetrics(q.Label2->font()).horizontalAdvance(title));
     }
 
     void atCreation()
