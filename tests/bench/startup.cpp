@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -62,19 +63,29 @@ Sample run(xcb_connection_t *c, xcb_window_t root, const std::string &title, con
         std::exit(2);
     }
     Sample s;
-    std::vector<xcb_window_t> watched;
+    // Each window's title, read as it is set: asking for it at its first damage would delay the
+    // frame's timing by a round trip for each other window drawn first.
+    std::map<xcb_window_t, std::string> names;
     const uint8_t damageEvent = xcb_get_extension_data(c, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
     while (xcb_generic_event_t *e = xcb_wait_for_event(c)) {
         const uint8_t type = e->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             const xcb_window_t w = reinterpret_cast<xcb_create_notify_event_t *>(e)->window;
+            const uint32_t properties = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &properties);
             xcb_damage_create(c, xcb_generate_id(c), w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-            xcb_flush(c);
-            watched.push_back(w);
+            names[w] = windowName(c, w); // a title set before the line above took effect
+        } else if (type == XCB_PROPERTY_NOTIFY) {
+            const auto *p = reinterpret_cast<xcb_property_notify_event_t *>(e);
+            if (p->atom == XCB_ATOM_WM_NAME)
+                names[p->window] = windowName(c, p->window);
         } else if (type == damageEvent) {
             const xcb_window_t w = reinterpret_cast<xcb_damage_notify_event_t *>(e)->drawable;
-            if (windowName(c, w) == title) {
+            if (names[w] == title) {
                 s.ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+                // Stopped first, so that the peak read is that of the frame, not of the work
+                // the program goes on with after it.
+                kill(pid, SIGSTOP);
                 s.peakMB = peakMB(pid);
                 free(e);
                 break;
@@ -83,6 +94,7 @@ Sample run(xcb_connection_t *c, xcb_window_t root, const std::string &title, con
         free(e);
     }
     kill(pid, SIGTERM);
+    kill(pid, SIGCONT);
     waitpid(pid, nullptr, 0);
     // Let the server forget the windows before the next run.
     free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
