@@ -46,14 +46,11 @@ class AfterWelcomeFrame : public QObject
     std::function<void()> m_step;
 };
 
-// A window hidden at start, built when first wanted. The program title labels the program's
-// icon when minimised; captions stay each window's own.
+// A window hidden at start, built when first wanted.
 template <class W, class... Args> W &builtOnce(std::unique_ptr<W> &window, Args &...args)
 {
-    if (!window) {
+    if (!window)
         window = std::make_unique<W>(args...);
-        window->setWindowIconText(programTitle());
-    }
     return *window;
 }
 
@@ -65,8 +62,6 @@ Orvane::Orvane() : Form2(rules, state), AboutBox(rules, state)
     rules.AboutBox = &AboutBox;
     rules.form1 = [this] { return &form1(); };
     rules.AboutBox1 = [this] { return &AboutBox1(); };
-    for (QWidget *w : std::initializer_list<QWidget *>{&Form2, &AboutBox})
-        w->setWindowIconText(programTitle());
     // Behind the welcome window the quiz window is empty: its first paint, and the memory to draw
     // it in, wait for the welcome window's first frame, and so do its controls and the hidden
     // windows.

@@ -3,6 +3,7 @@
 #include "app/windowrules.h"
 
 #include "app/dispatch.h"
+#include "app/orvane.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -14,6 +15,8 @@
 
 ProgramWindow::ProgramWindow(WindowRules &rules) : QWidget(nullptr), m_rules(rules)
 {
+    // The program title labels the program's icon when minimised; captions stay each window's own.
+    setWindowIconText(programTitle());
     m_rules.add(this);
 }
 
