@@ -40,6 +40,17 @@ inline QByteArray questionFile(int testCode, const QMap<int, QStringList> &choic
     return encodeWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// A click on a radio button's circle, and on a list's item, where the pupil clicks them.
+inline void clickRadio(RadioButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+}
+
+inline void clickItem(QListWidget *list, int i)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+}
+
 // One row of a window's layout: a control, its parent, where it is, whether it refits itself
 // to its text (then its size may differ by a few pixels in our fonts).
 struct LayoutRow {
@@ -102,16 +113,20 @@ class ProgramFixture
     }
     ~ProgramFixture() { setMessageAnswerer({}); }
 
+    // The welcome window's OK: the menu.
+    Tform1 &openMenu()
+    {
+        QTest::mouseClick(program->AboutBox.OKButton, Qt::LeftButton);
+        return program->form1();
+    }
+
     // The welcome window's OK, a subject and a chapter of the menu, "Début du test".
     void startTest(int subjectIndex, int chapter)
     {
-        if (program->AboutBox.isVisible())
-            QTest::mouseClick(program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = program->form1();
+        Tform1 &m = program->AboutBox.isVisible() ? openMenu() : program->form1();
         RadioButton *subject[] = {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4};
-        QTest::mouseClick(subject[subjectIndex], Qt::LeftButton, {}, QPoint(5, subject[subjectIndex]->height() / 2));
-        QListWidget *list = m.ListBox1;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(chapter)).center());
+        clickRadio(subject[subjectIndex]);
+        clickItem(m.ListBox1, chapter);
         QTest::mouseClick(m.BitBtn1, Qt::LeftButton);
     }
 
@@ -121,7 +136,7 @@ class ProgramFixture
         TForm2 &q = program->Form2;
         RadioButton *choice[] = {nullptr, q.RadioButton1, q.RadioButton2, q.RadioButton3, q.RadioButton4};
         if (k > 0)
-            QTest::mouseClick(choice[k], Qt::LeftButton, {}, QPoint(5, choice[k]->height() / 2));
+            clickRadio(choice[k]);
         QTest::mouseClick(q.BitBtn4, Qt::LeftButton);
     }
 

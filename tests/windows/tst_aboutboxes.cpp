@@ -115,9 +115,8 @@ class TestAboutBoxes : public QObject
     {
         QFETCH(QString, how);
         ProgramFixture f;
-        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
         f.answers = {mrYes};
-        QTest::mouseClick(f.program->form1().BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(f.openMenu().BitBtn2, Qt::LeftButton);
         TAboutBox1 &g = f.program->AboutBox1();
         QVERIFY(g.isVisible());
         QVERIFY(!f.program->rules.endRequested());

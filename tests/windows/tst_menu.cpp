@@ -6,16 +6,6 @@
 
 namespace {
 
-void clickItem(QListWidget *list, int i)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
-}
-
-void clickRadio(RadioButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
-}
-
 QStringList items(const QListWidget *list)
 {
     QStringList out;
@@ -35,8 +25,7 @@ class TestMenu : public QObject
     void firstShowing()
     {
         ProgramFixture f;
-        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = f.program->form1();
+        Tform1 &m = f.openMenu();
         QVERIFY(m.isVisible());
         QVERIFY(m.windowState() & Qt::WindowFullScreen);
         QVERIFY(!f.program->AboutBox.isVisible());
@@ -94,8 +83,7 @@ class TestMenu : public QObject
     void subjectThenChapter()
     {
         ProgramFixture f;
-        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = f.program->form1();
+        Tform1 &m = f.openMenu();
         clickRadio(m.RadioButton2);
         QCOMPARE(f.program->state.matiere, 2000);
         QVERIFY(m.ListBox1->isEnabled());
@@ -119,8 +107,7 @@ class TestMenu : public QObject
     void labelsFitTheirText()
     {
         ProgramFixture f;
-        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = f.program->form1();
+        Tform1 &m = f.openMenu();
         clickRadio(m.RadioButton4);
         clickItem(m.ListBox1, 0);
         for (Label *l : {m.Label3, m.Label4, m.Label5, m.Label6, m.Label7})
@@ -131,8 +118,7 @@ class TestMenu : public QObject
     void anotherSubjectAfterAChapter()
     {
         ProgramFixture f;
-        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = f.program->form1();
+        Tform1 &m = f.openMenu();
         clickRadio(m.RadioButton1);
         clickItem(m.ListBox1, 1);
         QCOMPARE(f.program->state.codequestion, 1100);
@@ -176,8 +162,7 @@ class TestMenu : public QObject
     void quitterDeclinedLeavesTheMenuAsItWas()
     {
         ProgramFixture f;
-        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
-        Tform1 &m = f.program->form1();
+        Tform1 &m = f.openMenu();
         clickRadio(m.RadioButton3);
         clickItem(m.ListBox1, 2);
         QTest::mouseClick(m.BitBtn2, Qt::LeftButton);
@@ -195,7 +180,7 @@ class TestMenu : public QObject
     void quitterAcceptedShowsTheGoodbyeWindow()
     {
         ProgramFixture f;
-        QTest::mouseClick(f.program->AboutBox.OKButton, Qt::LeftButton);
+        f.openMenu();
         f.answers = {mrYes};
         QTest::mouseClick(f.program->form1().BitBtn2, Qt::LeftButton);
         QVERIFY(!f.program->form1().isVisible());
