@@ -13,12 +13,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The window manager's active window, as "0x..." (or a message when it has none).
+active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //'; }
+
 fail() {
   echo "$scenario: FAILED at step $step: $*" >&2
   import -window root "$shots/$scenario-failed.png" 2>/dev/null || true
   # What the window manager had: the active window and the program's shown windows.
   {
-    echo "active window: $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //')"
+    echo "active window: $(active_window)"
     local id
     for id in $(xdotool search --onlyvisible --pid "${orvane:-0}" 2>/dev/null); do
       echo "shown: $id \"$(xdotool getwindowname "$id" 2>/dev/null)\" $(xprop -id "$id" _NET_WM_STATE 2>/dev/null | sed 's/.*= //')"
@@ -102,7 +105,7 @@ expect_shown() {
 expect_active() {
   local id
   for _ in $(seq 50); do
-    id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //')
+    id=$(active_window)
     [ $((id)) -eq "$1" ] && return 0
     sleep 0.1
   done
