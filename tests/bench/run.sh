@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Speed benchmark of Orvane, side by side with a bare Qt window in one run: start-up to the
 # welcome window's first frame with and without a window manager, peak memory at that frame,
-# and the handlers' times over a whole session. Not a test: it prints one table.
+# and the handlers' times over a whole session. The same figures are taken for the bare window
+# with one line of text: the toolkit's own cost of showing text. Not a test: it prints one table.
 # Usage: tests/bench/run.sh [build folder] [runs]
 set -euo pipefail
 build=${1:-build}
@@ -29,15 +30,19 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # for the bus library to try to start one.
 own_session_bus "$work"
 
-echo "| figure | Orvane | bare Qt window | ratio |"
+echo "| figure | program | bare Qt window | ratio |"
 echo "|---|---|---|---|"
 echo "| *without a window manager* | | | |"
-"$bin/bench_startup" "$runs" Bienvenue "$bin/orvane" "$bin/bench_bare"
+startup() {
+  "$bin/bench_startup" "$runs" Bienvenue "$bin/bench_bare" "Orvane=$bin/orvane" \
+    "the bare window with one line of text=$bin/bench_bare_text"
+}
+startup
 openbox >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 echo "| *with openbox* | | | |"
-"$bin/bench_startup" "$runs" Bienvenue "$bin/orvane" "$bin/bench_bare"
+startup
 echo
 echo "| handler, offscreen, shipped content | time |"
 echo "|---|---|"

@@ -1,8 +1,8 @@
 // Start-up benchmark, black-box on an X screen: starts a program, waits for the first drawing
 // (XDamage) of its window of a given title, and takes the time from the start and the process's
-// peak memory at that moment. Two programs are run alternately, and the medians and their ratios
-// printed.
-// Usage: bench_startup <runs> <title> <program A> <program B>
+// peak memory at that moment. The programs are run alternately, and the medians and their ratios
+// printed. The first program is the floor; the others run in turn with it, each against it.
+// Usage: bench_startup <runs> <title> <bare program> <label=program>...
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -114,12 +114,20 @@ double median(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: bench_startup <runs> <title> <program A> <program B>\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: bench_startup <runs> <title> <bare program> <label=program>...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     const std::string title = argv[2];
+    // The floor first, then the programs measured against it.
+    std::vector<std::string> labels = {""}, programs = {argv[3]};
+    for (int i = 4; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto equals = arg.find('=');
+        labels.push_back(equals == std::string::npos ? arg : arg.substr(0, equals));
+        programs.push_back(equals == std::string::npos ? arg : arg.substr(equals + 1));
+    }
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "bench_startup: no X display\n");
@@ -131,19 +139,24 @@ int main(int argc, char **argv)
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
 
-    std::vector<double> ms[2], mb[2];
-    run(c, screen->root, title, argv[3]); // warm the file cache
-    run(c, screen->root, title, argv[4]);
+    const size_t n = programs.size();
+    std::vector<std::vector<double>> ms(n), mb(n);
+    for (const std::string &program : programs)
+        run(c, screen->root, title, program.c_str()); // warm the file cache
     for (int i = 0; i < runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
-            const Sample s = run(c, screen->root, title, argv[3 + p]);
+        for (size_t p = 0; p < n; ++p) {
+            const Sample s = run(c, screen->root, title, programs[p].c_str());
             ms[p].push_back(s.ms);
             mb[p].push_back(s.peakMB);
         }
     }
-    const double t0 = median(ms[0]), t1 = median(ms[1]), m0 = median(mb[0]), m1 = median(mb[1]);
-    std::printf("| start to first frame (median of %d) | %.1f ms | %.1f ms | %.2f |\n", runs, t0, t1, t0 / t1);
-    std::printf("| peak memory at first frame | %.1f MB | %.1f MB | %.2f |\n", m0, m1, m0 / m1);
+    const double t0 = median(ms[0]), m0 = median(mb[0]);
+    for (size_t p = 1; p < n; ++p) {
+        const double t = median(ms[p]), m = median(mb[p]);
+        const char *label = labels[p].c_str();
+        std::printf("| %s: start to first frame (median of %d) | %.1f ms | %.1f ms | %.2f |\n", label, runs, t, t0, t / t0);
+        std::printf("| %s: peak memory at first frame | %.1f MB | %.1f MB | %.2f |\n", label, m, m0, m / m0);
+    }
     xcb_disconnect(c);
     return 0;
 }
