@@ -2,12 +2,12 @@
 // handler and each OK handler over whole tests of every chapter, as a pupil takes them, and
 // prints their medians and the resident memory after the session.
 #include "app/orvane.h"
+#include "programfixture.h"
 #include "windows/fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -55,9 +55,8 @@ int main(int argc, char **argv)
     QList<double> start, ok;
     for (RadioButton *subject : subjects) {
         for (int chapter = 0; chapter < 10; ++chapter) {
-            QTest::mouseClick(subject, Qt::LeftButton, {}, QPoint(5, subject->height() / 2));
-            QListWidget *list = m.ListBox1;
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(chapter)).center());
+            clickRadio(subject);
+            clickItem(m.ListBox1, chapter);
             start << timed([&] { m.BitBtn1->click(); });
             for (int n = 0; n < 10; ++n) {
                 q.RadioButton1->click();
