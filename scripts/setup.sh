@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-dejavu-extra
+packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-dejavu-extra
           xvfb xdotool openbox imagemagick x11-utils wmctrl tesseract-ocr tesseract-ocr-fra
           libxcb1-dev libxcb-damage0-dev
           weston xwayland qt6-wayland

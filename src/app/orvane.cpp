@@ -7,13 +7,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QTimer>
 
-#include <fontconfig/fontconfig.h>
-
-#include <latch>
-#include <thread>
 
 namespace {
 
@@ -74,11 +69,8 @@ Orvane::Orvane() : Form2(rules, state), AboutBox(rules, state)
         Form2.setUpdatesEnabled(true);
     });
     // The quiz window (the main window, maximised and disabled), then the welcome window (focus on
-    // OK). The welcome window's fonts are loaded while the display maps the quiz window. Not after
-    // the welcome window is shown: its activation waits until the program has seen it mapped,
-    // and would then undo a minimise made in between.
+    // OK).
     Form2.showAtStart();
-    loadFonts(AboutBox);
     AboutBox.showAtStart();
 }
 
@@ -112,18 +104,7 @@ static void preferX11()
 int runOrvane(int argc, char **argv)
 {
     preferX11();
-    // The fonts are read on a thread of their own while the start-up goes on: the font system's
-    // configuration and caches while the application connects to the display, then, once the
-    // application exists, the toolkit's list of installed faces. The first text measured waits
-    // for them only if they are not done.
-    std::latch applicationMade(1);
-    std::jthread fonts([&applicationMade] {
-        FcInit();
-        applicationMade.wait();
-        QFontDatabase::families();
-    });
     QApplication app(argc, argv);
-    applicationMade.count_down();
     // The program title is not made Qt's display name: Qt would add it to every window caption.
     QApplication::setApplicationName(QStringLiteral("orvane"));
     // Ties the windows to the desktop entry, for the desktop's icon and name of the program.
@@ -138,7 +119,5 @@ int runOrvane(int argc, char **argv)
     // refuse (closing is the program's own rule), so a visible window would veto the end.
     QObject::connect(
         &program.rules, &WindowRules::endOfProgram, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    const int code = app.exec();
-    fonts.join(); // before the application it uses is gone
-    return code;
+    return app.exec();
 }

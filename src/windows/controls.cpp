@@ -254,6 +254,7 @@ void Label::setSpokenAs(const QString &pattern)
 void Label::setCaption(const QString &text)
 {
     setText(text);
+    m_picture = QImage();
     if (!m_spoken.isEmpty())
         setAccessibleName(m_spoken.arg(text));
     if (m_autoSize) {
@@ -298,6 +299,21 @@ bool Label::event(QEvent *event)
     return QLabel::event(event);
 }
 
+// A picture drawn ahead shows what the control would draw only in the normal colours and at
+// the scale it was drawn at.
+static bool showsAsDrawnAhead(const QImage &picture, const QWidget *control)
+{
+    return !picture.isNull() && control->isEnabled() && control->devicePixelRatio() == picture.devicePixelRatio();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    if (showsAsDrawnAhead(m_picture, this) && m_picture.size() == size())
+        QPainter(this).drawImage(0, 0, m_picture);
+    else
+        QLabel::paintEvent(event);
+}
+
 void fitLabels(QWidget *window)
 {
     for (Label *label : window->findChildren<Label *>())
@@ -338,6 +354,36 @@ void GlyphButton::setGlyph(const QString &normal, const QString &greyed, Placeme
     update();
 }
 
+bool GlyphButton::drawsCaptionPicture() const
+{
+    return showsAsDrawnAhead(m_captionPicture, this);
+}
+
+QSize GlyphButton::captionSize() const
+{
+    if (drawsCaptionPicture())
+        return m_captionPicture.size();
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(QString(text()).remove(u'&')), fm.height()};
+}
+
+int GlyphButton::glyphX(int captionWidth) const
+{
+    if (m_placement == Placement::OkKind)
+        return 2;
+    const int spacing = glyph().isNull() ? 0 : 4;
+    return (width() - (glyph().width() + spacing + captionWidth)) / 2;
+}
+
+QRect GlyphButton::captionLine() const
+{
+    const QSize line = captionSize();
+    const int glyphEnd = glyphX(line.width()) + glyph().width();
+    const int x = m_placement == Placement::OkKind ? glyphEnd + (width() - glyphEnd - line.width()) / 2
+                                                   : glyphEnd + (glyph().isNull() ? 0 : 4);
+    return QRect(QPoint(x, (height() - line.height()) / 2), line);
+}
+
 void GlyphButton::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);
@@ -347,31 +393,21 @@ void GlyphButton::paintEvent(QPaintEvent *)
     option.icon = QIcon();
     p.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const QPixmap &glyph = isEnabled() ? m_normal : m_greyed;
-    const QFontMetrics fm(font());
-    const QString shown = QString(text()).remove(u'&');
-    const int textWidth = fm.horizontalAdvance(shown);
+    const QRect line = captionLine();
     const int shift = isDown() ? 1 : 0;
-    QRect textRect;
-    int glyphX = 0;
-    if (m_placement == Placement::OkKind) {
-        glyphX = 2;
-        const int room = width() - glyphX - glyph.width();
-        textRect = QRect(glyphX + glyph.width() + (room - textWidth) / 2, 0, textWidth, height());
+    if (!glyph().isNull())
+        p.drawPixmap(glyphX(line.width()) + shift, (height() - glyph().height()) / 2 + shift, glyph());
+    if (drawsCaptionPicture()) {
+        p.drawImage(line.topLeft() + QPoint(shift, shift), m_captionPicture);
     } else {
-        const int spacing = glyph.isNull() ? 0 : 4;
-        const int total = glyph.width() + spacing + textWidth;
-        glyphX = (width() - total) / 2;
-        textRect = QRect(glyphX + glyph.width() + spacing, 0, textWidth, height());
+        const QRect textRect(line.x() + shift, shift, line.width(), height());
+        style()->drawItemText(&p, textRect, Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                              QPalette::ButtonText);
     }
-    if (!glyph.isNull())
-        p.drawPixmap(glyphX + shift, (height() - glyph.height()) / 2 + shift, glyph);
-    style()->drawItemText(&p, textRect.translated(shift, shift), Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
-                          isEnabled(), text(), QPalette::ButtonText);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = textRect.adjusted(-2, (height() - fm.height()) / 2 - 1, 2, -(height() - fm.height()) / 2 + 1);
+        focus.rect = QRect(line.x() - 2, line.y() - 1, line.width() + 4, height() - 2 * line.y() + 2);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

@@ -74,8 +74,14 @@ class Label : public QLabel
     // Fits the label now if its fitting waits (see below).
     void fitNow();
 
+    // The label as drawn ahead, its text on its background, a picture of its whole size: it is
+    // painted instead of the text, which needs no font, while the caption stays the same.
+    void setTextPicture(const QImage &picture) { m_picture = picture; }
+    const QImage &textPicture() const { return m_picture; }
+
   protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
   private:
     // Measuring a text loads its font, which takes time; an auto-size label that no one can see
@@ -85,6 +91,7 @@ class Label : public QLabel
     bool m_autoSize = false;
     Fit m_fit = Fit::None;
     QString m_spoken;
+    QImage m_picture;
 };
 
 // Fits the labels of a window whose painting was held back, before it paints again.
@@ -99,18 +106,34 @@ class GlyphButton : public QPushButton
         OkKind,   // glyph 2 px from the left edge, caption centred in the room right of it
     };
     explicit GlyphButton(QWidget *parent);
-    void setCaption(const QString &caption) { setText(caption); }
+    void setCaption(const QString &caption)
+    {
+        setText(caption);
+        m_captionPicture = QImage();
+    }
     QString caption() const { return text(); }
     void setGlyph(const QString &normal, const QString &greyed, Placement placement = Placement::Together);
+
+    // The caption's line: as wide as its text, as high as its font's line, centred in height.
+    QRect captionLine() const;
+    // The caption's line as drawn ahead on the button's face, in the normal colours: painted
+    // instead of the text, which needs no font, while the button is enabled.
+    void setCaptionPicture(const QImage &picture) { m_captionPicture = picture; }
+    const QImage &captionPicture() const { return m_captionPicture; }
 
   protected:
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
+    bool drawsCaptionPicture() const;
+    QSize captionSize() const;
+    int glyphX(int captionWidth) const;
+    const QPixmap &glyph() const { return isEnabled() ? m_normal : m_greyed; }
     QPixmap m_normal;
     QPixmap m_greyed;
     Placement m_placement = Placement::Together;
+    QImage m_captionPicture;
 };
 
 // A radio button that paints its own background (so a later one covers an earlier one). The

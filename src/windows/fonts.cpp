@@ -4,7 +4,6 @@
 #include "windows/controls.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
@@ -42,12 +41,6 @@ QFont police(Face face, int px, int style)
     f.setUnderline((style & Underline) != 0);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
-}
-
-void loadFonts(const QWidget &window)
-{
-    for (const QWidget *control : window.findChildren<QWidget *>())
-        QFontMetrics(control->font()).height();
 }
 
 void useProgramStyle()

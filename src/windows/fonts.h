@@ -3,8 +3,6 @@
 
 #include <QFont>
 
-class QWidget;
-
 enum class Face {
     Arial,       // Liberation Sans, metric twin of Arial
     MSSansSerif, // Liberation Sans
@@ -16,9 +14,6 @@ enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
 // A font of the given face at a character height in pixels.
 QFont police(Face face, int px, int style = Plain);
-
-// Loads the fonts a window's controls draw with, so that its first paint only draws.
-void loadFonts(const QWidget &window);
 
 // The classic look every window of the program uses: Qt's Windows style, system colours.
 void useProgramStyle();

@@ -39,7 +39,20 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(ru
     setDefaultButton(OKButton);
     OKButton->setFocus();
 
+    // The texts are shown from pictures the program's build draws with these same controls
+    // (tools/welcometext), so that the first frame of the program loads no font: loading the
+    // fonts takes longer than all the rest of the start. Without the pictures they are drawn.
+    ProductName->setTextPicture(textPicture("ProductName"));
+    Version->setTextPicture(textPicture("Version"));
+    Comments->setTextPicture(textPicture("Comments"));
+    OKButton->setCaptionPicture(textPicture("OKButton"));
+
     onClick(OKButton, this, &TAboutBox::OKButtonClick);
+}
+
+QImage TAboutBox::textPicture(const char *control)
+{
+    return artImage(QStringLiteral(":/textes/%1.png").arg(QLatin1StringView(control)));
 }
 
 void TAboutBox::showAtStart()

@@ -23,6 +23,9 @@ class TAboutBox : public ProgramWindow
     Label *Comments;
     GlyphButton *OKButton;
 
+    // The picture of a control's text drawn ahead, by the control's name ("ProductName").
+    static QImage textPicture(const char *control);
+
   private:
     ProgramState &st;
 };

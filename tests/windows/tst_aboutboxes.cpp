@@ -1,5 +1,6 @@
 // Tests of the welcome and goodbye windows: layout, texts, and how each one is dismissed.
 #include "programfixture.h"
+#include "windows/fonts.h"
 
 #include <QTest>
 
@@ -7,6 +8,7 @@ class TestAboutBoxes : public QObject
 {
     Q_OBJECT
   private slots:
+    void initTestCase() { useProgramStyle(); }
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void welcomeAtStart()
@@ -38,6 +40,54 @@ class TestAboutBoxes : public QObject
         QVERIFY(w.isVisible());
         f.program->Form2.close(); // disabled: its Close command does nothing yet
         QVERIFY(!f.program->rules.endRequested());
+    }
+
+    // The welcome window shows its texts from pictures the build drew with the same controls: to
+    // the pixel, it looks as it does drawn from the texts, in each state it can show them in.
+    void welcomeTextsDrawnAhead_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const char *state : {"at start", "OK held down", "OK without the focus", "window inactive"})
+            QTest::newRow(state) << QString::fromLatin1(state);
+    }
+    void welcomeTextsDrawnAhead()
+    {
+        QFETCH(QString, state);
+        ProgramFixture f;
+        TAboutBox &w = f.program->AboutBox;
+        QList<Label *> labels = {w.ProductName, w.Version, w.Comments};
+        for (Label *label : labels)
+            QVERIFY(!label->textPicture().isNull());
+        QVERIFY(!w.OKButton->captionPicture().isNull());
+        QVERIFY(w.OKButton->hasFocus());
+        QWidget other;
+        if (state == u"OK held down") {
+            w.OKButton->setDown(true);
+        } else if (state == u"OK without the focus") {
+            w.OKButton->clearFocus();
+        } else if (state == u"window inactive") {
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        const QImage fromPictures = w.grab().toImage();
+        for (Label *label : labels)
+            label->setTextPicture(QImage());
+        w.OKButton->setCaptionPicture(QImage());
+        const QImage fromTexts = w.grab().toImage();
+        QRect differing;
+        for (int y = 0; y < fromTexts.height(); ++y) {
+            for (int x = 0; x < fromTexts.width(); ++x) {
+                if (fromPictures.pixel(x, y) != fromTexts.pixel(x, y))
+                    differing |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(differing.isNull(), qPrintable(QStringLiteral("pixels differ within %1,%2 %3×%4")
+                                                    .arg(differing.x())
+                                                    .arg(differing.y())
+                                                    .arg(differing.width())
+                                                    .arg(differing.height())));
+        w.OKButton->setDown(false);
     }
 
     // The quiz window's controls and the menu and goodbye windows, all hidden at start, are built
