@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 ProgramWindow::ProgramWindow(WindowRules &rules) : QWidget(nullptr), m_rules(rules)
@@ -78,6 +79,15 @@ void WindowRules::hide(ProgramWindow *window)
     if (!window->isVisible())
         return;
     window->hide();
+    // A hidden window keeps what it is drawn in, a full screen's worth for the menu: it is let
+    // go once the event that hid the window is done. Not the main window's, which the others
+    // are tied to.
+    if (window != Form2) {
+        QTimer::singleShot(0, window, [window] {
+            if (window->isHidden())
+                window->releaseNativeWindow();
+        });
+    }
     if (window != m_active)
         return;
     for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {

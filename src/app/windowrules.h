@@ -25,6 +25,9 @@ class ProgramWindow : public QWidget
     virtual void closeCommand();
     // Whether the window's frame has a Close command at all.
     virtual bool hasCloseCommand() const { return true; }
+    // Lets the native window and its drawing memory go while the window is hidden; the next
+    // showing makes them again.
+    void releaseNativeWindow() { destroy(); }
 
   protected:
     // Enter presses this button wherever the focus is in the window.

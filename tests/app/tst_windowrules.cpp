@@ -56,6 +56,35 @@ class TestWindowRules : public QObject
         QCOMPARE(rules.active(), &b);
     }
 
+    // A hidden window lets its native window (and the memory it is drawn in) go once the event
+    // that hid it is done, except the main window; shown again, it is whole and takes the focus.
+    void hiddenWindowLetsItsNativeWindowGo()
+    {
+        WindowRules rules;
+        CountingWindow main(rules), other(rules);
+        rules.Form2 = &main;
+        rules.show(&main);
+        rules.show(&other);
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        rules.hide(&other);
+        QVERIFY(other.testAttribute(Qt::WA_WState_Created)); // not inside the event that hid it
+        QTRY_VERIFY(!other.testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!other.windowHandle());
+        rules.show(&other);
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(other.isVisible());
+        QCOMPARE(rules.active(), &other);
+        QCOMPARE(other.activations, 2);
+        QCOMPARE(other.windowHandle()->transientParent(), main.windowHandle());
+        rules.hide(&other);
+        rules.show(&other); // shown again before it was let go: it stays
+        QTest::qWait(10);
+        QVERIFY(other.windowHandle() && other.windowHandle()->isVisible());
+        rules.hide(&main);
+        QTest::qWait(10);
+        QVERIFY(main.testAttribute(Qt::WA_WState_Created));
+    }
+
     void topmostWindowTakesTheFocus()
     {
         WindowRules rules;
