@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Speed benchmark of Orvane, side by side with a bare Qt window in one run: start-up to the
 # welcome window's first frame with and without a window manager, peak memory at that frame,
-# and the handlers' times over a whole session. The same figures are taken for the bare window
-# with one line of text: the toolkit's own cost of showing text. Not a test: it prints one table.
+# the resident memory at a test's result, and the handlers' times over a whole session. The
+# start-up figures are also taken for the bare window with one line of text: the toolkit's own
+# cost of showing text. Not a test: it prints one table.
 # Usage: tests/bench/run.sh [build folder] [runs]
 set -euo pipefail
 build=${1:-build}
@@ -43,6 +44,18 @@ pids+=($!)
 for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 echo "| *with openbox* | | | |"
 startup
+echo
+# The steady memory of a session on a real screen: the tour plays a test on the shipped content
+# and reads the program's resident memory at its result; the bare window's is read once it has
+# stood a second, on this screen with openbox.
+TOUR_MEMORY=$work/result-kb bash "$(dirname "$0")/../e2e/tour.sh" "$bin/orvane" "$work/shots" >/dev/null
+"$bin/bench_bare" & bare=$!
+pids+=("$bare")
+sleep 1
+bare_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$bare/status")
+awk -v o="$(cat "$work/result-kb")" -v b="$bare_kb" 'BEGIN {
+  print "| figure | program | bare Qt window | ratio |"; print "|---|---|---|---|"
+  printf "| Orvane: resident memory at a test'"'"'s result, with openbox | %.1f MB | %.1f MB | %.2f |\n", o / 1024, b / 1024, o / b }'
 echo
 echo "| handler, offscreen, shipped content | time |"
 echo "|---|---|"

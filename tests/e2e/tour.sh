@@ -63,6 +63,8 @@ done
 sleep 0.3
 expect_red more 200 121 72 $((qx + 456)) $((qy + 224)) "the large score is not shown"
 shot result
+# For the speed benchmark (tests/bench/run.sh): the program's resident memory at a test's result.
+if [ -n "${TOUR_MEMORY:-}" ]; then awk '/^VmRSS:/ { print $2 }' "/proc/$orvane/status" >"$TOUR_MEMORY"; fi
 
 # 6. Menu after the result: straight back to the menu, no question.
 click $((qx + 400 + 16 + 44)) $((qy + 360 + 11 + 20))
