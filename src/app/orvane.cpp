@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QTimer>
 
-
 namespace {
 
 // Runs a step once the welcome window has drawn its first frame (or is gone without one), so
