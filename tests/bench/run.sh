@@ -2,8 +2,9 @@
 # Speed benchmark of Orvane, side by side with a bare Qt window in one run: start-up to the
 # welcome window's first frame with and without a window manager, peak memory at that frame,
 # the resident memory at a test's result, and the handlers' times over a whole session. The
-# start-up figures are also taken for the bare window with one line of text: the toolkit's own
-# cost of showing text. Not a test: it prints one table.
+# start-up figures are also taken for two more floors: the bare window with one line of text (the
+# toolkit's own cost of showing text) and the bare window over a maximised main window (the
+# toolkit's and the window manager's cost of two windows). Not a test: it prints one table.
 # Usage: tests/bench/run.sh [build folder] [runs]
 set -euo pipefail
 build=${1:-build}
@@ -36,7 +37,8 @@ echo "|---|---|---|---|"
 echo "| *without a window manager* | | | |"
 startup() {
   "$bin/bench_startup" "$runs" Bienvenue "$bin/bench_bare" "Orvane=$bin/orvane" \
-    "the bare window with one line of text=$bin/bench_bare_text"
+    "the bare window with one line of text=$bin/bench_bare_text" \
+    "the bare window over a maximised main window=$bin/bench_bare_two"
 }
 startup
 openbox >/dev/null 2>&1 &
