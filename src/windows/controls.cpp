@@ -371,16 +371,15 @@ int GlyphButton::glyphX(int captionWidth) const
 {
     if (m_placement == Placement::OkKind)
         return 2;
-    const int spacing = glyph().isNull() ? 0 : 4;
-    return (width() - (glyph().width() + spacing + captionWidth)) / 2;
+    return (width() - (glyph().width() + glyphGap() + captionWidth)) / 2;
 }
 
 QRect GlyphButton::captionLine() const
 {
     const QSize line = captionSize();
     const int glyphEnd = glyphX(line.width()) + glyph().width();
-    const int x = m_placement == Placement::OkKind ? glyphEnd + (width() - glyphEnd - line.width()) / 2
-                                                   : glyphEnd + (glyph().isNull() ? 0 : 4);
+    const int x =
+        m_placement == Placement::OkKind ? glyphEnd + (width() - glyphEnd - line.width()) / 2 : glyphEnd + glyphGap();
     return QRect(QPoint(x, (height() - line.height()) / 2), line);
 }
 

@@ -130,6 +130,8 @@ class GlyphButton : public QPushButton
     QSize captionSize() const;
     int glyphX(int captionWidth) const;
     const QPixmap &glyph() const { return isEnabled() ? m_normal : m_greyed; }
+    // The room between the glyph and the caption when they are placed together.
+    int glyphGap() const { return glyph().isNull() ? 0 : 4; }
     QPixmap m_normal;
     QPixmap m_greyed;
     Placement m_placement = Placement::Together;
