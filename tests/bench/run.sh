@@ -5,10 +5,11 @@
 # start-up figures are also taken for two more floors: the bare window with one line of text (the
 # toolkit's own cost of showing text) and the bare window over a maximised main window (the
 # toolkit's and the window manager's cost of two windows). Not a test: it prints one table.
-# Usage: tests/bench/run.sh [build folder] [runs]
+# Usage: tests/bench/run.sh [build folder] [runs] [window manager command, openbox if not given]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-25}
+read -ra wm <<<"${3:-openbox}"
 bin=$(cd "$build/bin" && pwd)
 work=$(mktemp -d)
 pids=()
@@ -41,23 +42,25 @@ startup() {
     "the bare window over a maximised main window=$bin/bench_bare_two"
 }
 startup
-openbox >/dev/null 2>&1 &
+command -v "${wm[0]}" >/dev/null || fail "no window manager ${wm[0]}"
+"${wm[@]}" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-echo "| *with openbox* | | | |"
+wmctrl -m >/dev/null 2>&1 || fail "${wm[0]} did not start"
+echo "| *with ${wm[0]}* | | | |"
 startup
 echo
 # The steady memory of a session on a real screen: the tour plays a test on the shipped content
-# and reads the program's resident memory at its result; the bare window's is read once it has
-# stood a second, on this screen with openbox.
+# (with openbox) and reads the program's resident memory at its result; the bare window's is read
+# once it has stood a second, on this screen with its window manager.
 TOUR_MEMORY=$work/result-kb bash "$(dirname "$0")/../e2e/tour.sh" "$bin/orvane" "$work/shots" >/dev/null
 "$bin/bench_bare" & bare=$!
 pids+=("$bare")
 sleep 1
 bare_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$bare/status")
-awk -v o="$(cat "$work/result-kb")" -v b="$bare_kb" 'BEGIN {
+awk -v o="$(cat "$work/result-kb")" -v b="$bare_kb" -v wm="${wm[0]}" 'BEGIN {
   print "| figure | program | bare Qt window | ratio |"; print "|---|---|---|---|"
-  printf "| Orvane: resident memory at a test'"'"'s result, with openbox | %.1f MB | %.1f MB | %.2f |\n", o / 1024, b / 1024, o / b }'
+  printf "| Orvane: resident memory at a test'"'"'s result (the bare window with %s) | %.1f MB | %.1f MB | %.2f |\n", wm, o / 1024, b / 1024, o / b }'
 echo
 echo "| handler, offscreen, shipped content | time |"
 echo "|---|---|"
