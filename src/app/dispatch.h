@@ -33,3 +33,13 @@ template <class W> void onClick(QAbstractButton *button, W *window, void (W::*ha
     QObject::connect(button, &QAbstractButton::clicked, window,
                      [window, handler] { dispatch([&] { (window->*handler)(); }); });
 }
+
+// Binds a radio button's becoming checked to a handler of a window, through the dispatcher: a
+// click on the button already checked, or Space on it, runs nothing.
+template <class W> void onChecked(QAbstractButton *button, W *window, void (W::*handler)())
+{
+    QObject::connect(button, &QAbstractButton::toggled, window, [window, handler](bool checked) {
+        if (checked)
+            dispatch([&] { (window->*handler)(); });
+    });
+}

@@ -27,8 +27,12 @@ QStringList splitLines(const QString &text);
 // Line i of loaded lines; a line past the end reads as empty text.
 QString lineAt(const QStringList &lines, int i);
 
-// The lines of a question file. Throws LoadFailure when the file cannot be opened
-// or is larger than 32758 bytes.
+// The lines of a question file, numbered as they stand in the file. Content is written with
+// every line within the width of the box that numbers them, so file lines and numbered lines are
+// the same; a line a few pixels too wide in this program's fonts, which differ in width from the
+// ones the content was measured in, is kept as one line rather than moving every later question
+// down (orvane-check reports it). Throws LoadFailure when the file cannot be opened or is larger
+// than 32758 bytes.
 QStringList loadLines(const ContentPath &path);
 
 // The whole of a text file, its lines joined by LF. Same failures as loadLines.

@@ -411,6 +411,14 @@ void GlyphButton::paintEvent(QPaintEvent *)
     }
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
 RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
 {
     setAutoFillBackground(true);

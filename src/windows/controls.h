@@ -157,6 +157,18 @@ class RadioButton : public QRadioButton
     void updateGroupTabStops();
 };
 
+// A list of one selectable item at a time, whose selection the pupil moves but cannot take
+// away: a click beside the items, or Ctrl with a click or Space on the selected item, leaves it.
+class ListBox : public QListWidget
+{
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
+};
+
 // Chains the keyboard focus order of the given controls, first to last.
 void chainTabOrder(std::initializer_list<QWidget *> controls);
 

@@ -33,7 +33,7 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
     RadioButton2 = place<RadioButton>(Panel2, {153, 15, 100, 16}, subjects()[1].caption, arial15);
     RadioButton3 = place<RadioButton>(Panel2, {271, 15, 172, 16}, subjects()[2].caption, arial15);
     RadioButton4 = place<RadioButton>(Panel2, {458, 15, 137, 16}, subjects()[3].caption, arial15);
-    ListBox1 = place<QListWidget>(this, {8, 191, 229, 162}, {}, arial13);
+    ListBox1 = place<ListBox>(this, {8, 191, 229, 162}, {}, arial13);
     Panel3 = place<Panel>(this, {243, 160, 382, 249});
     Label3 = place<Label>(Panel3, {69, 8, 231, 19}, QStringLiteral("Vous allez lancer le test suivant:"), arial17);
     Label4 = place<Label>(Panel3, {8, 53, 59, 19}, QStringLiteral("Matière:"), arial17Underlined);
@@ -73,10 +73,10 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
 
     chainTabOrder({RadioButton1, RadioButton2, RadioButton3, RadioButton4, ListBox1, BitBtn1, BitBtn2});
 
-    onClick(RadioButton1, this, &Tform1::RadioButton1Click);
-    onClick(RadioButton2, this, &Tform1::RadioButton2Click);
-    onClick(RadioButton3, this, &Tform1::RadioButton3Click);
-    onClick(RadioButton4, this, &Tform1::RadioButton4Click);
+    onChecked(RadioButton1, this, &Tform1::RadioButton1Click);
+    onChecked(RadioButton2, this, &Tform1::RadioButton2Click);
+    onChecked(RadioButton3, this, &Tform1::RadioButton3Click);
+    onChecked(RadioButton4, this, &Tform1::RadioButton4Click);
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_refilling)
             dispatch([this] { lbclick(); });

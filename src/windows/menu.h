@@ -32,7 +32,7 @@ class Tform1 : public ProgramWindow
     RadioButton *RadioButton2;
     RadioButton *RadioButton3;
     RadioButton *RadioButton4;
-    QListWidget *ListBox1;
+    ListBox *ListBox1;
     Panel *Panel3;
     Label *Label3;
     Label *Label4;

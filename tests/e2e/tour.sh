@@ -42,6 +42,10 @@ shot menu
 click 170 129
 click 60 199
 xdotool key End
+# A click in the strip below the last chapter, and one on the subject already chosen, change
+# nothing: the chapter stays chosen.
+click 60 348
+click 170 129
 sleep 0.3
 expect_red more 50 200 20 327 289 "the chosen chapter is not shown"
 expect_red more 50 200 20 327 213 "the chosen subject is not shown"

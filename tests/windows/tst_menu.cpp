@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 QStringList items(const QListWidget *list)
@@ -132,6 +134,59 @@ class TestMenu : public QObject
         QCOMPARE(f.program->state.codequestion, 1100);
         QCOMPARE(f.program->state.matiere, 4000);
         QVERIFY(!m.RadioButton1->isChecked());
+    }
+
+    // A chosen chapter stays chosen until another is chosen: the pupil cannot leave the list
+    // with no chapter selected while the last one's title is still on show.
+    void chapterStaysChosen_data()
+    {
+        QTest::addColumn<std::function<void(QListWidget *)>>("gesture");
+        QTest::newRow("click below the last item") << std::function<void(QListWidget *)>([](QListWidget *l) {
+            const QRect last = l->visualItemRect(l->item(9));
+            QVERIFY(last.bottom() + 4 < l->viewport()->height());
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 4));
+        });
+        QTest::newRow("Ctrl+click on the chosen item") << std::function<void(QListWidget *)>([](QListWidget *l) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              l->visualItemRect(l->item(3)).center());
+        });
+        QTest::newRow("Ctrl+Space on the chosen item") << std::function<void(QListWidget *)>([](QListWidget *l) {
+            l->setFocus();
+            QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier);
+        });
+    }
+    void chapterStaysChosen()
+    {
+        QFETCH(std::function<void(QListWidget *)>, gesture);
+        ProgramFixture f;
+        Tform1 &m = f.openMenu();
+        clickRadio(m.RadioButton1);
+        clickItem(m.ListBox1, 3);
+        QCOMPARE(f.program->state.codequestion, 1300);
+        gesture(m.ListBox1);
+        QCOMPARE(m.ListBox1->selectedItems().size(), 1);
+        QVERIFY(m.ListBox1->item(3)->isSelected());
+        QCOMPARE(m.Label7->caption(), m.ListBox1->item(3)->text());
+        QVERIFY(m.BitBtn1->isEnabled());
+        QCOMPARE(f.program->state.codequestion, 1300);
+    }
+
+    // Clicking the subject already chosen, or pressing Space on it, changes nothing: the chapter
+    // chosen stays.
+    void chosenSubjectAgainKeepsTheChapter()
+    {
+        ProgramFixture f;
+        Tform1 &m = f.openMenu();
+        clickRadio(m.RadioButton2);
+        clickItem(m.ListBox1, 9);
+        clickRadio(m.RadioButton2);
+        m.RadioButton2->setFocus();
+        QTest::keyClick(m.RadioButton2, Qt::Key_Space);
+        QVERIFY(m.RadioButton2->isChecked());
+        QVERIFY(m.ListBox1->item(9)->isSelected());
+        QCOMPARE(m.Label7->caption(), QStringLiteral("Aspirine"));
+        QVERIFY(m.BitBtn1->isEnabled());
+        QCOMPARE(f.program->state.codequestion, 2900);
     }
 
     void nothingStaysAfterATest()
