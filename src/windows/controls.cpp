@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -413,10 +414,25 @@ void GlyphButton::paintEvent(QPaintEvent *)
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
 {
+    if (event && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+                  event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        const Qt::MouseButtons buttons = event->type() == QEvent::MouseMove ? mouse->buttons() : mouse->button();
+        if (!(buttons & Qt::LeftButton))
+            return QItemSelectionModel::NoUpdate;
+    }
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     if (!index.isValid() || (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
         return QItemSelectionModel::NoUpdate;
     return command;
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Qt takes every key to the first item when none is current.
+    if (!currentIndex().isValid() && count() > 0 && (action == MoveEnd || action == MovePageDown))
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    return QListWidget::moveCursor(action, modifiers);
 }
 
 RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
@@ -438,6 +454,19 @@ bool RadioButton::event(QEvent *e)
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
         updateGroupTabStops();
     return QRadioButton::event(e);
+}
+
+void RadioButton::keyPressEvent(QKeyEvent *e)
+{
+    QRadioButton::keyPressEvent(e);
+    // An arrow key checks the button it moves to, as in a Windows group of radio buttons, also
+    // when none of the group is checked yet: the toolkit then only moves the focus.
+    const int key = e->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
+        return;
+    auto *next = dynamic_cast<RadioButton *>(QApplication::focusWidget());
+    if (next && next != this && next->parentWidget() == parentWidget() && !next->isChecked())
+        next->click();
 }
 
 void RadioButton::updateGroupTabStops()

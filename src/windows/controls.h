@@ -152,13 +152,16 @@ class RadioButton : public QRadioButton
 
   protected:
     bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
   private:
     void updateGroupTabStops();
 };
 
-// A list of one selectable item at a time, whose selection the pupil moves but cannot take
-// away: a click beside the items, or Ctrl with a click or Space on the selected item, leaves it.
+// A list of one selectable item at a time, as a Windows list box: the pupil moves the selection
+// with the left mouse button and the keys, but cannot take it away (a click beside the items, or
+// Ctrl with a click or Space on the selected item, leaves it); the other mouse buttons select
+// nothing; with no item current yet, End and Page Down go down from the first item.
 class ListBox : public QListWidget
 {
   public:
@@ -167,6 +170,7 @@ class ListBox : public QListWidget
   protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 // Chains the keyboard focus order of the given controls, first to last.

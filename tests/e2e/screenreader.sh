@@ -180,12 +180,11 @@ shot chapitre
 said "Return" "Orvane 1.0 cadre." "$(news 1 0)" "Menu bouton."
 window "Orvane 1.0" >/dev/null
 shot question-1
-# 6. Tab through Quitter to the choices; the arrows move among them, Space checks one.
+# 6. Tab through Quitter to the choices; the arrows move among them and check the one they reach.
 said "Tab" "Quitter bouton."
 said "Tab" "Choix tableau de bord." "Réponse 1 à la question 1." "non sélectionné bouton radio"
-said "Down" "Réponse 2 à la question 1." "non sélectionné bouton radio"
-said "Up" "Réponse 1 à la question 1." "non sélectionné bouton radio"
-said "space" "sélectionné"
+said "Down" "Réponse 2 à la question 1." "sélectionné bouton radio"
+said "Up" "Réponse 1 à la question 1." "sélectionné bouton radio"
 said "Tab" "OK bouton."
 shot question-1-answered
 # 7. Menu during the test: the abandon question, declined with Escape.
@@ -194,7 +193,8 @@ said "Return" "Information boîte de dialogue Confirmez abandon du test en cours
 said "Escape" "Orvane 1.0 cadre." "Menu bouton."
 said "Tab Tab space Tab" "OK bouton."
 # 8. OK: the new score and question 2; then the other questions, each answered from OK by
-#    Shift+Tab to the choices, the arrows, Space, Tab back to OK and Enter.
+#    Shift+Tab to the choices, Space on the first or the arrows to another, Tab back to OK and
+#    Enter.
 said "Return" "notification $(news 2 1)"
 shot question-2
 # The arrows move among the choices as they lie: 1 and 2 on the left, 3 and 4 on the right.
@@ -205,12 +205,16 @@ score=1
 for n in $(seq 2 9); do
   a=${answers[n]}
   [ "$a" -eq "${right[n]}" ] && score=$((score + 1))
-  said "shift+Tab ${arrows[a]} space Tab" "$(choice "$n" "$a")." "sélectionné" "OK bouton."
+  if [ -z "${arrows[a]}" ]; then
+    said "shift+Tab space Tab" "$(choice "$n" "$a")." "sélectionné" "OK bouton."
+  else
+    said "shift+Tab ${arrows[a]} Tab" "$(choice "$n" "$a")." "sélectionné bouton radio" "OK bouton."
+  fi
   said "Return" "notification $(news $((n + 1)) "$score")"
 done
 shot question-10
 # 9. The tenth answer: the result, its final mark and closing text; focus on the question box.
-said "shift+Tab Right space Tab" "Réponse 3 à la question 10." "sélectionné" "OK bouton."
+said "shift+Tab Right Tab" "Réponse 3 à la question 10." "sélectionné bouton radio" "OK bouton."
 score=$((score + 1))
 said "Return" "Le test est fini. Revenez au menu. étiquette." \
   "notification Test terminé. Note finale : $score sur 10. Le test est fini. Revenez au menu."

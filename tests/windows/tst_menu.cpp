@@ -171,6 +171,67 @@ class TestMenu : public QObject
         QCOMPARE(f.program->state.codequestion, 1300);
     }
 
+    // The keys and buttons of a Windows list box, from a subject just chosen (no chapter current):
+    // End and Page Down go to the last chapter, Down to the first; the right and middle buttons
+    // choose nothing.
+    void listKeysAndButtons_data()
+    {
+        QTest::addColumn<std::function<void(QListWidget *)>>("gesture");
+        QTest::addColumn<int>("chosen");
+        using Gesture = std::function<void(QListWidget *)>;
+        const auto key = [](Qt::Key k) { return Gesture([k](QListWidget *l) { QTest::keyClick(l, k); }); };
+        const auto button = [](Qt::MouseButton b) {
+            return Gesture([b](QListWidget *l) {
+                QTest::mouseClick(l->viewport(), b, {}, l->visualItemRect(l->item(4)).center());
+            });
+        };
+        QTest::newRow("End") << key(Qt::Key_End) << 9;
+        QTest::newRow("Page Down") << key(Qt::Key_PageDown) << 9;
+        QTest::newRow("Down") << key(Qt::Key_Down) << 0;
+        QTest::newRow("right button") << button(Qt::RightButton) << -1;
+        QTest::newRow("middle button") << button(Qt::MiddleButton) << -1;
+    }
+    void listKeysAndButtons()
+    {
+        QFETCH(std::function<void(QListWidget *)>, gesture);
+        QFETCH(int, chosen);
+        ProgramFixture f;
+        Tform1 &m = f.openMenu();
+        clickRadio(m.RadioButton2);
+        gesture(m.ListBox1);
+        if (chosen < 0) {
+            QVERIFY(m.ListBox1->selectedItems().isEmpty());
+            QCOMPARE(m.Label7->caption(), QString());
+            QVERIFY(!m.BitBtn1->isEnabled());
+            QCOMPARE(f.program->state.codequestion, 0);
+        } else {
+            QCOMPARE(m.ListBox1->selectedItems().size(), 1);
+            QVERIFY(m.ListBox1->item(chosen)->isSelected());
+            QCOMPARE(m.Label7->caption(), chapterTitles(2000).at(chosen));
+            QCOMPARE(f.program->state.codequestion, 2000 + 100 * chosen);
+        }
+    }
+
+    // An arrow key checks the subject it moves to, also when none was checked yet, and that
+    // subject's choice runs.
+    void arrowKeyChoosesTheSubject()
+    {
+        ProgramFixture f;
+        Tform1 &m = f.openMenu();
+        QApplication::setActiveWindow(&m);
+        m.RadioButton1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), m.RadioButton1);
+        QTest::keyClick(m.RadioButton1, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), m.RadioButton2);
+        QVERIFY(m.RadioButton2->isChecked());
+        QVERIFY(!m.RadioButton1->isChecked());
+        QCOMPARE(f.program->state.matiere, 2000);
+        QCOMPARE(m.Label5->caption(), QStringLiteral("Chimie"));
+        QTest::keyClick(m.RadioButton2, Qt::Key_Left);
+        QVERIFY(m.RadioButton1->isChecked());
+        QCOMPARE(f.program->state.matiere, 1000);
+    }
+
     // Clicking the subject already chosen, or pressing Space on it, changes nothing: the chapter
     // chosen stays.
     void chosenSubjectAgainKeepsTheChapter()
