@@ -83,6 +83,15 @@ class MessageDialog : public QDialog
             done(m_escape);
             return;
         }
+        // A button's underlined letter presses it without Alt too, as in a Windows dialog.
+        if (event->modifiers() == Qt::NoModifier) {
+            for (QPushButton *b : std::as_const(m_buttons)) {
+                if (QKeySequence::mnemonic(b->text())[0].key() == event->key()) {
+                    b->click();
+                    return;
+                }
+            }
+        }
         QDialog::keyPressEvent(event);
     }
     // The box's own Close command or Alt+F4.

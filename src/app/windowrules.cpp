@@ -6,6 +6,7 @@
 #include "app/orvane.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -56,6 +57,20 @@ void ProgramWindow::keyPressEvent(QKeyEvent *event)
         m_defaultButton->click();
     else
         QWidget::keyPressEvent(event);
+}
+
+void ProgramWindow::changeEvent(QEvent *event)
+{
+    // A window manager may activate a disabled window that is clicked (the quiz window behind the
+    // welcome window): the keyboard goes back to the window that has it by the program's rules.
+    // A modal box is the toolkit's to keep active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() &&
+        !QApplication::activeModalWidget()) {
+        ProgramWindow *active = m_rules.active();
+        if (active && active != this && active->isVisible() && active->isEnabled())
+            active->activateWindow();
+    }
+    QWidget::changeEvent(event);
 }
 
 void WindowRules::add(ProgramWindow *window)

@@ -36,6 +36,7 @@ class ProgramWindow : public QWidget
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     WindowRules &m_rules;
 
   private:

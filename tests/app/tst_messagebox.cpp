@@ -79,6 +79,9 @@ class TestMessageBox : public QObject
         QTest::newRow("click Non") << 0 << "click right" << mrNo;
         QTest::newRow("click Oui") << 0 << "click left" << mrYes;
         QTest::newRow("Alt+N") << 0 << "alt n" << mrNo;
+        QTest::newRow("N alone") << 0 << "n" << mrNo;
+        QTest::newRow("O alone") << 0 << "o" << mrYes;
+        QTest::newRow("OK O alone") << 1 << "o" << mrOk;
         QTest::newRow("close command") << 0 << "close" << mrClosed;
         QTest::newRow("OK Enter") << 1 << "enter" << mrOk;
         QTest::newRow("OK Esc") << 1 << "escape" << mrOk;
@@ -107,6 +110,10 @@ class TestMessageBox : public QObject
                 QTest::mouseClick(b.last(), Qt::LeftButton);
             if (action == QLatin1String("alt n"))
                 QTest::keyClick(focusOf(box), Qt::Key_N, Qt::AltModifier);
+            if (action == QLatin1String("n"))
+                QTest::keyClick(focusOf(box), Qt::Key_N);
+            if (action == QLatin1String("o"))
+                QTest::keyClick(focusOf(box), Qt::Key_O);
             if (action == QLatin1String("close"))
                 box->close();
         });

@@ -15,6 +15,16 @@ class CountingWindow : public ProgramWindow
     explicit CountingWindow(WindowRules &rules) : ProgramWindow(rules) {}
     void activation() override { ++activations; }
     int activations = 0;
+    // How many times the toolkit made it the active window.
+    int madeActive = 0;
+
+  protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow())
+            ++madeActive;
+        ProgramWindow::changeEvent(event);
+    }
 };
 
 } // namespace
@@ -125,6 +135,34 @@ class TestWindowRules : public QObject
         QApplication::setActiveWindow(&a);
         QCOMPARE(a.activations, 1);
         QCOMPARE(rules.active(), &a);
+    }
+
+    // A window manager may activate a disabled window that is clicked, as the quiz window behind
+    // the welcome window: the keyboard goes back to the window that had it, and no activation
+    // handler runs.
+    void disabledWindowGivesActivationBack()
+    {
+        WindowRules rules;
+        CountingWindow behind(rules), front(rules);
+        rules.enable(&behind, false);
+        rules.show(&behind);
+        rules.show(&front);
+        QTRY_COMPARE(QApplication::activeWindow(), &front);
+        const int before = behind.madeActive;
+        behind.activateWindow(); // as the window manager does
+        QTRY_VERIFY(behind.madeActive > before);
+        QTRY_COMPARE(QApplication::activeWindow(), &front);
+        QCOMPARE(front.activations, 1);
+        QCOMPARE(behind.activations, 0);
+        QCOMPARE(rules.active(), &front);
+        // Enabled, it keeps an activation the window manager gives it.
+        rules.enable(&behind, true);
+        const int again = behind.madeActive;
+        behind.activateWindow();
+        QTRY_VERIFY(behind.madeActive > again);
+        QTest::qWait(20);
+        QCOMPARE(QApplication::activeWindow(), &behind);
+        QCOMPARE(behind.activations, 0);
     }
 
     void messageBoxRunsNoActivation()

@@ -27,27 +27,26 @@ window "Bienvenue" >/dev/null
 quiz=$(window "Orvane 1.0")
 sleep 0.5
 shot welcome
-read -r wx wy < <(origin "$(window Bienvenue)")
 # The quiz window behind takes no clicks: nothing changes when it is clicked.
 click 900 700
 window "Bienvenue" >/dev/null
 
-# 2. Welcome OK: the menu covers the screen.
-click $((wx + 175 + 38)) $((wy + 298 + 13))
+# 2. Welcome OK, by Enter: the click on the quiz window left the keyboard with the welcome
+# window. The menu covers the screen.
+xdotool key Return
 no_window "Bienvenue"
 expect_red more 5000 500 20 60 64 "the menu's red banner is not shown"
 shot menu
 
-# 3. Chimie, then "Aspirine" (the last chapter, chosen from the keyboard).
+# 3. Chimie, then "Aspirine", the last chapter, from the keyboard: Tab to the list, End.
 click 170 129
-click 60 199
-xdotool key End
+xdotool key Tab End
 # A click in the strip below the last chapter, and one on the subject already chosen, change
 # nothing: the chapter stays chosen.
 click 60 348
 click 170 129
 sleep 0.3
-expect_red more 50 200 20 327 289 "the chosen chapter is not shown"
+expect_text 200 20 327 289 "Aspirine"
 expect_red more 50 200 20 327 213 "the chosen subject is not shown"
 shot chimie-aspirine
 
