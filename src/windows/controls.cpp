@@ -429,7 +429,7 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
 
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    // Qt takes every key to the first item when none is current.
+    // With none current, Qt takes every key to the first item; End and Page Down go on from it.
     if (!currentIndex().isValid() && count() > 0 && (action == MoveEnd || action == MovePageDown))
         selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
     return QListWidget::moveCursor(action, modifiers);
