@@ -153,6 +153,9 @@ class RadioButton : public QRadioButton
   protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    // A click anywhere in the button's box checks it, as a Windows radio button's, not only on
+    // its mark and its text: where a hidden choice was, the choice beneath it takes the click.
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 
   private:
     void updateGroupTabStops();

@@ -39,9 +39,10 @@ start_test() {
   click 72 387
   read -r qx qy < <(origin "$quiz")
 }
-# Checks choice k (1 to 4; 0 for none), then presses OK.
+# Checks choice k (1 to 4; 0 for none), then presses OK. The click lands in the choice's box
+# right of its short text ("Choix k"), which checks it as a click on its mark does.
 answer() {
-  local xs=(0 30 30 230 230) ys=(0 296 344 296 344)
+  local xs=(0 150 150 330 330) ys=(0 296 344 296 344)
   [ "$1" -gt 0 ] && click $((qx + xs[$1])) $((qy + ys[$1]))
   click $((qx + 8 + 156 + 36)) $((qy + 272 + 112 + 12))
 }

@@ -212,6 +212,18 @@ class TestMenu : public QObject
         }
     }
 
+    // A click anywhere in a subject's box checks it, also right of its text.
+    void clickBesideTheSubjectsText()
+    {
+        ProgramFixture f;
+        Tform1 &m = f.openMenu();
+        const QPoint beside(m.RadioButton1->width() - 3, m.RadioButton1->height() / 2);
+        QVERIFY(beside.x() > QFontMetrics(m.RadioButton1->font()).horizontalAdvance(m.RadioButton1->caption()) + 24);
+        QTest::mouseClick(m.RadioButton1, Qt::LeftButton, {}, beside);
+        QVERIFY(m.RadioButton1->isChecked());
+        QCOMPARE(f.program->state.matiere, 1000);
+    }
+
     // An arrow key checks the subject it moves to, also when none was checked yet, and that
     // subject's choice runs.
     void arrowKeyChoosesTheSubject()

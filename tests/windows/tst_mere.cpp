@@ -108,6 +108,24 @@ class TestMere : public QObject
         QVERIFY(darkPixelsRightOf200() > 100);
     }
 
+    // A click anywhere in a choice's box checks it: right of a short text, and where a hidden
+    // choice lying over it was.
+    void clickBesideAChoicesText()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000, {{1000, {"a", "b", "jml", "d"}}}));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QVERIFY(!q.RadioButton3->isVisible());
+        const int y = q.RadioButton1->height() / 2;
+        QTest::mouseClick(q.RadioButton2, Qt::LeftButton, {}, QPoint(q.RadioButton2->width() / 2, y));
+        QVERIFY(q.RadioButton2->isChecked());
+        QTest::mouseClick(q.RadioButton1, Qt::LeftButton, {},
+                          QPoint(q.RadioButton3->x() - q.RadioButton1->x() + 20, y));
+        QVERIFY(q.RadioButton1->isChecked());
+        QVERIFY(!q.RadioButton2->isChecked());
+    }
+
     void largeScoreOverThePicture()
     {
         ProgramFixture f;
