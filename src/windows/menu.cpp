@@ -95,6 +95,7 @@ void Tform1::menuact()
     Label5->setCaption(QString());
     Label7->setCaption(QString());
     BitBtn1->setEnabled(false);
+    describeTest();
 }
 
 void Tform1::chooseSubject(int index)
@@ -106,6 +107,16 @@ void Tform1::chooseSubject(int index)
     Label5->setCaption(subject.name);
     Label7->setCaption(QString());
     setItems(chapterTitles(subject.code));
+    describeTest();
+}
+
+void Tform1::describeTest()
+{
+    BitBtn1->setAccessibleDescription(
+        BitBtn1->isEnabled()
+            ? QStringLiteral("%1 %2 %3. %4 %5.")
+                  .arg(Label3->caption(), Label4->caption(), Label5->caption(), Label6->caption(), Label7->caption())
+            : QString());
 }
 
 void Tform1::RadioButton1Click()
@@ -148,6 +159,7 @@ void Tform1::lbclick()
             st.codequestion = qint16(100 * i + st.matiere);
         }
     }
+    describeTest();
 }
 
 void Tform1::BitBtn1Click()

@@ -45,6 +45,9 @@ class Tform1 : public ProgramWindow
 
   private:
     void chooseSubject(int index);
+    // What the panel beside the list says of the test about to start, given to a screen reader
+    // with "Début du test", which it reads when the pupil reaches that button.
+    void describeTest();
     // Sets the ten items without running lbclick; any selection goes.
     void setItems(const QStringList &texts);
 

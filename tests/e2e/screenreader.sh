@@ -170,11 +170,12 @@ shot menu
 said "Tab" "Physique." "non sélectionné bouton radio"
 said "space" "sélectionné"
 shot physique
-# 4. The chapter list, a chapter by the arrows, then Début du test.
+# 4. The chapter list, a chapter by the arrows, then Début du test, with the test it starts.
 said "Tab" "Sujets." "Liste à 10 éléments."
 said "Down" "Champ magnétique."
 said "Up" "Gravitation, Satellites, Chute libre."
-said "Tab" "Début du test bouton."
+said "Tab" "Début du test bouton." \
+  "Vous allez lancer le test suivant: Matière: Physique. Sujet: Gravitation, Satellites, Chute libre."
 shot chapitre
 # 5. Début du test: the quiz window's title, question 1 whole, the focused Menu button.
 said "Return" "Orvane 1.0 cadre." "$(news 1 0)" "Menu bouton."
