@@ -148,7 +148,10 @@ int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, co
         MessageDialog dialog(owner, text, kind, buttons, caption);
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setAccessibleName(dialog.windowTitle());
-        dialog.setAccessibleDescription(text);
+        // A box captioned with the program title says its kind as well, as its icon shows it.
+        const QString kindTitle = messageTitle(kind);
+        dialog.setAccessibleDescription(
+            dialog.windowTitle() == kindTitle ? text : QStringLiteral("%1 : %2").arg(kindTitle, text));
         result = dialog.exec();
     }
     if (focus) {
