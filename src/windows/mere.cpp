@@ -104,7 +104,10 @@ void TForm2::annonce()
     if (st.testfini == 1) {
         news << Label5->caption() + u'.' << Label3->accessibleName() + u'.' << Memo1->spokenText();
     } else {
-        if (st.numquestion > 1)
+        // The header's subject and chapter with the first question, the score with the others.
+        if (st.numquestion == 1)
+            news << Label1->caption() + u'.' << Label2->caption() + u'.';
+        else
             news << Label7->accessibleName() + u'.';
         QStringList choices;
         for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {

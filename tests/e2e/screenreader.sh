@@ -122,7 +122,8 @@ convert -size 40x40 xc:yellow BMP3:"$content/images/result.bmp"
 # What a question's news says: the score after an answer, the number, the text, the choices.
 news() {
   local n=$1 score=$2 said="" choices=() k c
-  [ "$n" -gt 1 ] && said="Résultat : $score sur 10. "
+  # The test's subject and chapter with the first question, as its header shows them.
+  if [ "$n" -eq 1 ]; then said="physique. Gravitation, Satellites, Chute libre. "; else said="Résultat : $score sur 10. "; fi
   said+="Question $n. $(text_lines "$n" | paste -sd ' ') Choix :"
   for k in 1 2 3 4; do c=$(choice "$n" "$k"); [ "$c" = jml ] || choices+=("$c"); done
   said+=" $(printf '%s ; ' "${choices[@]}" | sed 's/ ; $//')."

@@ -85,8 +85,8 @@ class TestAccessibility : public QObject
         QCOMPARE(role(p.Form2.RadioButton1), QAccessible::RadioButton);
     }
 
-    // The pupil stays on OK: each question is told whole, after an answer with the new score
-    // first, and the result with the final mark.
+    // The pupil stays on OK: each question is told whole, the first after the test's subject and
+    // chapter, the others after the new score, and the result with the final mark.
     void eachQuestionAndTheResultAreTold()
     {
         ProgramFixture f;
@@ -94,7 +94,8 @@ class TestAccessibility : public QObject
         f.startTest(0, 0);
         TForm2 &q = f.program->Form2;
         const QString first =
-            QStringLiteral("Question 1. %1 Choix : Q0 choix 1 ; Q0 choix 2 ; Q0 choix 3 ; Q0 choix 4.")
+            QStringLiteral("physique. Gravitation, Satellites, Chute libre. Question 1. %1 Choix : Q0 choix 1 ; "
+                           "Q0 choix 2 ; Q0 choix 3 ; Q0 choix 4.")
                 .arg(questionText(0));
         // Shown before the window is active: told with the window's title when it becomes active.
         QVERIFY(!q.isActiveWindow());
