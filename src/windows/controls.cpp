@@ -18,6 +18,7 @@
 #include <QStylePainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace {
 
@@ -433,6 +434,20 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
     if (!currentIndex().isValid() && count() > 0 && (action == MoveEnd || action == MovePageDown))
         selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
     return QListWidget::moveCursor(action, modifiers);
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // The toolkit tells a screen reader of the current item only when it changes; told once the
+    // list's own focus has been told.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && currentIndex().isValid() && QAccessible::isActive()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 }
 
 RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)

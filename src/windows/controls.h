@@ -174,6 +174,8 @@ class ListBox : public QListWidget
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Coming back to the list, a screen reader hears the chosen item, not the list alone.
+    void focusInEvent(QFocusEvent *event) override;
 };
 
 // Chains the keyboard focus order of the given controls, first to last.

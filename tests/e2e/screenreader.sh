@@ -177,6 +177,9 @@ said "Down" "Champ magnétique."
 said "Up" "Gravitation, Satellites, Chute libre."
 said "Tab" "Début du test bouton." \
   "Vous allez lancer le test suivant: Matière: Physique. Sujet: Gravitation, Satellites, Chute libre."
+# Back to the list: the chosen chapter is told.
+said "shift+Tab" "Gravitation, Satellites, Chute libre."
+said "Tab" "Début du test bouton."
 shot chapitre
 # 5. Début du test: the quiz window's title, question 1 whole, the focused Menu button.
 said "Return" "Orvane 1.0 cadre." "$(news 1 0)" "Menu bouton."
