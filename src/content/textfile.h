@@ -31,8 +31,8 @@ QString lineAt(const QStringList &lines, int i);
 // every line within the width of the box that numbers them, so file lines and numbered lines are
 // the same; a line a few pixels too wide in this program's fonts, which differ in width from the
 // ones the content was measured in, is kept as one line rather than moving every later question
-// down (orvane-check reports it). Throws LoadFailure when the file cannot be opened or is larger
-// than 32758 bytes.
+// down (orvane-check reports a line too wide for the question box it shows in). Throws
+// LoadFailure when the file cannot be opened or is larger than 32758 bytes.
 QStringList loadLines(const ContentPath &path);
 
 // The whole of a text file, its lines joined by LF. Same failures as loadLines.
