@@ -120,14 +120,20 @@ class ProgramFixture
         return program->form1();
     }
 
-    // The welcome window's OK, a subject and a chapter of the menu, "Début du test".
-    void startTest(int subjectIndex, int chapter)
+    // The welcome window's OK if it shows, then a subject and a chapter of the menu.
+    Tform1 &chooseChapter(int subjectIndex, int chapter)
     {
         Tform1 &m = program->AboutBox.isVisible() ? openMenu() : program->form1();
         RadioButton *subject[] = {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4};
         clickRadio(subject[subjectIndex]);
         clickItem(m.ListBox1, chapter);
-        QTest::mouseClick(m.BitBtn1, Qt::LeftButton);
+        return m;
+    }
+
+    // The same, then "Début du test".
+    void startTest(int subjectIndex, int chapter)
+    {
+        QTest::mouseClick(chooseChapter(subjectIndex, chapter).BitBtn1, Qt::LeftButton);
     }
 
     // Checks choice k (1 to 4) as the pupil would, then presses OK.

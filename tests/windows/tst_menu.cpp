@@ -109,9 +109,7 @@ class TestMenu : public QObject
     void labelsFitTheirText()
     {
         ProgramFixture f;
-        Tform1 &m = f.openMenu();
-        clickRadio(m.RadioButton4);
-        clickItem(m.ListBox1, 0);
+        Tform1 &m = f.chooseChapter(3, 0);
         for (Label *l : {m.Label3, m.Label4, m.Label5, m.Label6, m.Label7})
             QVERIFY2(l->width() >= QFontMetrics(l->font()).horizontalAdvance(l->caption()), qPrintable(l->caption()));
         QCOMPARE(m.Label7->width(), QFontMetrics(m.Label7->font()).horizontalAdvance(m.Label7->caption()));
@@ -120,9 +118,7 @@ class TestMenu : public QObject
     void anotherSubjectAfterAChapter()
     {
         ProgramFixture f;
-        Tform1 &m = f.openMenu();
-        clickRadio(m.RadioButton1);
-        clickItem(m.ListBox1, 1);
+        Tform1 &m = f.chooseChapter(0, 1);
         QCOMPARE(f.program->state.codequestion, 1100);
         clickRadio(m.RadioButton4);
         QVERIFY(!m.BitBtn1->isEnabled());
@@ -159,9 +155,7 @@ class TestMenu : public QObject
     {
         QFETCH(std::function<void(QListWidget *)>, gesture);
         ProgramFixture f;
-        Tform1 &m = f.openMenu();
-        clickRadio(m.RadioButton1);
-        clickItem(m.ListBox1, 3);
+        Tform1 &m = f.chooseChapter(0, 3);
         QCOMPARE(f.program->state.codequestion, 1300);
         gesture(m.ListBox1);
         QCOMPARE(m.ListBox1->selectedItems().size(), 1);
@@ -249,9 +243,7 @@ class TestMenu : public QObject
     void chosenSubjectAgainKeepsTheChapter()
     {
         ProgramFixture f;
-        Tform1 &m = f.openMenu();
-        clickRadio(m.RadioButton2);
-        clickItem(m.ListBox1, 9);
+        Tform1 &m = f.chooseChapter(1, 9);
         clickRadio(m.RadioButton2);
         m.RadioButton2->setFocus();
         QTest::keyClick(m.RadioButton2, Qt::Key_Space);
@@ -290,9 +282,7 @@ class TestMenu : public QObject
     void quitterDeclinedLeavesTheMenuAsItWas()
     {
         ProgramFixture f;
-        Tform1 &m = f.openMenu();
-        clickRadio(m.RadioButton3);
-        clickItem(m.ListBox1, 2);
+        Tform1 &m = f.chooseChapter(2, 2);
         QTest::mouseClick(m.BitBtn2, Qt::LeftButton);
         QCOMPARE(f.asked.size(), 1);
         QCOMPARE(f.asked[0].text, QStringLiteral("Quitter Orvane?"));
