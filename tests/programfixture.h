@@ -2,7 +2,7 @@
 // by the test: each case builds a fresh one.
 #pragma once
 
-#include "app/messagebox.h"
+#include "kit/messagebox.h"
 #include "app/orvane.h"
 #include "content/textfile.h"
 #include "contentfixture.h"

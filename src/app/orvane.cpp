@@ -1,9 +1,9 @@
 // Start-up of the program (ORVANE): title, the four windows in their order, the event loop.
 #include "app/orvane.h"
 
-#include "windows/art.h"
-#include "windows/controls.h"
-#include "windows/fonts.h"
+#include "kit/art.h"
+#include "kit/controls.h"
+#include "kit/fonts.h"
 
 #include <QApplication>
 #include <QEvent>

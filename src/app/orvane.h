@@ -1,8 +1,8 @@
 // Start-up of the program (ORVANE): title, the four windows in their order, the event loop.
 #pragma once
 
-#include "app/windowrules.h"
-#include "flow/state.h"
+#include "kit/windowrules.h"
+#include "state/state.h"
 #include "windows/intro.h"
 #include "windows/menu.h"
 #include "windows/mere.h"
@@ -12,12 +12,6 @@
 #include <QString>
 
 #include <memory>
-
-// The program title: the error box's caption and the program's name in the task list.
-inline QString programTitle()
-{
-    return QStringLiteral("ORVANE-96");
-}
 
 // The whole program: its state, its window rules and its four windows. The quiz and welcome
 // windows are created and shown in that order; the menu and goodbye windows, hidden at start, are

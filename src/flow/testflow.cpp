@@ -1,12 +1,12 @@
 // The test flow: the quiz window's handlers that start a test, show each question, score the
 // answers, show the result and leave the test.
-#include "app/dispatch.h"
-#include "app/messagebox.h"
+#include "kit/dispatch.h"
+#include "kit/messagebox.h"
 #include "content/answerkey.h"
 #include "content/contentfiles.h"
 #include "content/textfile.h"
 #include "windows/mere.h"
-#include "windows/picture.h"
+#include "kit/picture.h"
 
 void TForm2::form2act()
 {

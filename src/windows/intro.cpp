@@ -1,9 +1,9 @@
 // The welcome window: name, version, purpose and artwork over the empty quiz window; OK opens the menu.
 #include "windows/intro.h"
 
-#include "app/dispatch.h"
-#include "windows/art.h"
-#include "windows/fonts.h"
+#include "kit/dispatch.h"
+#include "kit/art.h"
+#include "kit/fonts.h"
 
 TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {

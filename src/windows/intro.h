@@ -1,9 +1,9 @@
 // The welcome window: name, version, purpose and artwork over the empty quiz window; OK opens the menu.
 #pragma once
 
-#include "app/windowrules.h"
-#include "flow/state.h"
-#include "windows/controls.h"
+#include "kit/windowrules.h"
+#include "state/state.h"
+#include "kit/controls.h"
 
 class TAboutBox : public ProgramWindow
 {

@@ -1,9 +1,9 @@
 // The menu window: the full-screen choice of a subject and a chapter, start of a test, Quitter.
 #pragma once
 
-#include "app/windowrules.h"
-#include "flow/state.h"
-#include "windows/controls.h"
+#include "kit/windowrules.h"
+#include "state/state.h"
+#include "kit/controls.h"
 
 class Tform1 : public ProgramWindow
 {

@@ -1,9 +1,9 @@
 // The quiz window (main window): header, question box, picture, choices, score, Menu and Quitter.
 #include "windows/mere.h"
 
-#include "app/dispatch.h"
-#include "windows/art.h"
-#include "windows/fonts.h"
+#include "kit/dispatch.h"
+#include "kit/art.h"
+#include "kit/fonts.h"
 
 TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {

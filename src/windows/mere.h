@@ -2,11 +2,11 @@
 // Its handlers are the test flow, written in flow/testflow.cpp.
 #pragma once
 
-#include "app/windowrules.h"
+#include "kit/windowrules.h"
 #include "content/alea.h"
 #include "content/contentfiles.h"
-#include "flow/state.h"
-#include "windows/controls.h"
+#include "state/state.h"
+#include "kit/controls.h"
 
 #include <QStringList>
 

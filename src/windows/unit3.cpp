@@ -1,9 +1,9 @@
 // The goodbye window: thanks for using the program; OK, Enter or its Close command ends the program.
 #include "windows/unit3.h"
 
-#include "app/dispatch.h"
-#include "windows/art.h"
-#include "windows/fonts.h"
+#include "kit/dispatch.h"
+#include "kit/art.h"
+#include "kit/fonts.h"
 
 TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
 {

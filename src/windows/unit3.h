@@ -1,8 +1,8 @@
 // The goodbye window: thanks for using the program; OK, Enter or its Close command ends the program.
 #pragma once
 
-#include "app/windowrules.h"
-#include "windows/controls.h"
+#include "kit/windowrules.h"
+#include "kit/controls.h"
 
 class TAboutBox1 : public ProgramWindow
 {

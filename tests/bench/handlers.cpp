@@ -3,7 +3,7 @@
 // prints their medians and the resident memory after the session.
 #include "app/orvane.h"
 #include "programfixture.h"
-#include "windows/fonts.h"
+#include "kit/fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

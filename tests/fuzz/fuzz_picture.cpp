@@ -1,7 +1,7 @@
 // libFuzzer target: a picture file's bytes decoded, then drawn by the quiz window's picture box.
 #include "content/loadfailure.h"
-#include "windows/controls.h"
-#include "windows/picture.h"
+#include "kit/controls.h"
+#include "kit/picture.h"
 
 #include <QApplication>
 

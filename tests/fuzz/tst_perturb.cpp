@@ -2,7 +2,7 @@
 // the heap filled differently (glibc's M_PERTURB): a pixel never written would differ.
 #include "content/loadfailure.h"
 #include "seeds.h"
-#include "windows/picture.h"
+#include "kit/picture.h"
 
 #include <QDir>
 #include <QTest>

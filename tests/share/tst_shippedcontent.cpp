@@ -3,8 +3,8 @@
 #include "content/catalogue.h"
 #include "content/contentfiles.h"
 #include "content/textfile.h"
-#include "windows/contentcheck.h"
-#include "windows/fonts.h"
+#include "check/contentcheck.h"
+#include "kit/fonts.h"
 
 #include <QApplication>
 #include <QDir>

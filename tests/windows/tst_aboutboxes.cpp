@@ -1,6 +1,6 @@
 // Tests of the welcome and goodbye windows: layout, texts, and how each one is dismissed.
 #include "programfixture.h"
-#include "windows/fonts.h"
+#include "kit/fonts.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 #include "content/answerkey.h"
 #include "content/catalogue.h"
 #include "content/textfile.h"
-#include "windows/contentcheck.h"
-#include "windows/fonts.h"
+#include "check/contentcheck.h"
+#include "kit/fonts.h"
 
 #include <QApplication>
 #include <QDir>

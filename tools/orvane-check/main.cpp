@@ -2,8 +2,8 @@
 // with a folder of content files laid out like the program's (data/, images/).
 // Usage: orvane-check DIR. Exit status 0 when all is well, 1 on a finding, 2 on bad usage.
 #include "content/contentfiles.h"
-#include "windows/contentcheck.h"
-#include "windows/fonts.h"
+#include "check/contentcheck.h"
+#include "kit/fonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Draws the welcome window's texts ahead, as its own controls draw them with the fonts of this
 // machine, into the pictures the program shows them from at start, and their resource list.
 // Usage: welcometext <folder>
-#include "windows/fonts.h"
+#include "kit/fonts.h"
 #include "windows/intro.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // How much the quiz window shows: the question box, the choices and the picture box.
-#include "windows/fit.h"
+#include "kit/fit.h"
 
-#include "windows/controls.h"
-#include "windows/fonts.h"
+#include "kit/controls.h"
+#include "kit/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The classic controls the windows are built from: panels, bevels, labels, buttons with glyphs,
 // radio buttons, the text box and the picture box, one helper to place any of them, and what a
 // screen reader is told of them.
-#include "windows/controls.h"
+#include "kit/controls.h"
 
-#include "windows/art.h"
+#include "kit/art.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // The program's fonts: the classic faces mapped onto installed metric-compatible ones.
-#include "windows/fonts.h"
+#include "kit/fonts.h"
 
-#include "windows/controls.h"
+#include "kit/controls.h"
 
 #include <QApplication>
 #include <QStringList>

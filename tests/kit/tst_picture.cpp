@@ -4,8 +4,8 @@
 #include "content/loadfailure.h"
 #include "contentfixture.h"
 #include "fuzz/seeds.h"
-#include "windows/art.h"
-#include "windows/picture.h"
+#include "kit/art.h"
+#include "kit/picture.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The program's modal message box: a question or a notice, answered by one of its buttons.
-#include "app/messagebox.h"
+#include "kit/messagebox.h"
 
-#include "windows/controls.h"
-#include "windows/fonts.h"
+#include "kit/controls.h"
+#include "kit/fonts.h"
 
 #include <QApplication>
 #include <QDialog>

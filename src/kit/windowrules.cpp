@@ -1,9 +1,9 @@
 // The window rules every window of the program follows: show, hide, close, enable, and the
 // activation rule that runs a window's activation handler when the focus enters it.
-#include "app/windowrules.h"
+#include "kit/windowrules.h"
 
-#include "app/dispatch.h"
-#include "app/orvane.h"
+#include "kit/dispatch.h"
+#include "kit/setup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

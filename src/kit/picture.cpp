@@ -1,5 +1,5 @@
 // Loading a picture file for a picture box: the bitmap reader's pixels wrapped in an image.
-#include "windows/picture.h"
+#include "kit/picture.h"
 
 #include "content/bitmapfile.h"
 

@@ -1,13 +1,13 @@
 // The content checker: what would go wrong on screen with the content files, by file and line.
-#include "windows/contentcheck.h"
+#include "check/contentcheck.h"
 
 #include "content/answerkey.h"
 #include "content/catalogue.h"
 #include "content/contentfiles.h"
 #include "content/loadfailure.h"
 #include "content/textfile.h"
-#include "windows/fit.h"
-#include "windows/picture.h"
+#include "kit/fit.h"
+#include "kit/picture.h"
 
 #include <QDir>
 #include <QFile>

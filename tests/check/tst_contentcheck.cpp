@@ -2,9 +2,9 @@
 // file and line, and orvane-check reports them with its exit status.
 #include "content/textfile.h"
 #include "contentfixture.h"
-#include "windows/contentcheck.h"
-#include "windows/fit.h"
-#include "windows/fonts.h"
+#include "check/contentcheck.h"
+#include "kit/fit.h"
+#include "kit/fonts.h"
 
 #include <QApplication>
 #include <QBuffer>

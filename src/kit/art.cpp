@@ -1,5 +1,5 @@
 // The program's artwork: its pictures read from the resources, and the program icon.
-#include "windows/art.h"
+#include "kit/art.h"
 
 #include <QImageReader>
 #include <QPixmap>

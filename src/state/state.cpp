@@ -1,5 +1,5 @@
 // The program-wide state shared by the windows: chosen subject and chapter, the test in progress.
-#include "flow/state.h"
+#include "state/state.h"
 
 QString subjectHeader(qint16 matiere)
 {

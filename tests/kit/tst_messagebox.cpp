@@ -1,6 +1,6 @@
 // Tests of the real message box: buttons, results, keys, look, and the windows around it.
-#include "app/messagebox.h"
-#include "windows/fonts.h"
+#include "kit/messagebox.h"
+#include "kit/fonts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The event dispatcher: every handler runs through it, and a failed load is shown in the
 // error box and ends that handler only; nothing else of the program throws or catches.
-#include "app/dispatch.h"
+#include "kit/dispatch.h"
 
-#include "app/messagebox.h"
+#include "kit/messagebox.h"
 
-#include "app/orvane.h"
+#include "kit/setup.h"
 
 void showLoadFailure(const LoadFailure &failure)
 {
