@@ -4,6 +4,8 @@
 
 #include "kit/messagebox.h"
 #include "app/orvane.h"
+#include "content/catalogue.h"
+#include "content/questionfile.h"
 #include "content/textfile.h"
 #include "contentfixture.h"
 
@@ -29,15 +31,19 @@ inline QByteArray bitmapBytes(int w, int h, QColor colour)
 // except those given as "jml" (or anything else) in `choices` by question code.
 inline QByteArray questionFile(int testCode, const QMap<int, QStringList> &choices = {})
 {
-    QStringList lines(200);
-    for (int q = 0; q < 10; ++q) {
-        for (int i = 0; i < 10; ++i)
-            lines[10 * q + i] = QStringLiteral("Q%1 ligne %2").arg(q).arg(i);
-        const QStringList given = choices.value(testCode + 10 * q);
-        for (int k = 1; k <= 4; ++k)
-            lines[100 + 10 * q + k] = given.isEmpty() ? QStringLiteral("Q%1 choix %2").arg(q).arg(k) : given[k - 1];
+    QList<questionfile::Question> questions;
+    for (int q = 0; q < questionfile::questions; ++q) {
+        questionfile::Question question;
+        for (int i = 0; i < questionfile::textLines; ++i)
+            question.text << QStringLiteral("Q%1 ligne %2").arg(q).arg(i);
+        question.choices = choices.value(questionCode(qint16(testCode), q));
+        if (question.choices.isEmpty()) {
+            for (int k = 1; k <= questionfile::choices; ++k)
+                question.choices << QStringLiteral("Q%1 choix %2").arg(q).arg(k);
+        }
+        questions << question;
     }
-    return encodeWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return encodeWindows1252(questionfile::layOut(questions).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 // A click on a radio button's circle, and on a list's item, where the pupil clicks them.

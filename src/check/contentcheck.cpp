@@ -5,6 +5,7 @@
 #include "content/catalogue.h"
 #include "content/contentfiles.h"
 #include "content/loadfailure.h"
+#include "content/questionfile.h"
 #include "content/textfile.h"
 #include "kit/fit.h"
 #include "kit/picture.h"
@@ -17,9 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// A complete question file reaches the last choice of question 9.
-constexpr int questionFileLines = 195;
 
 // Findings are made with the program's line numbers, counted from 0.
 Finding atLine(const QString &file, int programLine, const QString &message, bool warning = false)
@@ -40,7 +38,7 @@ QString quoted(const QString &text)
 // A question as the window numbers it (1 to 10), with its code: "question 2 (1110)".
 QString questionName(qint16 testCode, int q)
 {
-    return QStringLiteral("question %1 (%2)").arg(q + 1).arg(testCode + 10 * q);
+    return QStringLiteral("question %1 (%2)").arg(q + 1).arg(questionCode(testCode, q));
 }
 
 QString prefixed(const QString &where, const QString &message)
@@ -222,39 +220,40 @@ QString describe(const Finding &finding)
 QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, qint16 testCode, const AnswerKey &key)
 {
     QList<Finding> out;
-    const QStringList lines = textLines(out, file, bytes, questionFileLines);
+    const QStringList lines = textLines(out, file, bytes, questionfile::completeLines);
     const int count = int(lines.size());
-    if (count < questionFileLines)
+    if (count < questionfile::completeLines)
         out << wholeFile(file, QStringLiteral("%1 %2, il en faut au moins %3 : les lignes %4 à %3 manquent et "
                                               "s'affichent vides")
                                    .arg(count)
                                    .arg(count == 1 ? QStringLiteral("ligne") : QStringLiteral("lignes"))
-                                   .arg(questionFileLines)
+                                   .arg(questionfile::completeLines)
                                    .arg(count + 1));
-    for (int q = 0; q < 10; ++q) {
+    for (int q = 0; q < questionfile::questions; ++q) {
         const QString where = questionName(testCode, q);
+        const int offset = questionfile::textLine(q);
         QStringList question;
         bool hasText = false;
-        for (int n = 10 * q; n < 10 * q + 10; ++n) {
+        for (int n = offset; n < offset + questionfile::textLines; ++n) {
             const QString line = lineAt(lines, n);
             question << line;
             hasText = hasText || !line.trimmed().isEmpty();
             if (n < count)
                 checkBoxLine(out, file, n, line, where);
         }
-        if (!hasText && 10 * q < count)
-            out << atLine(file, 10 * q, prefixed(where, QStringLiteral("pas de texte")));
-        checkBoxHeight(out, file, 10 * q, question, where);
+        if (!hasText && offset < count)
+            out << atLine(file, offset, prefixed(where, QStringLiteral("pas de texte")));
+        checkBoxHeight(out, file, offset, question, where);
 
-        const int first = 100 + 10 * q + 1;
+        const int first = questionfile::choiceLine(offset, 1);
         QStringList choices;
-        for (int k = 1; k <= 4; ++k)
-            choices << lineAt(lines, first + k - 1);
+        for (int k = 1; k <= questionfile::choices; ++k)
+            choices << lineAt(lines, questionfile::choiceLine(offset, k));
         int shown = 0;
-        for (int k = 1; k <= 4; ++k) {
-            const int n = first + k - 1;
+        for (int k = 1; k <= questionfile::choices; ++k) {
+            const int n = questionfile::choiceLine(offset, k);
             const QString &choice = choices[k - 1];
-            if (n >= count || choice == QLatin1String("jml"))
+            if (n >= count || questionfile::isAbsentChoice(choice))
                 continue;
             ++shown;
             const QString name = QStringLiteral("%1, choix %2").arg(where).arg(k);
@@ -268,7 +267,7 @@ QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, q
                               prefixed(name, QStringLiteral("« & » ne s'affiche pas, il souligne la lettre qui le "
                                                             "suit : écrire « && »")));
             // Choice 3 lies over the right of choice 1, choice 4 over choice 2.
-            const bool coverHidden = k <= 2 && choices[k + 1] == QLatin1String("jml");
+            const bool coverHidden = k <= 2 && questionfile::isAbsentChoice(choices[k + 1]);
             const int room = fit::choiceRoom(k, coverHidden);
             const int width = fit::choiceWidth(choice);
             if (width > room)
@@ -285,13 +284,13 @@ QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, q
         if (first < count && shown < 2)
             out << atLine(file, first, prefixed(where, QStringLiteral("moins de deux choix à l'écran")));
 
-        const std::optional<int> right = key(qint16(testCode + 10 * q));
+        const std::optional<int> right = key(questionCode(testCode, q));
         if (!right || *right < 1 || *right > 4)
-            out << atLine(file, 10 * q,
+            out << atLine(file, offset,
                           prefixed(where, QStringLiteral("le corrigé n'a pas de bonne réponse pour cette question : "
                                                          "elle ne rapporte jamais de point")));
-        else if (choices[*right - 1] == QLatin1String("jml"))
-            out << atLine(file, first + *right - 1,
+        else if (questionfile::isAbsentChoice(choices[*right - 1]))
+            out << atLine(file, questionfile::choiceLine(offset, *right),
                           prefixed(where, QStringLiteral("le corrigé donne le choix %1, marqué absent (« jml ») : "
                                                          "personne ne peut réussir cette question")
                                               .arg(*right)));
@@ -348,12 +347,12 @@ ContentReport checkContent()
             checkText(questionFilePath(test), [&](const QString &file, const QByteArray &bytes) {
                 return checkQuestionFile(file, bytes, test, rightChoice);
             });
-            for (int q = 0; q < 10; ++q) {
-                const ContentPath own = questionPicturePath(qint16(test + 10 * q));
+            for (int q = 0; q < questionfile::questions; ++q) {
+                const ContentPath own = questionPicturePath(questionCode(test, q));
                 if (exists(own))
                     checkPicture(report, fileName(own), own);
                 else
-                    withoutPicture << QString::number(test + 10 * q);
+                    withoutPicture << QString::number(questionCode(test, q));
             }
         }
     }

@@ -4,10 +4,12 @@
 const std::array<Subject, 4> &subjects()
 {
     static const std::array<Subject, 4> table{{
-        {QStringLiteral("Physique"), QStringLiteral("Physique"), 1000},
-        {QStringLiteral("Chimie"), QStringLiteral("Chimie"), 2000},
-        {QStringLiteral("Spécialité Physique"), QStringLiteral("Spécialité physique"), 3000},
-        {QStringLiteral("Spécialité Chimie"), QStringLiteral("Spécialité chimie"), 4000},
+        {QStringLiteral("Physique"), QStringLiteral("Physique"), QStringLiteral("physique"), 1000},
+        {QStringLiteral("Chimie"), QStringLiteral("Chimie"), QStringLiteral("Chimie"), 2000},
+        {QStringLiteral("Spécialité Physique"), QStringLiteral("Spécialité physique"),
+         QStringLiteral("Spécialité physique"), 3000},
+        {QStringLiteral("Spécialité Chimie"), QStringLiteral("Spécialité chimie"), QStringLiteral("Spécialité chimie"),
+         4000},
     }};
     return table;
 }
@@ -62,4 +64,18 @@ QStringList chapterTitles(qint16 subjectCode)
 qint16 testCode(qint16 subjectCode, int chapterIndex)
 {
     return qint16(subjectCode + 100 * chapterIndex);
+}
+
+qint16 questionCode(qint16 testCode, int q)
+{
+    return qint16(testCode + 10 * q);
+}
+
+QString subjectHeader(qint16 subjectCode)
+{
+    for (const Subject &s : subjects()) {
+        if (s.code == subjectCode)
+            return s.header;
+    }
+    return {};
 }

@@ -3,7 +3,9 @@
 #include "kit/dispatch.h"
 #include "kit/messagebox.h"
 #include "content/answerkey.h"
+#include "content/catalogue.h"
 #include "content/contentfiles.h"
+#include "content/questionfile.h"
 #include "content/textfile.h"
 #include "windows/mere.h"
 #include "kit/picture.h"
@@ -31,10 +33,10 @@ void TForm2::form2act()
         return;
     }
     loadQuestionPicture();
-    showQuestionLines(0);
-    setChoiceCaptions(101);
+    showQuestionLines(questionfile::textLine(0));
+    setChoiceCaptions(questionfile::textLine(0));
     testrdb();
-    st.decalage += 10;
+    st.decalage += questionfile::textLines;
     st.numquestion = 1;
     Label6->setCaption(QString::number(st.numquestion));
     annonce();
@@ -43,8 +45,10 @@ void TForm2::form2act()
 void TForm2::BitBtn4Click()
 {
     ecritscore();
+    // The code moves on before the end is checked: the next question's picture is found by it,
+    // and after the tenth it is the test code + 100, which is never scored.
     st.codequestion += 10;
-    if (st.decalage == 95) {
+    if (st.decalage == questionfile::tenthShown) {
         resultat();
         return;
     }
@@ -54,9 +58,10 @@ void TForm2::BitBtn4Click()
     alea();
     showQuestionLines(st.decalage);
     loadQuestionPicture();
-    setChoiceCaptions(st.decalage + 101);
+    setChoiceCaptions(st.decalage);
     testrdb();
-    st.decalage = st.decalage == 90 ? 95 : st.decalage + 10;
+    const int last = questionfile::textLine(questionfile::questions - 1);
+    st.decalage = qint16(st.decalage == last ? questionfile::tenthShown : st.decalage + questionfile::textLines);
     annonce();
 }
 
@@ -122,7 +127,7 @@ void TForm2::radioeff()
 void TForm2::testrdb()
 {
     for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        if (b->caption() == QLatin1String("jml"))
+        if (questionfile::isAbsentChoice(b->caption()))
             b->hide();
     }
 }
@@ -179,17 +184,17 @@ void TForm2::alea()
 void TForm2::showQuestionLines(int first)
 {
     QStringList lines;
-    for (int i = first; i < first + 10; ++i)
+    for (int i = first; i < first + questionfile::textLines; ++i)
         lines << lineAt(Memo2, i);
     Memo1->setLines(lines);
 }
 
-void TForm2::setChoiceCaptions(int first)
+void TForm2::setChoiceCaptions(int offset)
 {
-    RadioButton1->setCaption(lineAt(Memo2, first));
-    RadioButton2->setCaption(lineAt(Memo2, first + 1));
-    RadioButton3->setCaption(lineAt(Memo2, first + 2));
-    RadioButton4->setCaption(lineAt(Memo2, first + 3));
+    RadioButton1->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 1)));
+    RadioButton2->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 2)));
+    RadioButton3->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 3)));
+    RadioButton4->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 4)));
 }
 
 void TForm2::loadQuestionPicture()

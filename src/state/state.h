@@ -14,6 +14,3 @@ struct ProgramState {
     qint16 accueilfini = 0;  // 1 once the welcome window has been acknowledged
     QString imagedefaut;     // digit of the default picture drawn for the question being shown
 };
-
-// The subject header of the quiz window for a subject code; empty for 0 (header unchanged).
-QString subjectHeader(qint16 matiere);

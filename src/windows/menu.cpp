@@ -156,7 +156,7 @@ void Tform1::lbclick()
                 BitBtn1->setEnabled(true);
             Label7->setCaption(item->text());
             st.titresujet = item->text();
-            st.codequestion = qint16(100 * i + st.matiere);
+            st.codequestion = testCode(st.matiere, i);
         }
     }
     describeTest();

@@ -75,7 +75,8 @@ class TForm2 : public ProgramWindow
   private:
     void showTestDisplay(bool visible);
     void showQuestionLines(int first);
-    void setChoiceCaptions(int first);
+    // The captions of the four choices of the question whose text starts at line `offset`.
+    void setChoiceCaptions(int offset);
     void loadQuestionPicture();
     void showPicture(const ContentPath &path);
     void scoreChoice(RadioButton *choice);

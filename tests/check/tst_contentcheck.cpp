@@ -1,8 +1,9 @@
 // Tests of the content checker: a clean folder passes, each broken file gives its finding at its
 // file and line, and orvane-check reports them with its exit status.
+#include "check/contentcheck.h"
+#include "content/questionfile.h"
 #include "content/textfile.h"
 #include "contentfixture.h"
-#include "check/contentcheck.h"
 #include "kit/fit.h"
 #include "kit/fonts.h"
 
@@ -27,14 +28,16 @@ QByteArray bitmap(int w, int h)
 // Test 1000, whose key the program fixes, with every question's text and four choices.
 QStringList cleanChapter()
 {
-    QStringList lines(200);
-    for (int q = 0; q < 10; ++q) {
+    QList<questionfile::Question> questions;
+    for (int q = 0; q < questionfile::questions; ++q) {
+        questionfile::Question question;
         for (int i = 0; i < 3; ++i)
-            lines[10 * q + i] = QStringLiteral("Question %1, ligne %2").arg(q).arg(i);
-        for (int k = 1; k <= 4; ++k)
-            lines[100 + 10 * q + k] = QStringLiteral("Réponse %1").arg(k);
+            question.text << QStringLiteral("Question %1, ligne %2").arg(q).arg(i);
+        for (int k = 1; k <= questionfile::choices; ++k)
+            question.choices << QStringLiteral("Réponse %1").arg(k);
+        questions << question;
     }
-    return lines;
+    return questionfile::layOut(questions);
 }
 
 QByteArray bytesOf(const QStringList &lines)

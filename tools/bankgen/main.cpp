@@ -3,9 +3,10 @@
 // checking them with the content checker's rules; with --stats, prints the bank's answer cues.
 // Usage: bankgen <repository root> | bankgen --stats <repository root>
 #include "content/answerkey.h"
-#include "content/catalogue.h"
-#include "content/textfile.h"
 #include "check/contentcheck.h"
+#include "content/catalogue.h"
+#include "content/questionfile.h"
+#include "content/textfile.h"
 #include "kit/fonts.h"
 
 #include <QApplication>
@@ -20,14 +21,6 @@
 #include <map>
 
 namespace {
-
-// Chapters whose right answers the program fixes; their bank must agree with them.
-constexpr int fixedTests[] = {1000, 1100, 2000, 2100, 3000, 4000, 4700};
-
-bool isFixed(int test)
-{
-    return std::find(std::begin(fixedTests), std::end(fixedTests), test) != std::end(fixedTests);
-}
 
 // A question is verbal when letters make more than half of the characters, spaces aside,
 // of its choices taken together; numeric otherwise.
@@ -73,13 +66,13 @@ int printStats(const QDir &root, QTextStream &out)
                 return 1;
             }
             const QStringList lines = splitLines(decodeWindows1252(f.readAll()));
-            for (int q = 0; q < 10; ++q) {
-                const std::optional<int> right = rightChoice(qint16(test + 10 * q));
+            for (int q = 0; q < questionfile::questions; ++q) {
+                const std::optional<int> right = rightChoice(questionCode(test, q));
                 QStringList shown;
                 int rightAt = 0;
-                for (int k = 1; k <= 4; ++k) {
-                    const QString c = lineAt(lines, 100 + 10 * q + k);
-                    if (c == "jml")
+                for (int k = 1; k <= questionfile::choices; ++k) {
+                    const QString c = lineAt(lines, questionfile::choiceLine(questionfile::textLine(q), k));
+                    if (questionfile::isAbsentChoice(c))
                         continue;
                     shown << c;
                     if (right == k)
@@ -89,7 +82,7 @@ int printStats(const QDir &root, QTextStream &out)
                     continue;
                 ++questions;
                 positions[int(shown.size())][rightAt] += 1;
-                if (!isFixed(test))
+                if (!isFixedTest(test))
                     freePositions[int(shown.size())][rightAt] += 1;
                 if (!isVerbal(shown))
                     continue;
@@ -163,7 +156,10 @@ int main(int argc, char **argv)
 
     for (const QString &name : files) {
         QFile f(root.filePath("bank/" + name));
-        f.open(QIODevice::ReadOnly);
+        if (!f.open(QIODevice::ReadOnly)) {
+            problem(name, "cannot read " + f.fileName() + ": " + f.errorString());
+            continue;
+        }
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
         if (doc.isNull()) {
@@ -176,36 +172,44 @@ int main(int argc, char **argv)
             problem(name, "\"test\" must be the test code the file is named after");
             continue;
         }
+        const QString title = chapter.value("title").toString();
+        const QString catalogued = chapterTitles(qint16(test - test % 1000)).value((test % 1000) / 100);
+        if (title != catalogued)
+            problem(name, QString("\"title\" is \"%1\", but the program's catalogue names the chapter \"%2\"")
+                              .arg(title, catalogued));
         const QJsonArray questions = chapter.value("questions").toArray();
-        if (questions.size() != 10)
+        if (questions.size() != questionfile::questions)
             problem(name, QString("has %1 questions, not 10").arg(questions.size()));
 
-        QStringList lines(200);
+        QList<questionfile::Question> written;
         QList<int> answers;
-        for (int q = 0; q < questions.size() && q < 10; ++q) {
+        for (int q = 0; q < questions.size() && q < questionfile::questions; ++q) {
             const QJsonObject question = questions[q].toObject();
-            const QString where = QString("%1 question %2 (code %3)").arg(name).arg(q).arg(test + 10 * q);
+            const QString where = QString("%1 question %2 (code %3)").arg(name).arg(q).arg(questionCode(test, q));
+            questionfile::Question out;
             const QJsonArray text = question.value("text").toArray();
-            if (text.isEmpty() || text.size() > 10)
+            if (text.isEmpty() || text.size() > questionfile::textLines)
                 problem(where, QString("has %1 text lines, not 1 to 10").arg(text.size()));
-            for (int i = 0; i < text.size() && i < 10; ++i)
-                lines[10 * q + i] = text[i].toString();
+            for (const QJsonValue &line : text)
+                out.text << line.toString();
             const QJsonArray choices = question.value("choices").toArray();
-            if (choices.size() != 4)
+            if (choices.size() != questionfile::choices)
                 problem(where, QString("has %1 choices, not 4").arg(choices.size()));
-            for (int k = 1; k <= 4; ++k)
-                lines[100 + 10 * q + k] = k <= choices.size() ? choices[k - 1].toString() : QString("jml");
+            for (const QJsonValue &choice : choices)
+                out.choices << choice.toString();
+            written << out;
             const int answer = question.value("answer").toInt();
-            if (answer < 1 || answer > 4)
+            if (answer < 1 || answer > questionfile::choices)
                 problem(where, QString("answer %1 is not 1 to 4").arg(answer));
-            if (isFixed(test) && rightChoice(qint16(test + 10 * q)) != answer)
+            if (isFixedTest(qint16(test)) && rightChoice(questionCode(test, q)) != answer)
                 problem(where, QString("answer %1, but the program's key says %2")
                                    .arg(answer)
-                                   .arg(rightChoice(qint16(test + 10 * q)).value_or(0)));
+                                   .arg(rightChoice(questionCode(test, q)).value_or(0)));
             answers << answer;
         }
         bool encodable = true;
-        const QByteArray bytes = encodeWindows1252(lines.join("\r\n") + "\r\n", &encodable);
+        const QByteArray bytes =
+            encodeWindows1252(questionfile::layOut(written).join("\r\n") + "\r\n", &encodable);
         if (!encodable)
             problem(name, "has characters that Windows-1252 cannot write");
         // The file as the program will show it, with the bank's own answers as its key.
@@ -221,7 +225,7 @@ int main(int argc, char **argv)
         QFile sci(root.filePath("share/orvane/data/" + QString::number(test) + ".sci"));
         if (!sci.open(QIODevice::WriteOnly) || sci.write(bytes) != bytes.size())
             problem(name, "cannot write " + sci.fileName());
-        if (!isFixed(test) && answers.size() == 10)
+        if (!isFixedTest(qint16(test)) && answers.size() == questionfile::questions)
             keys[test] = answers;
     }
 
