@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/messagebox.h"
+#include "kit/setup.h"
 #include "app/orvane.h"
 #include "content/catalogue.h"
 #include "content/questionfile.h"
@@ -100,6 +101,7 @@ class ProgramFixture
     // The shared pictures and the closing text; default picture k is 10 + k pixels wide.
     explicit ProgramFixture(Start start = Started)
     {
+        setUpProgram();
         for (int k = 0; k < 4; ++k)
             content.write(QStringLiteral("images/defaut%1.bmp").arg(k), bitmapBytes(10 + k, 10, Qt::gray));
         content.write(QStringLiteral("images/result.bmp"), bitmapBytes(50, 40, Qt::yellow));

@@ -1,9 +1,8 @@
 // Start-up of the program (ORVANE): title, the four windows in their order, the event loop.
 #include "app/orvane.h"
 
-#include "kit/art.h"
 #include "kit/controls.h"
-#include "kit/fonts.h"
+#include "kit/setup.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -110,8 +109,7 @@ int runOrvane(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("fr.orvane.Orvane"));
     // Hiding every window does not end the program; only closing the main window does.
     QApplication::setQuitOnLastWindowClosed(false);
-    useProgramStyle();
-    QApplication::setWindowIcon(programIcon());
+    setUpProgram();
 
     Orvane program;
     // exit(), not quit(): quit() first asks every window to close, and the program's windows

@@ -23,13 +23,6 @@ const QStringList &scriptFamilies()
 
 } // namespace
 
-// The artwork is compiled into the windows library; a static library's resources must be
-// registered by hand.
-static void initArt()
-{
-    Q_INIT_RESOURCE(art);
-}
-
 QFont police(Face face, int px, int style)
 {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -41,12 +34,4 @@ QFont police(Face face, int px, int style)
     f.setUnderline((style & Underline) != 0);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
-}
-
-void useProgramStyle()
-{
-    initArt();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QApplication::setPalette(classicPalette());
-    QApplication::setFont(police(Face::System, 13));
 }

@@ -14,6 +14,3 @@ enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
 // A font of the given face at a character height in pixels.
 QFont police(Face face, int px, int style = Plain);
-
-// The classic look every window of the program uses: Qt's Windows style, system colours.
-void useProgramStyle();

@@ -8,3 +8,9 @@ inline QString programTitle()
 {
     return QStringLiteral("ORVANE-96");
 }
+
+// Sets up what every window of the program shares, once a QApplication exists: the artwork's
+// resources, the classic look (Qt's Windows style, the system colours, the system font), the
+// program icon and the screen-reader roles of the controls. The program, its tests and the tools
+// that draw or measure with its controls call it before making any window.
+void setUpProgram();

@@ -8,10 +8,8 @@
 TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Bienvenue"));
-    setWindowIcon(programIcon());
     // Stays above the disabled quiz window, which a window manager would otherwise raise on a click.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setFont(police(Face::System, 13));
     setFixedSize(427, 351);
 
     // One line a control, as in the layout table.

@@ -10,10 +10,8 @@
 Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
-    setWindowIcon(programIcon());
     // A dialog for the window manager, so that it belongs to the main window (ProgramWindow).
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFont(police(Face::System, 13));
     resize(624, 452);
     // Covers the whole screen whenever it is shown.
     setWindowState(Qt::WindowFullScreen);

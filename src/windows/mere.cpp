@@ -4,14 +4,13 @@
 #include "kit/dispatch.h"
 #include "kit/art.h"
 #include "kit/fonts.h"
+#include "kit/screenreader.h"
 
 TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
-    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(police(Face::System, 13));
     resize(650, 471);
 }
 

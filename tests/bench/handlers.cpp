@@ -4,6 +4,7 @@
 #include "app/orvane.h"
 #include "programfixture.h"
 #include "kit/fonts.h"
+#include "kit/setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +46,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    useProgramStyle();
+    setUpProgram();
     Orvane program;
     QCoreApplication::processEvents();
     QTest::mouseClick(program.AboutBox.OKButton, Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "contentfixture.h"
 #include "kit/fit.h"
 #include "kit/fonts.h"
+#include "kit/setup.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -99,7 +100,7 @@ class TestContentCheck : public QObject
 {
     Q_OBJECT
   private slots:
-    void initTestCase() { useProgramStyle(); }
+    void initTestCase() { setUpProgram(); }
 
     void cleanFolderPasses()
     {

@@ -1,6 +1,7 @@
 // Tests of the real message box: buttons, results, keys, look, and the windows around it.
 #include "kit/messagebox.h"
 #include "kit/fonts.h"
+#include "kit/setup.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,7 +66,7 @@ class TestMessageBox : public QObject
 {
     Q_OBJECT
   private slots:
-    void initTestCase() { useProgramStyle(); }
+    void initTestCase() { setUpProgram(); }
 
     void answers_data()
     {

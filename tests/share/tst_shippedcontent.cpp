@@ -5,6 +5,7 @@
 #include "content/textfile.h"
 #include "check/contentcheck.h"
 #include "kit/fonts.h"
+#include "kit/setup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +17,7 @@ class TestShippedContent : public QObject
   private slots:
     void initTestCase()
     {
-        useProgramStyle();
+        setUpProgram();
         qputenv("XDG_DATA_HOME", ORVANE_SHARE_DIR);
         QCOMPARE(QDir(contentRoot()).canonicalPath(), QDir(QStringLiteral(ORVANE_SHARE_DIR "/orvane")).canonicalPath());
     }

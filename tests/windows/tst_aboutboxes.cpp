@@ -1,6 +1,7 @@
 // Tests of the welcome and goodbye windows: layout, texts, and how each one is dismissed.
 #include "programfixture.h"
 #include "kit/fonts.h"
+#include "kit/setup.h"
 
 #include <QTest>
 
@@ -8,7 +9,7 @@ class TestAboutBoxes : public QObject
 {
     Q_OBJECT
   private slots:
-    void initTestCase() { useProgramStyle(); }
+    void initTestCase() { setUpProgram(); }
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void welcomeAtStart()

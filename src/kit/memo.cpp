@@ -1,0 +1,55 @@
+// A multi-line text box, read-only: the question box.
+#include "kit/memo.h"
+
+#include "kit/look.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+Memo::Memo(QWidget *parent) : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAcceptRichText(false);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::TabFocus);
+    document()->setDocumentMargin(2);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, sys::windowFrame);
+    setPalette(pal);
+}
+
+void Memo::setLines(const QStringList &lines)
+{
+    setPlainText(lines.join(u'\n'));
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+    verticalScrollBar()->setValue(0);
+}
+
+QStringList Memo::lines() const
+{
+    QStringList out;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        out << b.text();
+    return out;
+}
+
+QString Memo::spokenText() const
+{
+    // A question's text runs on from line to line, so its lines are read as one text.
+    QStringList shown;
+    for (const QString &line : lines()) {
+        if (!line.trimmed().isEmpty())
+            shown << line.trimmed();
+    }
+    return shown.join(u' ');
+}

@@ -1,0 +1,68 @@
+// Tests of the kit's controls as the program finds them by type: a control is found as itself,
+// and a plain widget of the class it is made from is never taken for it.
+#include "kit/controls.h"
+#include "kit/setup.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// How many children of a parent the program would find as control T, when the parent holds one
+// T and one plain widget of T's base class.
+template <class T, class Base> int foundAs()
+{
+    QWidget parent;
+    new T(&parent);
+    new Base(&parent);
+    return int(parent.findChildren<T *>().size());
+}
+
+using Count = std::function<int()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Count)
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void initTestCase() { setUpProgram(); }
+
+    void foundOnlyAsItself_data()
+    {
+        QTest::addColumn<Count>("count");
+        QTest::newRow("Panel") << Count(foundAs<Panel, QFrame>);
+        QTest::newRow("BevelBox") << Count(foundAs<BevelBox, QWidget>);
+        QTest::newRow("Label") << Count(foundAs<Label, QLabel>);
+        QTest::newRow("GlyphButton") << Count(foundAs<GlyphButton, QPushButton>);
+        QTest::newRow("RadioButton") << Count(foundAs<RadioButton, QRadioButton>);
+        QTest::newRow("ListBox") << Count(foundAs<ListBox, QListWidget>);
+        QTest::newRow("Memo") << Count(foundAs<Memo, QTextEdit>);
+        QTest::newRow("PictureBox") << Count(foundAs<PictureBox, QWidget>);
+    }
+    void foundOnlyAsItself()
+    {
+        QFETCH(Count, count);
+        QCOMPARE(count(), 1);
+    }
+
+    // Fitting a window's labels leaves a plain label of the toolkit, which has no fitting, as it is.
+    void fitLabelsFitsOnlyLabels()
+    {
+        QWidget window;
+        auto *label = place<Label>(&window, {0, 0, 10, 16}, QStringLiteral("Un texte assez long"));
+        label->setAutoSize(true);
+        auto *plain = new QLabel(QStringLiteral("Un texte assez long"), &window);
+        plain->setGeometry(0, 20, 10, 16);
+        fitLabels(&window);
+        QVERIFY(label->width() > 10);
+        QCOMPARE(plain->width(), 10);
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
