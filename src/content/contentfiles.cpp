@@ -80,6 +80,11 @@ ContentPath questionPicturePath(qint16 questionCode)
     return make("c", QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".bmp"));
 }
 
+ContentPath figureDescriptionPath(qint16 questionCode)
+{
+    return make("c", QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".txt"));
+}
+
 ContentPath defaultPicturePath(const QString &imagedefaut)
 {
     return make("C", QStringLiteral("images"), QStringLiteral("defaut") + imagedefaut + QStringLiteral(".bmp"));

@@ -16,6 +16,10 @@ struct ContentPath {
 
 ContentPath questionFilePath(qint16 testCode);
 ContentPath questionPicturePath(qint16 questionCode);
+// What a question's picture shows, told to a pupil who cannot see it: a text file beside the
+// picture, named like it with the extension .txt ("1110.txt" for "1110.bmp"). Content made
+// without descriptions has none, and that is no error.
+ContentPath figureDescriptionPath(qint16 questionCode);
 ContentPath defaultPicturePath(const QString &imagedefaut);
 ContentPath closingTextPath();
 ContentPath closingPicturePath();

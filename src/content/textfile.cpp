@@ -95,3 +95,8 @@ QString loadText(const ContentPath &path)
     text.replace(u'\r', u'\n');
     return text;
 }
+
+QString loadDescription(const ContentPath &path)
+{
+    return loadText(path).simplified();
+}

@@ -37,3 +37,7 @@ QStringList loadLines(const ContentPath &path);
 
 // The whole of a text file, its lines joined by LF. Same failures as loadLines.
 QString loadText(const ContentPath &path);
+
+// A figure's description: a text file read as loadText reads it, its lines run on as one text,
+// as a screen reader says it. Same failures as loadLines.
+QString loadDescription(const ContentPath &path);

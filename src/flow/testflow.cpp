@@ -200,7 +200,16 @@ void TForm2::setChoiceCaptions(int offset)
 void TForm2::loadQuestionPicture()
 {
     const ContentPath own = located(questionPicturePath(st.codequestion));
-    showPicture(exists(own) ? own : defaultPicturePath(st.imagedefaut));
+    const bool hasOwn = exists(own);
+    showPicture(hasOwn ? own : defaultPicturePath(st.imagedefaut));
+    // For a pupil who cannot see it: the question's own picture, with what it shows when its
+    // description is there; a default picture is decorative and is not announced.
+    QString figure;
+    const ContentPath description = located(figureDescriptionPath(st.codequestion));
+    if (hasOwn && exists(description))
+        reported([&] { figure = loadDescription(description); });
+    Image1->setAccessibleName(hasOwn ? QStringLiteral("Image de la question") : QString());
+    Image1->setAccessibleDescription(figure);
 }
 
 void TForm2::showPicture(const ContentPath &path)
@@ -210,4 +219,6 @@ void TForm2::showPicture(const ContentPath &path)
     QImage picture;
     reported([&] { picture = loadPicture(path); });
     Image1->setPicture(picture);
+    Image1->setAccessibleName(QString());
+    Image1->setAccessibleDescription(QString());
 }

@@ -67,6 +67,18 @@ class MemoAccessible : public QAccessibleWidget
     }
 };
 
+// A picture box as a screen reader sees it: a graphic while it has a name, else a mere filler,
+// so that a decorative picture is not announced.
+class PictureBoxAccessible : public QAccessibleWidget
+{
+  public:
+    explicit PictureBoxAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+    QAccessible::Role role() const override
+    {
+        return widget()->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Graphic;
+    }
+};
+
 // The roles a screen reader is given for our own controls and windows. Left to Qt, a panel (a
 // QFrame) would be a "border", which AT-SPI shows with the role of a top-level frame: a screen
 // reader then takes the panel for the window of the controls inside it and, finding that
@@ -82,7 +94,7 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     if (className == QLatin1String("BevelBox"))
         return new QAccessibleWidget(w, QAccessible::Client); // a filler: a drawn frame, nothing in it
     if (className == QLatin1String("PictureBox"))
-        return new QAccessibleWidget(w, QAccessible::Graphic);
+        return new PictureBoxAccessible(w);
     if (className == QLatin1String("Memo"))
         return new MemoAccessible(static_cast<Memo *>(w));
     if (className == QLatin1String("Notice"))

@@ -70,7 +70,6 @@ void TForm2::build()
     }
     Panel4->setBevels(Bevel::Raised, Bevel::Raised, 1, 0, true);
     Memo1->setLines(QStringList(10, QString()));
-    Image1->setAccessibleName(QStringLiteral("Image de la question"));
     Label6->setSpokenAs(QStringLiteral("Question %1"));
     Label7->setSpokenAs(QStringLiteral("Résultat : %1 sur 10"));
     Label3->setSpokenAs(QStringLiteral("Note finale : %1 sur 10"));
@@ -113,8 +112,10 @@ void TForm2::annonce()
             if (!b->isHidden())
                 choices << b->caption();
         }
-        news << Label6->accessibleName() + u'.' << Memo1->spokenText()
-             << QStringLiteral("Choix : %1.").arg(choices.join(QStringLiteral(" ; ")));
+        news << Label6->accessibleName() + u'.' << Memo1->spokenText();
+        if (!Image1->accessibleDescription().isEmpty())
+            news << QStringLiteral("Figure : %1").arg(Image1->accessibleDescription());
+        news << QStringLiteral("Choix : %1.").arg(choices.join(QStringLiteral(" ; ")));
     }
     tellScreenReader(this, news.join(u' '));
 }

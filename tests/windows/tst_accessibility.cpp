@@ -80,9 +80,69 @@ class TestAccessibility : public QObject
         QCOMPARE(role(p.Form2.Panel3), QAccessible::Pane);
         QCOMPARE(role(p.Form2.Bevel2), QAccessible::Client);
         QCOMPARE(role(p.form1().Panel2), QAccessible::Pane);
-        QCOMPARE(role(p.Form2.Image1), QAccessible::Graphic);
+        QCOMPARE(role(p.Form2.Image1), QAccessible::Client); // no question's picture yet
         QCOMPARE(role(p.AboutBox.ProgramIcon), QAccessible::Graphic);
         QCOMPARE(role(p.Form2.RadioButton1), QAccessible::RadioButton);
+    }
+
+    // A question's own picture is told as the question's picture, with what its description says
+    // after the question's text; a default picture is decorative, whatever lies beside it.
+    void figureIsDescribed_data()
+    {
+        QTest::addColumn<bool>("ownPicture");
+        QTest::addColumn<QString>("descriptionFile");
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("own picture, described")
+            << true << "images/1000.txt" << QByteArray("Sch\xe9ma : un ressort\r\nde raideur k = 20 N/m.\r\n")
+            << QStringLiteral("Schéma : un ressort de raideur k = 20 N/m.");
+        QTest::newRow("name in capitals") << true << "images/1000.TXT" << QByteArray("Courbe.") << "Courbe.";
+        QTest::newRow("own picture, no description") << true << QString() << QByteArray() << QString();
+        QTest::newRow("default picture") << false << "images/1000.txt" << QByteArray("Courbe.") << QString();
+    }
+    void figureIsDescribed()
+    {
+        QFETCH(bool, ownPicture);
+        QFETCH(QString, descriptionFile);
+        QFETCH(QByteArray, description);
+        QFETCH(QString, told);
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        if (ownPicture)
+            f.content.write(QStringLiteral("images/1000.bmp"), bitmapBytes(30, 20, Qt::blue));
+        if (!descriptionFile.isEmpty())
+            f.content.write(descriptionFile, description);
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(role(q.Image1), ownPicture ? QAccessible::Graphic : QAccessible::Client);
+        QCOMPARE(spoken(q.Image1), ownPicture ? QStringLiteral("Image de la question") : QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(q.Image1)->text(QAccessible::Description), told);
+        const QString news = QAccessible::queryAccessibleInterface(&q)->text(QAccessible::Description);
+        const QString figure = told.isEmpty() ? QString() : QStringLiteral(" Figure : %1").arg(told);
+        QVERIFY2(news.endsWith(QStringLiteral("%1%2 Choix : Q0 choix 1 ; Q0 choix 2 ; Q0 choix 3 ; Q0 choix 4.")
+                                   .arg(questionText(0), figure)),
+                 qPrintable(news));
+        // The next question, without a picture of its own, is not told the last one's figure.
+        f.answer(1);
+        QCOMPARE(role(q.Image1), QAccessible::Client);
+        QCOMPARE(QAccessible::queryAccessibleInterface(q.Image1)->text(QAccessible::Description), QString());
+    }
+
+    // A description too large to read is the error a text file of that size is; the question
+    // goes on, its picture shown and not described.
+    void unreadableDescriptionIsAnError()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.content.write(QStringLiteral("images/1000.bmp"), bitmapBytes(30, 20, Qt::blue));
+        f.content.write(QStringLiteral("images/1000.txt"), QByteArray(40000, 'a'));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0].text, QStringLiteral("Le texte est supérieur à 32 K."));
+        QCOMPARE(q.Image1->picture().width(), 30);
+        QCOMPARE(q.RadioButton1->caption(), QStringLiteral("Q0 choix 1"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(q.Image1)->text(QAccessible::Description), QString());
     }
 
     // The pupil stays on OK: each question is told whole, the first after the test's subject and
@@ -130,7 +190,8 @@ class TestAccessibility : public QObject
                 const bool shows = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
                                    dynamic_cast<PictureBox *>(w) ||
                                    (dynamic_cast<Panel *>(w) && !static_cast<Panel *>(w)->caption().isEmpty());
-                if (!shows)
+                // The question here has a default picture, decorative (figureIsDescribed).
+                if (!shows || w == f.program->Form2.Image1)
                     continue;
                 if (auto *l = qobject_cast<QLabel *>(w); l && l->text().isEmpty() && l->accessibleName().isEmpty())
                     continue; // an empty label shows nothing
@@ -144,7 +205,6 @@ class TestAccessibility : public QObject
         QCOMPARE(spoken(q.Label7), QStringLiteral("Résultat : 0 sur 10"));
         QCOMPARE(spoken(q.RadioButton2), QStringLiteral("Q0 choix 2"));
         QCOMPARE(spoken(q.BitBtn4), QStringLiteral("OK"));
-        QVERIFY(!spoken(q.Image1).isEmpty());
         QTest::mouseClick(q.RadioButton2, Qt::LeftButton, {}, QPoint(5, 8));
         QVERIFY(QAccessible::queryAccessibleInterface(q.RadioButton2)->state().checked);
         QVERIFY(!QAccessible::queryAccessibleInterface(q.RadioButton1)->state().checked);
