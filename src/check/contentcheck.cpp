@@ -205,6 +205,9 @@ std::optional<ContentPath> readAs(const QString &folder, const QString &name, co
         if (canonical && code % 10 == 0 && tests.contains(code - code % 100))
             return questionPicturePath(qint16(code));
     }
+    if (folder == QLatin1String("images") && extension.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0 &&
+        canonical && code % 10 == 0 && tests.contains(code - code % 100))
+        return figureDescriptionPath(qint16(code));
     return std::nullopt;
 }
 
@@ -299,6 +302,17 @@ QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, q
     return out;
 }
 
+QList<Finding> checkDescription(const QString &file, const QByteArray &bytes)
+{
+    QList<Finding> out;
+    const QStringList lines = textLines(out, file, bytes, std::numeric_limits<int>::max());
+    for (int n = 0; n < lines.size(); ++n)
+        checkCharacters(out, file, n, lines[n], QString());
+    if (lines.join(QString()).trimmed().isEmpty())
+        out << wholeFile(file, QStringLiteral("description vide : l'image n'est pas décrite"), true);
+    return out;
+}
+
 QList<Finding> checkClosingText(const QString &file, const QByteArray &bytes)
 {
     QList<Finding> out;
@@ -345,14 +359,31 @@ ContentReport checkContent()
                 continue;
             report.chapters << test;
             checkText(questionFilePath(test), [&](const QString &file, const QByteArray &bytes) {
+                countRanks(report.ranks, splitLines(decodeWindows1252(bytes)), test, rightChoice);
                 return checkQuestionFile(file, bytes, test, rightChoice);
             });
             for (int q = 0; q < questionfile::questions; ++q) {
                 const ContentPath own = questionPicturePath(questionCode(test, q));
-                if (exists(own))
+                const ContentPath description = figureDescriptionPath(questionCode(test, q));
+                if (exists(own)) {
                     checkPicture(report, fileName(own), own);
-                else
+                    if (exists(description))
+                        checkText(description, checkDescription);
+                    else
+                        report.findings << wholeFile(fileName(own),
+                                                     QStringLiteral("pas de description (%1) : un élève qui ne voit "
+                                                                    "pas l'image n'entend pas ce qu'elle montre")
+                                                         .arg(description.file),
+                                                     true);
+                } else {
                     withoutPicture << QString::number(questionCode(test, q));
+                    if (exists(description))
+                        report.findings << wholeFile(fileName(description),
+                                                     QStringLiteral("description d'une image absente (%1) : la question "
+                                                                    "montre une image par défaut, qui n'est pas décrite")
+                                                         .arg(own.file),
+                                                     true);
+                }
             }
         }
     }

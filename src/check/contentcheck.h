@@ -1,6 +1,8 @@
 // The content checker: what would go wrong on screen with the content files, by file and line.
 #pragma once
 
+#include "check/valuerank.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -26,6 +28,9 @@ using AnswerKey = std::function<std::optional<int>(qint16)>;
 // question lines in the question box, choices in their room, and the key's choice present.
 QList<Finding> checkQuestionFile(const QString &file, const QByteArray &bytes, qint16 testCode, const AnswerKey &key);
 
+// A figure description's bytes: size, characters, and some text to say.
+QList<Finding> checkDescription(const QString &file, const QByteArray &bytes);
+
 // The closing text's bytes: size, characters, lines in the question box.
 QList<Finding> checkClosingText(const QString &file, const QByteArray &bytes);
 
@@ -33,6 +38,7 @@ QList<Finding> checkClosingText(const QString &file, const QByteArray &bytes);
 struct ContentReport {
     QList<int> chapters; // the test codes whose question file is there
     int pictures = 0;    // the picture files read
+    RankCount ranks;     // the right values' ranks by size, over the chapters' numeric questions
     QList<Finding> findings;
 };
 

@@ -84,6 +84,7 @@ void writeClean(const ContentFixture &content)
     content.write(QStringLiteral("data/ftst.sci"), "Le test est fini.\r\n\r\nBon courage !\r\n");
     for (const char *name : {"defaut0", "defaut1", "defaut2", "defaut3", "result", "1000"})
         content.write(QStringLiteral("images/%1.bmp").arg(QLatin1String(name)), bitmap(100, 80));
+    content.write(QStringLiteral("images/1000.txt"), "Sch\xe9ma : un carr\xe9 bleu.\r\n");
 }
 
 QStringList described(const QList<Finding> &findings)
@@ -193,9 +194,17 @@ class TestContentCheck : public QObject
         QTest::newRow("empty picture file")
             << "images/1000.bmp" << QByteArray("") << "images/1000.bmp" << 0 << "vide" << true << 1;
         QTest::newRow("picture name in capitals is read")
-            << "images/1010.BMP" << bitmap(50, 50) << QString() << 0 << QString() << false << 0;
+            << "images/1010.BMP" << bitmap(50, 50) << "images/1010.BMP" << 0 << "pas de description" << true << 1;
         QTest::newRow("picture the program never asks for")
             << "images/1010.jpg" << bitmap(50, 50) << "images/1010.jpg" << 0 << "ne lit jamais" << true << 1;
+        QTest::newRow("picture without its description")
+            << "images/1000.txt" << QByteArray() << "images/1000.bmp" << 0 << "pas de description" << true << 1;
+        QTest::newRow("description without its picture")
+            << "images/1010.txt" << QByteArray("Courbe.") << "images/1010.txt" << 0 << "image absente" << true << 1;
+        QTest::newRow("empty description")
+            << "images/1000.txt" << QByteArray("\r\n") << "images/1000.txt" << 0 << "vide" << true << 1;
+        QTest::newRow("description too large") << "images/1000.txt" << QByteArray(40000, 'a') << "images/1000.txt"
+                                               << 0 << "plus que les 32758" << false << 1;
         QTest::newRow("chapter outside the catalogue")
             << "data/5000.sci" << bytesOf(cleanChapter()) << "data/5000.sci" << 0 << "ne lit jamais" << true << 1;
     }
@@ -242,28 +251,38 @@ class TestContentCheck : public QObject
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("broken");
+        QTest::addColumn<QString>("broken"); // "error", "warning" or nothing
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("clean folder") << QStringList{QStringLiteral("ROOT")} << false << 0
-                                      << "orvane-check : 1 chapitre (1000) et 6 images lus : aucun problème.";
-        QTest::newRow("broken folder") << QStringList{QStringLiteral("ROOT")} << true << 1
-                                       << "ROOT/data/1000.sci:4: question 1 (1000) : ligne de";
-        QTest::newRow("no folder") << QStringList() << false << 2 << QString();
-        QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << false << 2
-                                     << QString();
-        QTest::newRow("not a folder") << QStringList{QStringLiteral("ROOT/data/1000.sci")} << false << 2 << QString();
+        QTest::addColumn<QString>("alsoSays");
+        const QStringList root{QStringLiteral("ROOT")};
+        QTest::newRow("clean folder") << root << QString() << 0
+                                      << "orvane-check : 1 chapitre (1000) et 6 images lus : aucun problème." << QString();
+        QTest::newRow("error") << root << "error" << 1 << "ROOT/data/1000.sci:4: question 1 (1000) : ligne de"
+                               << "1 erreur, 0 avertissement.";
+        QTest::newRow("warning only") << root << "warning" << 0 << "ROOT/images/1000.bmp: attention : pas de description"
+                                      << "0 erreur, 1 avertissement.";
+        QTest::newRow("ranks") << QStringList{QStringLiteral("--rangs"), QStringLiteral("ROOT")} << QString() << 0
+                               << "orvane-check : 1 chapitre (1000)" << "rang 1 (la plus petite)";
+        QTest::newRow("no folder") << QStringList() << QString() << 2 << QString() << QString();
+        QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << QString() << 2
+                                     << QString() << QString();
+        QTest::newRow("not a folder") << QStringList{QStringLiteral("ROOT/data/1000.sci")} << QString() << 2
+                                      << QString() << QString();
     }
     void commandLine()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, broken);
+        QFETCH(QString, broken);
         QFETCH(int, status);
         QFETCH(QString, firstLine);
+        QFETCH(QString, alsoSays);
         ContentFixture content;
         writeClean(content);
-        if (broken)
+        if (broken == QLatin1String("error"))
             content.write(QStringLiteral("data/1000.sci"), chapterWith({{3, wideLine}}));
+        if (broken == QLatin1String("warning"))
+            QVERIFY(QFile::remove(content.root() + QStringLiteral("/images/1000.txt")));
         arguments.replaceInStrings(QStringLiteral("ROOT"), content.root());
 
         QProcess check;
@@ -284,6 +303,7 @@ class TestContentCheck : public QObject
             return;
         }
         QVERIFY2(out.startsWith(QString(firstLine).replace(QStringLiteral("ROOT"), content.root())), qPrintable(out));
+        QVERIFY2(out.contains(alsoSays), qPrintable(out));
         QVERIFY(out.endsWith(u'\n'));
     }
 };

@@ -1,5 +1,6 @@
 // Checks the shipped content: the content checker finds nothing in it, and it holds what the
 // program is shipped with: every chapter, pictures in each, a closing text.
+#include "content/answerkey.h"
 #include "content/catalogue.h"
 #include "content/contentfiles.h"
 #include "content/textfile.h"
@@ -47,6 +48,30 @@ class TestShippedContent : public QObject
         for (int q = 0; q < 10; ++q)
             pictures += exists(questionPicturePath(qint16(test + 10 * q)));
         QVERIFY2(pictures >= 2, qPrintable(QStringLiteral("%1 pictures").arg(pictures)));
+    }
+
+    // Dropping the smallest and the largest of four values gains a pupil nothing: over the shipped
+    // bank the right value is of each rank by size about as often, and no chapter leans.
+    void sizeOfTheValuesGivesNothingAway()
+    {
+        RankCount all;
+        QStringList leaning;
+        for (const Subject &s : subjects()) {
+            for (int i = 0; i < 10; ++i) {
+                const qint16 test = testCode(s.code, i);
+                RankCount chapter;
+                countRanks(chapter, loadLines(questionFilePath(test)), test, rightChoice);
+                countRanks(all, loadLines(questionFilePath(test)), test, rightChoice);
+                if (chapter.questions() >= 4 && chapter.middle() * 10 > chapter.questions() * 7)
+                    leaning << QString::number(test);
+            }
+        }
+        QVERIFY(all.questions() > 100);
+        for (int r = 1; r <= 4; ++r) {
+            const double share = double(all.at[r]) / all.questions();
+            QVERIFY2(share >= 0.18 && share <= 0.32, qPrintable(describeRanks(all)));
+        }
+        QVERIFY2(leaning.isEmpty(), qPrintable(leaning.join(u' ')));
     }
 
     void closingTextSaysSomething() { QVERIFY(loadText(closingTextPath()).trimmed().size() > 20); }

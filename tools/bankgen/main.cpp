@@ -4,20 +4,24 @@
 // Usage: bankgen <repository root> | bankgen --stats <repository root>
 #include "content/answerkey.h"
 #include "check/contentcheck.h"
+#include "check/valuerank.h"
 #include "content/catalogue.h"
 #include "content/questionfile.h"
 #include "content/textfile.h"
 #include "kit/fonts.h"
+#include "kit/setup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
 
 #include <array>
+#include <functional>
 #include <map>
 
 namespace {
@@ -57,6 +61,8 @@ int printStats(const QDir &root, QTextStream &out)
     std::map<int, std::array<int, 5>> positions;
     std::map<int, std::array<int, 5>> freePositions;
     int questions = 0;
+    RankCount ranks;
+    QStringList leaning; // chapters whose right values are mostly second or third by size
     for (const Subject &s : subjects()) {
         for (int i = 0; i < 10; ++i) {
             const int test = testCode(s.code, i);
@@ -66,6 +72,7 @@ int printStats(const QDir &root, QTextStream &out)
                 return 1;
             }
             const QStringList lines = splitLines(decodeWindows1252(f.readAll()));
+            RankCount chapterRanks;
             for (int q = 0; q < questionfile::questions; ++q) {
                 const std::optional<int> right = rightChoice(questionCode(test, q));
                 QStringList shown;
@@ -80,6 +87,10 @@ int printStats(const QDir &root, QTextStream &out)
                 }
                 if (rightAt == 0 || shown.size() < 2)
                     continue;
+                if (const std::optional<int> rank = rankBySize(shown, rightAt)) {
+                    ranks.add(*rank);
+                    chapterRanks.add(*rank);
+                }
                 ++questions;
                 positions[int(shown.size())][rightAt] += 1;
                 if (!isFixedTest(test))
@@ -100,6 +111,8 @@ int printStats(const QDir &root, QTextStream &out)
                 chance += longest > 0 ? 1.0 / shown.size() : 0.0;
                 naive += 1.0 / shown.size();
             }
+            if (chapterRanks.questions() >= 4 && chapterRanks.middle() * 10 > chapterRanks.questions() * 7)
+                leaning << QString("%1 (%2 of %3)").arg(test).arg(chapterRanks.middle()).arg(chapterRanks.questions());
         }
     }
     out << "Over share/orvane/data (40 chapters) and the answer key built into bankgen: " << questions
@@ -128,7 +141,41 @@ int printStats(const QDir &root, QTextStream &out)
             out << "\n";
         }
     }
+    out << "\nRank by size of the right value among four values of one quantity (" << ranks.questions()
+        << " questions):\n";
+    for (int r = 1; r <= 4; ++r)
+        out << "  rank " << r << ": " << ranks.at[r] << " (" << percent(ranks.at[r], ranks.questions()) << ")\n";
+    out << "  second or third: " << percent(ranks.middle(), ranks.questions()) << " (chance: 50 %)\n";
+    out << "  chapters of four or more such questions with over 70 % second or third: "
+        << (leaning.isEmpty() ? QString("none") : leaning.join(", ")) << "\n";
     return 0;
+}
+
+// The description of a question's own picture, for a pupil who cannot see it, written beside the
+// picture (images/<code>.txt); every picture of the bank has one, and only a picture.
+void writeFigure(const QDir &root, qint16 code, const QString &figure,
+                 const std::function<void(const QString &)> &problem)
+{
+    const QString images = root.filePath("share/orvane/images/");
+    const bool picture = QFileInfo::exists(images + QString::number(code) + ".bmp");
+    QFile txt(images + QString::number(code) + ".txt");
+    if (!picture) {
+        if (!figure.isEmpty())
+            problem("has a \"figure\" but no picture of its own");
+        return;
+    }
+    if (figure.trimmed().isEmpty()) {
+        problem("has a picture of its own but no \"figure\" describing it");
+        return;
+    }
+    bool encodable = true;
+    const QByteArray bytes = encodeWindows1252(figure.simplified() + "\r\n", &encodable);
+    if (!encodable)
+        problem("its \"figure\" has characters that Windows-1252 cannot write");
+    else if (bytes.size() > maxTextBytes)
+        problem("its \"figure\" is longer than the program reads");
+    if (!txt.open(QIODevice::WriteOnly) || txt.write(bytes) != bytes.size())
+        problem("cannot write " + txt.fileName());
 }
 
 } // namespace
@@ -137,7 +184,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    useProgramStyle();
+    setUpProgram();
     QTextStream out(stdout);
     if (argc < 2 || (argc < 3 && QByteArray(argv[1]) == "--stats")) {
         out << "usage: bankgen <repository root> | bankgen --stats <repository root>\n";
@@ -206,6 +253,8 @@ int main(int argc, char **argv)
                                    .arg(answer)
                                    .arg(rightChoice(questionCode(test, q)).value_or(0)));
             answers << answer;
+            writeFigure(root, questionCode(test, q), question.value("figure").toString(),
+                        [&](const QString &what) { problem(where, what); });
         }
         bool encodable = true;
         const QByteArray bytes =

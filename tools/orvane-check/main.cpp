@@ -1,9 +1,11 @@
 // orvane-check: tells a teacher, file by file and line by line, what would go wrong on screen
 // with a folder of content files laid out like the program's (data/, images/).
-// Usage: orvane-check DIR. Exit status 0 when all is well, 1 on a finding, 2 on bad usage.
+// Usage: orvane-check [--rangs] DIR. Exit status 0 when nothing is wrong (warnings aside), 1 on
+// an error, 2 on bad usage.
 #include "content/contentfiles.h"
 #include "check/contentcheck.h"
 #include "kit/fonts.h"
+#include "kit/setup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,12 +18,15 @@
 namespace {
 
 const char usage[] =
-    "usage : orvane-check DOSSIER\n"
+    "usage : orvane-check [--rangs] DOSSIER\n"
     "Vérifie les fichiers d'un dossier rangé comme le contenu d'Orvane (DOSSIER/data/1000.sci … 4900.sci,\n"
     "DOSSIER/data/ftst.sci, DOSSIER/images/*.bmp), tels que le programme les lit et les affiche.\n"
     "Chaque problème est écrit FICHIER:LIGNE: message (lignes comptées à partir de 1). Seuls les\n"
     "chapitres présents sont vérifiés ; leurs bonnes réponses sont celles du corrigé du programme.\n"
-    "Code de sortie : 0 si tout va bien, 1 s'il y a un problème, 2 en cas de mauvais usage.\n";
+    "Avec --rangs, dit aussi où se place la bonne réponse par la taille parmi les quatre valeurs d'une\n"
+    "même grandeur : un élève qui écarte la plus petite et la plus grande ne doit pas y gagner.\n"
+    "Code de sortie : 0 s'il n'y a pas d'erreur (les avertissements sont écrits), 1 s'il y en a,\n"
+    "2 en cas de mauvais usage.\n";
 
 QString plural(int n, const char *one, const char *many)
 {
@@ -40,10 +45,11 @@ int main(int argc, char **argv)
     if (home.isValid() && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     QApplication app(argc, argv);
-    useProgramStyle();
+    setUpProgram();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool ranks = args.removeAll(QStringLiteral("--rangs")) > 0;
     if (args == QStringList{QStringLiteral("--help")} || args == QStringList{QStringLiteral("-h")}) {
         out << usage;
         return 0;
@@ -90,5 +96,10 @@ int main(int argc, char **argv)
     else
         out << plural(errors, "erreur", "erreurs") << ", " << plural(warnings, "avertissement", "avertissements")
             << ".\n";
-    return report.findings.isEmpty() ? 0 : 1;
+    if (ranks) {
+        out << "orvane-check : " << plural(report.ranks.questions(), "question", "questions")
+            << " à quatre valeurs d'une même grandeur ; rang de la bonne réponse par la taille :\n"
+            << describeRanks(report.ranks) << "\n";
+    }
+    return errors == 0 ? 0 : 1;
 }
