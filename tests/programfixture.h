@@ -2,13 +2,13 @@
 // by the test: each case builds a fresh one.
 #pragma once
 
-#include "kit/messagebox.h"
-#include "kit/setup.h"
 #include "app/orvane.h"
 #include "content/catalogue.h"
 #include "content/questionfile.h"
 #include "content/textfile.h"
 #include "contentfixture.h"
+#include "kit/messagebox.h"
+#include "kit/setup.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -94,8 +94,8 @@ class ProgramFixture
 {
   public:
     enum Start {
-        Started,           // the welcome window has drawn its first frame, as a pupil first sees it
-        BeforeFirstFrame,  // the program just made, its event loop not yet run
+        Started,          // the welcome window has drawn its first frame, as a pupil first sees it
+        BeforeFirstFrame, // the program just made, its event loop not yet run
     };
 
     // The shared pictures and the closing text; default picture k is 10 + k pixels wide.

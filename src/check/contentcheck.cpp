@@ -137,9 +137,10 @@ QStringList textLines(QList<Finding> &out, const QString &file, const QByteArray
 {
     if (bytes.size() > maxTextBytes)
         out << wholeFile(file, QStringLiteral("%1 octets, plus que les %2 que le programme accepte : il refuse le "
-                                              "fichier (« Le texte est supérieur à 32 K »)")
+                                              "fichier (« %3 »)")
                                    .arg(bytes.size())
-                                   .arg(maxTextBytes));
+                                   .arg(maxTextBytes)
+                                   .arg(textTooLarge()));
     const QString text = decodeWindows1252(bytes);
     const QStringList lines = splitLines(text);
     const qsizetype nul = text.indexOf(QChar(0));
@@ -341,7 +342,7 @@ ContentReport checkContent()
     const auto checkText = [&](const ContentPath &path, const auto &check) {
         QByteArray bytes;
         try {
-            bytes = readContentFile(path, 1 << 20, QStringLiteral("Le texte est supérieur à 32 K"));
+            bytes = readContentFile(path, 1 << 20, textTooLarge());
         } catch (const LoadFailure &failure) {
             report.findings << wholeFile(fileName(path), failure.message());
             return;
@@ -378,11 +379,12 @@ ContentReport checkContent()
                 } else {
                     withoutPicture << QString::number(questionCode(test, q));
                     if (exists(description))
-                        report.findings << wholeFile(fileName(description),
-                                                     QStringLiteral("description d'une image absente (%1) : la question "
-                                                                    "montre une image par défaut, qui n'est pas décrite")
-                                                         .arg(own.file),
-                                                     true);
+                        report.findings << wholeFile(
+                            fileName(description),
+                            QStringLiteral("description d'une image absente (%1) : la question "
+                                           "montre une image par défaut, qui n'est pas décrite")
+                                .arg(own.file),
+                            true);
                 }
             }
         }

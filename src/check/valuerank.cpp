@@ -50,9 +50,9 @@ std::optional<ChoiceValue> choiceValue(const QString &choice)
 {
     // An optional "name =", a number (decimal comma, groups of three digits, a power of ten
     // written ".10^n"), and a unit of one word without digits.
-    static const QRegularExpression form(QStringLiteral(
-        R"(^\s*(?:[A-Za-z][\w']*\s*=\s*)?([-+]?\d{1,3}(?: \d{3})+(?:,\d+)?|[-+]?\d+(?:[,.]\d+)?))"
-        R"((?:\s*[.×x]\s*10\^?\(?([-+]?\d+)\)?)?\s*(\S*)\s*$)"));
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*(?:[A-Za-z][\w']*\s*=\s*)?([-+]?\d{1,3}(?: \d{3})+(?:,\d+)?|[-+]?\d+(?:[,.]\d+)?))"
+                       R"((?:\s*[.×x]\s*10\^?\(?([-+]?\d+)\)?)?\s*(\S*)\s*$)"));
     const QRegularExpressionMatch m = form.match(choice);
     if (!m.hasMatch())
         return std::nullopt;
@@ -84,8 +84,8 @@ std::optional<int> rankBySize(const QStringList &choices, int right)
     // One quantity: the same unit, or the same unit under SI prefixes ("ms" and "µs").
     const auto sameUnit = [&](const QString &base) {
         return std::all_of(values.cbegin(), values.cend(), [&](const ChoiceValue &v) {
-            return v.unit == base || (v.unit.size() == base.size() + 1 && v.unit.mid(1) == base &&
-                                      prefixFactor(v.unit[0]) != 0);
+            return v.unit == base ||
+                   (v.unit.size() == base.size() + 1 && v.unit.mid(1) == base && prefixFactor(v.unit[0]) != 0);
         });
     };
     QString base;

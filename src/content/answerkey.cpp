@@ -28,7 +28,8 @@ constexpr TestKey bankKeys[] = {
 
 const TestKey *keyOf(int test)
 {
-    for (const std::span<const TestKey> table : {std::span<const TestKey>(fixedKeys), std::span<const TestKey>(bankKeys)}) {
+    for (const std::span<const TestKey> table :
+         {std::span<const TestKey>(fixedKeys), std::span<const TestKey>(bankKeys)}) {
         for (const TestKey &k : table) {
             if (k.testCode == test)
                 return &k;

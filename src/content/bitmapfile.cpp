@@ -12,7 +12,7 @@ namespace {
 
 [[noreturn]] void refuse()
 {
-    throw LoadFailure(QStringLiteral("Image bitmap incorrecte"));
+    throw LoadFailure(badBitmap());
 }
 
 // The file's bytes, every read checked against its end.

@@ -12,3 +12,14 @@ class LoadFailure
   private:
     QString m_message;
 };
+
+// The messages of the two loads whose content is refused, as the error box shows them before
+// its full stop.
+inline QString textTooLarge()
+{
+    return QStringLiteral("Le texte est supérieur à 32 K");
+}
+inline QString badBitmap()
+{
+    return QStringLiteral("Image bitmap incorrecte");
+}

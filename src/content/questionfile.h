@@ -7,10 +7,10 @@
 
 namespace questionfile {
 
-constexpr int questions = 10;   // a test's questions, indexed 0 to 9
-constexpr int textLines = 10;   // each shown one for one as a line of the question box
-constexpr int choices = 4;      // choice k, 1 to 4, is a radio button
-constexpr int blockLines = 10;  // a question's block of choice lines, of which lines 1 to 4 are read
+constexpr int questions = 10;                     // a test's questions, indexed 0 to 9
+constexpr int textLines = 10;                     // each shown one for one as a line of the question box
+constexpr int choices = 4;                        // choice k, 1 to 4, is a radio button
+constexpr int blockLines = 10;                    // a question's block of choice lines, of which lines 1 to 4 are read
 constexpr int firstBlock = questions * textLines; // line 100: the ten texts come first
 
 // The first line of question q's text, which is also the offset the test flow keeps

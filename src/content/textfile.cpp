@@ -1,6 +1,8 @@
 // Reading the text content files: Windows-1252 text, CR LF, CR or LF line ends, at most 32758 bytes.
 #include "content/textfile.h"
 
+#include "content/loadfailure.h"
+
 #include <algorithm>
 
 namespace {
@@ -14,7 +16,7 @@ constexpr char16_t high[32] = {
 
 QByteArray readTextFile(const ContentPath &path)
 {
-    return readContentFile(path, maxTextBytes, QStringLiteral("Le texte est supérieur à 32 K"));
+    return readContentFile(path, maxTextBytes, textTooLarge());
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 // The test flow: the quiz window's handlers that start a test, show each question, score the
 // answers, show the result and leave the test.
-#include "kit/dispatch.h"
-#include "kit/messagebox.h"
 #include "content/answerkey.h"
 #include "content/catalogue.h"
 #include "content/contentfiles.h"
 #include "content/questionfile.h"
 #include "content/textfile.h"
-#include "windows/mere.h"
+#include "kit/dispatch.h"
+#include "kit/messagebox.h"
 #include "kit/picture.h"
+#include "windows/mere.h"
 
 void TForm2::form2act()
 {

@@ -1,26 +1,33 @@
 // How much the quiz window shows: the question box, the choices and the picture box.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 namespace fit {
 
+// The places of the quiz window's question box, picture box and choices (in their panel), which
+// the window is laid out with and the content is measured against.
+constexpr QRect questionBox{16, 64, 369, 193};
+constexpr QRect pictureBox{408, 104, 217, 241};
+constexpr QRect choiceBoxes[] = {{16, 16, 345, 17}, {16, 64, 345, 17}, {216, 16, 161, 17}, {216, 64, 161, 17}};
+
 // Room for a question line in the question box, inside its border and margins.
-constexpr int questionBoxWidth = 369;
+constexpr int questionBoxWidth = questionBox.width();
 constexpr int questionBoxBorder = 1;
 constexpr int questionBoxMargin = 2;
 constexpr int questionTextWidth = questionBoxWidth - 2 * (questionBoxBorder + questionBoxMargin);
-constexpr int questionBoxHeight = 193;
+constexpr int questionBoxHeight = questionBox.height();
 
 // The picture box: a larger picture is cut at its edges.
-constexpr int pictureBoxWidth = 217;
-constexpr int pictureBoxHeight = 241;
+constexpr int pictureBoxWidth = pictureBox.width();
+constexpr int pictureBoxHeight = pictureBox.height();
 
-// Choice 1 and 2 are covered by choice 3 and 4 from 200 pixels on; alone they have 345.
-constexpr int choiceCoveredWidth = 200;
-constexpr int choiceFullWidth = 345;
-constexpr int choiceRightWidth = 161;
+// Choice 1 and 2 are covered by choice 3 and 4 from where those begin; alone they have their width.
+constexpr int choiceCoveredWidth = choiceBoxes[2].left() - choiceBoxes[0].left();
+constexpr int choiceFullWidth = choiceBoxes[0].width();
+constexpr int choiceRightWidth = choiceBoxes[2].width();
 
 // Pixel width of a text in the question box's font.
 int questionLineWidth(const QString &line);

@@ -2,6 +2,7 @@
 #include "kit/picture.h"
 
 #include "content/bitmapfile.h"
+#include "content/loadfailure.h"
 
 QImage decodeBitmap(const QByteArray &bytes)
 {
@@ -17,5 +18,5 @@ QImage decodeBitmap(const QByteArray &bytes)
 
 QImage loadPicture(const ContentPath &path)
 {
-    return decodeBitmap(readContentFile(path, maxBitmapFileBytes, QStringLiteral("Image bitmap incorrecte")));
+    return decodeBitmap(readContentFile(path, maxBitmapFileBytes, badBitmap()));
 }

@@ -1,8 +1,8 @@
 // The welcome window: name, version, purpose and artwork over the empty quiz window; OK opens the menu.
 #include "windows/intro.h"
 
-#include "kit/dispatch.h"
 #include "kit/art.h"
+#include "kit/dispatch.h"
 #include "kit/fonts.h"
 
 TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)

@@ -1,11 +1,11 @@
 // The menu window: the full-screen choice of a subject and a chapter, start of a test, Quitter.
 #include "windows/menu.h"
 
-#include "kit/dispatch.h"
-#include "kit/messagebox.h"
 #include "content/catalogue.h"
 #include "kit/art.h"
+#include "kit/dispatch.h"
 #include "kit/fonts.h"
+#include "kit/messagebox.h"
 
 Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {

@@ -1,9 +1,9 @@
 // The menu window: the full-screen choice of a subject and a chapter, start of a test, Quitter.
 #pragma once
 
+#include "kit/controls.h"
 #include "kit/windowrules.h"
 #include "state/state.h"
-#include "kit/controls.h"
 
 class Tform1 : public ProgramWindow
 {
@@ -14,34 +14,34 @@ class Tform1 : public ProgramWindow
     // Handlers.
     void activation() override { menuact(); }
     bool hasCloseCommand() const override { return false; }
-    void menuact();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void lbclick();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void menuact();           // activation: no subject, no chapter, "Début du test" greyed
+    void RadioButton1Click(); // Physique chosen: its chapters listed
+    void RadioButton2Click(); // Chimie chosen
+    void RadioButton3Click(); // Spécialité Physique chosen
+    void RadioButton4Click(); // Spécialité Chimie chosen
+    void lbclick();           // a chapter chosen: the test code set, "Début du test" enabled
+    void BitBtn1Click();      // "Début du test": the quiz window starts the test
+    void BitBtn2Click();      // Quitter: asks, then the goodbye window
 
     // Controls, in the order of the layout.
-    BevelBox *Bevel1;
-    Label *Label2;
-    Panel *Panel1;
-    Panel *Panel2;
-    RadioButton *RadioButton1;
-    RadioButton *RadioButton2;
-    RadioButton *RadioButton3;
-    RadioButton *RadioButton4;
-    ListBox *ListBox1;
-    Panel *Panel3;
-    Label *Label3;
-    Label *Label4;
-    Label *Label6;
-    Label *Label5;
-    Label *Label7;
-    GlyphButton *BitBtn1;
-    GlyphButton *BitBtn2;
-    Panel *Panel4;
+    BevelBox *Bevel1;          // the frame of the instruction
+    Label *Label2;             // the instruction, on red
+    Panel *Panel1;             // "Menu Principal"
+    Panel *Panel2;             // the subjects
+    RadioButton *RadioButton1; // Physique
+    RadioButton *RadioButton2; // Chimie
+    RadioButton *RadioButton3; // Spécialité Physique
+    RadioButton *RadioButton4; // Spécialité Chimie
+    ListBox *ListBox1;         // the chosen subject's ten chapters
+    Panel *Panel3;             // the test about to start
+    Label *Label3;             // "Vous allez lancer le test suivant:"
+    Label *Label4;             // "Matière:"
+    Label *Label6;             // "Sujet:"
+    Label *Label5;             // the chosen subject's name
+    Label *Label7;             // the chosen chapter's title
+    GlyphButton *BitBtn1;      // "Début du test"
+    GlyphButton *BitBtn2;      // Quitter
+    Panel *Panel4;             // "Sujets", the heading of the list
 
   private:
     void chooseSubject(int index);

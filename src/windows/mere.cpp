@@ -1,8 +1,9 @@
 // The quiz window (main window): header, question box, picture, choices, score, Menu and Quitter.
 #include "windows/mere.h"
 
-#include "kit/dispatch.h"
 #include "kit/art.h"
+#include "kit/dispatch.h"
+#include "kit/fit.h"
 #include "kit/fonts.h"
 #include "kit/screenreader.h"
 
@@ -25,14 +26,14 @@ void TForm2::build()
     // One line a control, as in the layout table.
     // clang-format off
     Bevel1 = place<BevelBox>(this, {400, 96, 233, 257});
-    Image1 = place<PictureBox>(this, {408, 104, 217, 241});
+    Image1 = place<PictureBox>(this, fit::pictureBox);
     Bevel2 = place<BevelBox>(this, {8, 56, 385, 209});
     Label3 = place<Label>(this, {456, 224, 121, 72}, QStringLiteral("00"), police(Face::Arial, 64));
     Panel3 = place<Panel>(this, {8, 272, 385, 153});
-    RadioButton1 = place<RadioButton>(Panel3, {16, 16, 345, 17}, {}, arial13);
-    RadioButton2 = place<RadioButton>(Panel3, {16, 64, 345, 17}, {}, arial13);
-    RadioButton3 = place<RadioButton>(Panel3, {216, 16, 161, 17}, {}, arial13);
-    RadioButton4 = place<RadioButton>(Panel3, {216, 64, 161, 17}, {}, arial13);
+    RadioButton1 = place<RadioButton>(Panel3, fit::choiceBoxes[0], {}, arial13);
+    RadioButton2 = place<RadioButton>(Panel3, fit::choiceBoxes[1], {}, arial13);
+    RadioButton3 = place<RadioButton>(Panel3, fit::choiceBoxes[2], {}, arial13);
+    RadioButton4 = place<RadioButton>(Panel3, fit::choiceBoxes[3], {}, arial13);
     BitBtn4 = place<GlyphButton>(Panel3, {156, 112, 73, 25}, QStringLiteral("OK"), arial13);
     Panel2 = place<Panel>(this, {400, 360, 233, 65});
     BitBtn1 = place<GlyphButton>(Panel2, {16, 11, 89, 41}, QStringLiteral("Menu"), arial13Bold);
@@ -46,7 +47,7 @@ void TForm2::build()
     Label4 = place<Label>(Panel4, {16, 8, 52, 16}, QStringLiteral("Résultat:"), arial13);
     Label7 = place<Label>(Panel4, {90, 8, 7, 16}, QStringLiteral("0"), arial13);
     Label8 = place<Label>(Panel4, {144, 8, 36, 16}, QStringLiteral("sur 10"), arial13);
-    Memo1 = place<Memo>(this, {16, 64, 369, 193}, {}, arial13);
+    Memo1 = place<Memo>(this, fit::questionBox, {}, arial13);
     // clang-format on
 
     // Settings beyond place, caption and font.

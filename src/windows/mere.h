@@ -2,11 +2,11 @@
 // Its handlers are the test flow, written in flow/testflow.cpp.
 #pragma once
 
-#include "kit/windowrules.h"
 #include "content/alea.h"
 #include "content/contentfiles.h"
-#include "state/state.h"
 #include "kit/controls.h"
+#include "kit/windowrules.h"
+#include "state/state.h"
 
 #include <QStringList>
 
@@ -24,20 +24,20 @@ class TForm2 : public ProgramWindow
 
     // Handlers (test flow).
     void activation() override { form2act(); }
-    void form2act();
-    void BitBtn4Click();
-    void BitBtn1Click();
-    void BitBtn3Click();
-    void resultat();
-    void retourmenu();
-    void radioeff();
-    void testrdb();
-    void ecritscore();
-    void rb1();
-    void rb2();
-    void rb3();
-    void rb4();
-    void alea();
+    void form2act();     // activation: starts the test the menu chose, showing question 1
+    void BitBtn4Click(); // OK: scores the question on display, shows the next or the result
+    void BitBtn1Click(); // Menu: back to the menu, asking first if the test is not finished
+    void BitBtn3Click(); // Quitter: asks, then the goodbye window
+    void resultat();     // shows the result: the large score, the closing text and picture
+    void retourmenu();   // resets the window for the next test and hands over to the menu
+    void radioeff();     // shows the four choices and unchecks them
+    void testrdb();      // hides the choices whose caption is "jml" (absent)
+    void ecritscore();   // scores the question on display against the key's right choice
+    void rb1();          // a point if choice 1 is checked (ecritscore, when it is the right one)
+    void rb2();          // the same for choice 2
+    void rb3();          // the same for choice 3
+    void rb4();          // the same for choice 4
+    void alea();         // draws the default picture for the question about to show
     // Tells a screen reader what the window now shows: the question on display (after an
     // answer, the new score first), or the result.
     void annonce();
@@ -46,29 +46,29 @@ class TForm2 : public ProgramWindow
     Draw tirage = drawNow;
 
     // Controls, in the order of the layout.
-    BevelBox *Bevel1 = nullptr;
-    PictureBox *Image1 = nullptr;
-    BevelBox *Bevel2 = nullptr;
-    Label *Label3 = nullptr;
-    Panel *Panel3 = nullptr;
-    RadioButton *RadioButton1 = nullptr;
-    RadioButton *RadioButton2 = nullptr;
-    RadioButton *RadioButton3 = nullptr;
-    RadioButton *RadioButton4 = nullptr;
-    GlyphButton *BitBtn4 = nullptr;
-    Panel *Panel2 = nullptr;
-    GlyphButton *BitBtn1 = nullptr;
-    GlyphButton *BitBtn3 = nullptr;
-    Panel *panel1 = nullptr;
-    Label *Label1 = nullptr;
-    Label *Label2 = nullptr;
-    Label *Label6 = nullptr;
-    Label *Label5 = nullptr;
-    Panel *Panel4 = nullptr;
-    Label *Label4 = nullptr;
-    Label *Label7 = nullptr;
-    Label *Label8 = nullptr;
-    Memo *Memo1 = nullptr;
+    BevelBox *Bevel1 = nullptr;          // the picture's frame
+    PictureBox *Image1 = nullptr;        // the question's picture; on the result, the closing picture
+    BevelBox *Bevel2 = nullptr;          // the question box's frame
+    Label *Label3 = nullptr;             // the final score, large, over the closing picture
+    Panel *Panel3 = nullptr;             // the choices and OK
+    RadioButton *RadioButton1 = nullptr; // choice 1
+    RadioButton *RadioButton2 = nullptr; // choice 2
+    RadioButton *RadioButton3 = nullptr; // choice 3, over the right of choice 1
+    RadioButton *RadioButton4 = nullptr; // choice 4, over the right of choice 2
+    GlyphButton *BitBtn4 = nullptr;      // OK
+    Panel *Panel2 = nullptr;             // Menu and Quitter
+    GlyphButton *BitBtn1 = nullptr;      // Menu
+    GlyphButton *BitBtn3 = nullptr;      // Quitter
+    Panel *panel1 = nullptr;             // the header bar
+    Label *Label1 = nullptr;             // the subject header
+    Label *Label2 = nullptr;             // the chapter title
+    Label *Label6 = nullptr;             // the number of the question on display
+    Label *Label5 = nullptr;             // the status: "Question", or "Test terminé" on the result
+    Panel *Panel4 = nullptr;             // the score line
+    Label *Label4 = nullptr;             // "Résultat:"
+    Label *Label7 = nullptr;             // the running score
+    Label *Label8 = nullptr;             // "sur 10"
+    Memo *Memo1 = nullptr;               // the question box; on the result, the closing text
     // The loaded question file, never shown: kept until another file is loaded.
     QStringList Memo2;
 

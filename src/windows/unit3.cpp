@@ -1,8 +1,8 @@
 // The goodbye window: thanks for using the program; OK, Enter or its Close command ends the program.
 #include "windows/unit3.h"
 
-#include "kit/dispatch.h"
 #include "kit/art.h"
+#include "kit/dispatch.h"
 #include "kit/fonts.h"
 
 TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)

@@ -1,8 +1,8 @@
 // The goodbye window: thanks for using the program; OK, Enter or its Close command ends the program.
 #pragma once
 
-#include "kit/windowrules.h"
 #include "kit/controls.h"
+#include "kit/windowrules.h"
 
 class TAboutBox1 : public ProgramWindow
 {
@@ -12,13 +12,13 @@ class TAboutBox1 : public ProgramWindow
 
     void activation() override { About1act(); }
     void closeCommand() override { OKButtonClick(); }
-    void About1act();
-    void OKButtonClick();
+    void About1act();     // activation: hides the quiz window
+    void OKButtonClick(); // OK: the end of the program
 
-    Panel *Panel1;
-    PictureBox *ProgramIcon;
-    Label *ProductName;
-    GlyphButton *OKButton;
+    Panel *Panel1;           // the lowered panel of the text and the picture
+    PictureBox *ProgramIcon; // the picture: a sunset over the sea
+    Label *ProductName;      // "Merci d'avoir utilisé ORVANE"
+    GlyphButton *OKButton;   // OK
 
   protected:
     void showEvent(QShowEvent *event) override;

@@ -2,9 +2,9 @@
 // handler and each OK handler over whole tests of every chapter, as a pupil takes them, and
 // prints their medians and the resident memory after the session.
 #include "app/orvane.h"
-#include "programfixture.h"
 #include "kit/fonts.h"
 #include "kit/setup.h"
+#include "programfixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

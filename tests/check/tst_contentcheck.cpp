@@ -203,8 +203,8 @@ class TestContentCheck : public QObject
             << "images/1010.txt" << QByteArray("Courbe.") << "images/1010.txt" << 0 << "image absente" << true << 1;
         QTest::newRow("empty description")
             << "images/1000.txt" << QByteArray("\r\n") << "images/1000.txt" << 0 << "vide" << true << 1;
-        QTest::newRow("description too large") << "images/1000.txt" << QByteArray(40000, 'a') << "images/1000.txt"
-                                               << 0 << "plus que les 32758" << false << 1;
+        QTest::newRow("description too large") << "images/1000.txt" << QByteArray(40000, 'a') << "images/1000.txt" << 0
+                                               << "plus que les 32758" << false << 1;
         QTest::newRow("chapter outside the catalogue")
             << "data/5000.sci" << bytesOf(cleanChapter()) << "data/5000.sci" << 0 << "ne lit jamais" << true << 1;
     }
@@ -257,13 +257,16 @@ class TestContentCheck : public QObject
         QTest::addColumn<QString>("alsoSays");
         const QStringList root{QStringLiteral("ROOT")};
         QTest::newRow("clean folder") << root << QString() << 0
-                                      << "orvane-check : 1 chapitre (1000) et 6 images lus : aucun problème." << QString();
+                                      << "orvane-check : 1 chapitre (1000) et 6 images lus : aucun problème."
+                                      << QString();
         QTest::newRow("error") << root << "error" << 1 << "ROOT/data/1000.sci:4: question 1 (1000) : ligne de"
                                << "1 erreur, 0 avertissement.";
-        QTest::newRow("warning only") << root << "warning" << 0 << "ROOT/images/1000.bmp: attention : pas de description"
+        QTest::newRow("warning only") << root << "warning" << 0
+                                      << "ROOT/images/1000.bmp: attention : pas de description"
                                       << "0 erreur, 1 avertissement.";
         QTest::newRow("ranks") << QStringList{QStringLiteral("--rangs"), QStringLiteral("ROOT")} << QString() << 0
-                               << "orvane-check : 1 chapitre (1000)" << "rang 1 (la plus petite)";
+                               << "orvane-check : 1 chapitre (1000)"
+                               << "rang 1 (la plus petite)";
         QTest::newRow("no folder") << QStringList() << QString() << 2 << QString() << QString();
         QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << QString() << 2
                                      << QString() << QString();

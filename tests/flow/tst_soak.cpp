@@ -59,7 +59,6 @@ class TestSoak : public QObject
             QVERIFY(f.program->form1().isVisible());
             if (t == 10)
                 afterTen = residentKB();
-
         }
         const qint64 atEnd = residentKB();
         std::printf("resident memory after 10 tests: %lld kB, after 1000: %lld kB\n", afterTen, atEnd);

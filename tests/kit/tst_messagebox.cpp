@@ -1,6 +1,6 @@
 // Tests of the real message box: buttons, results, keys, look, and the windows around it.
-#include "kit/messagebox.h"
 #include "kit/fonts.h"
+#include "kit/messagebox.h"
 #include "kit/setup.h"
 
 #include <QApplication>

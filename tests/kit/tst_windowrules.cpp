@@ -1,7 +1,7 @@
 // Tests of the window rules: when activation handlers run, what hide and close do.
+#include "kit/fonts.h"
 #include "kit/messagebox.h"
 #include "kit/windowrules.h"
-#include "kit/fonts.h"
 
 #include <QApplication>
 #include <QTest>

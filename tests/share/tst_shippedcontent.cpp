@@ -1,10 +1,10 @@
 // Checks the shipped content: the content checker finds nothing in it, and it holds what the
 // program is shipped with: every chapter, pictures in each, a closing text.
+#include "check/contentcheck.h"
 #include "content/answerkey.h"
 #include "content/catalogue.h"
 #include "content/contentfiles.h"
 #include "content/textfile.h"
-#include "check/contentcheck.h"
 #include "kit/fonts.h"
 #include "kit/setup.h"
 

@@ -1,7 +1,7 @@
 // Tests of the welcome and goodbye windows: layout, texts, and how each one is dismissed.
-#include "programfixture.h"
 #include "kit/fonts.h"
 #include "kit/setup.h"
+#include "programfixture.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // text files (Windows-1252, CR LF) and the answer key rows of the chapters the program does not fix,
 // checking them with the content checker's rules; with --stats, prints the bank's answer cues.
 // Usage: bankgen <repository root> | bankgen --stats <repository root>
-#include "content/answerkey.h"
 #include "check/contentcheck.h"
 #include "check/valuerank.h"
+#include "content/answerkey.h"
 #include "content/catalogue.h"
 #include "content/questionfile.h"
 #include "content/textfile.h"
@@ -257,8 +257,7 @@ int main(int argc, char **argv)
                         [&](const QString &what) { problem(where, what); });
         }
         bool encodable = true;
-        const QByteArray bytes =
-            encodeWindows1252(questionfile::layOut(written).join("\r\n") + "\r\n", &encodable);
+        const QByteArray bytes = encodeWindows1252(questionfile::layOut(written).join("\r\n") + "\r\n", &encodable);
         if (!encodable)
             problem(name, "has characters that Windows-1252 cannot write");
         // The file as the program will show it, with the bank's own answers as its key.

@@ -2,8 +2,8 @@
 // with a folder of content files laid out like the program's (data/, images/).
 // Usage: orvane-check [--rangs] DIR. Exit status 0 when nothing is wrong (warnings aside), 1 on
 // an error, 2 on bad usage.
-#include "content/contentfiles.h"
 #include "check/contentcheck.h"
+#include "content/contentfiles.h"
 #include "kit/fonts.h"
 #include "kit/setup.h"
 
