@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/orvane.h"
+#include "content/answerkey.h"
 #include "content/catalogue.h"
 #include "content/questionfile.h"
 #include "content/textfile.h"
@@ -152,6 +153,20 @@ class ProgramFixture
         if (k > 0)
             clickRadio(choice[k]);
         QTest::mouseClick(q.BitBtn4, Qt::LeftButton);
+    }
+
+    // Answers the ten questions of the test on display with choice k each (0: none).
+    void answerAll(int k)
+    {
+        for (int n = 0; n < questionfile::questions; ++n)
+            answer(k);
+    }
+
+    // Answers the ten questions of a test with the key's right choices: a score of 10.
+    void answerAllRight(qint16 test)
+    {
+        for (int q = 0; q < questionfile::questions; ++q)
+            answer(rightChoice(questionCode(test, q)).value_or(0));
     }
 
     ContentFixture content;

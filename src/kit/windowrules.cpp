@@ -76,6 +76,13 @@ void ProgramWindow::changeEvent(QEvent *event)
 void WindowRules::add(ProgramWindow *window)
 {
     m_stack.append(window);
+    // A window destroyed before the rules (a test's, or the program's at its end) is forgotten,
+    // so that no later hand-over reaches it.
+    connect(window, &QObject::destroyed, this, [this, window] {
+        m_stack.removeOne(window);
+        if (m_active == window)
+            m_active = nullptr;
+    });
 }
 
 void WindowRules::show(ProgramWindow *window)

@@ -121,8 +121,7 @@ class TestTestFlow : public QObject
         TForm2 &q = f.program->Form2;
         f.program->state.codequestion = 5000; // a code the key has no rows for
         q.Label7->setCaption(QStringLiteral("untouched"));
-        for (int n = 0; n < 10; ++n)
-            f.answer(1);
+        f.answerAll(1);
         QCOMPARE(q.Label7->caption(), QStringLiteral("untouched"));
         QCOMPARE(f.program->state.score, 0);
     }
@@ -165,8 +164,7 @@ class TestTestFlow : public QObject
         QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Seule ligne"));
         QCOMPARE(choiceCaptions(q), (QStringList{"", "", "", ""}));
         QVERIFY(q.RadioButton1->isVisible());
-        for (int n = 0; n < 10; ++n)
-            f.answer(0);
+        f.answerAll(0);
         QCOMPARE(q.Label5->caption(), QStringLiteral("Test terminé"));
     }
 
@@ -193,8 +191,7 @@ class TestTestFlow : public QObject
         ProgramFixture f;
         f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
         f.startTest(0, 0);
-        for (int n = 0; n < 10; ++n)
-            f.answer(0);
+        f.answerAll(0);
         QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
         QVERIFY(f.asked.isEmpty());
         QVERIFY(f.program->form1().isVisible());
@@ -254,9 +251,18 @@ class TestTestFlow : public QObject
         QCOMPARE(f.program->state.imagedefaut, QStringLiteral("3"));
     }
 
+    // The program ends whatever dismisses the message: OK (or Enter, Esc) or the box's Close.
+    void missingQuestionFileEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("dismissedBy");
+        QTest::newRow("OK") << mrOk;
+        QTest::newRow("closed") << mrClosed;
+    }
     void missingQuestionFileEndsTheProgram()
     {
+        QFETCH(int, dismissedBy);
         ProgramFixture f;
+        f.answers = {dismissedBy};
         f.startTest(2, 6);
         QCOMPARE(f.asked.size(), 1);
         QCOMPARE(f.asked[0].text, QStringLiteral("Fichier absent. Fin du programme"));
@@ -268,14 +274,6 @@ class TestTestFlow : public QObject
         QCOMPARE(q.Memo1->lines(), QStringList(10, QString()));
     }
 
-    void missingQuestionFileEndsWhateverTheAnswer()
-    {
-        ProgramFixture f;
-        f.answers = {mrClosed};
-        f.startTest(0, 3);
-        QVERIFY(f.program->rules.endRequested());
-    }
-
     // A question file that cannot be loaded starts no test: after the error box the pupil is
     // back at the menu, and nothing of the refused file is shown or scored.
     void questionFileTooLarge()
@@ -284,8 +282,7 @@ class TestTestFlow : public QObject
         f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
         f.content.write(QStringLiteral("data/1100.sci"), QByteArray(32759, 'x'));
         f.startTest(0, 0);
-        for (int n = 0; n < 10; ++n)
-            f.answer(*rightChoice(qint16(1000 + 10 * n)));
+        f.answerAllRight(1000);
         QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
         f.startTest(0, 1);
         TForm2 &q = f.program->Form2;
@@ -389,8 +386,7 @@ class TestTestFlow : public QObject
         f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
         QFile::remove(f.content.root() + u'/' + file);
         f.startTest(0, 0);
-        for (int n = 0; n < 10; ++n)
-            f.answer(*rightChoice(qint16(1000 + 10 * n)));
+        f.answerAllRight(1000);
         TForm2 &q = f.program->Form2;
         QCOMPARE(f.asked.size(), 1);
         QCOMPARE(f.asked[0].text, message);
@@ -405,32 +401,37 @@ class TestTestFlow : public QObject
         QCOMPARE(q.Image1->picture().isNull(), closingTextShown);
     }
 
-    void quitterDeclinedChangesNothing()
+    // Quitter asks; No (or the box closed) changes nothing, Yes hands over to the goodbye window.
+    void quitter_data()
     {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << mrNo;
+        QTest::newRow("closed") << mrClosed;
+        QTest::newRow("yes") << mrYes;
+    }
+    void quitter()
+    {
+        QFETCH(int, answer);
         ProgramFixture f;
         f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
         f.startTest(0, 0);
         f.answer(1);
         const QStringList before = snapshot(*f.program);
+        f.answers = {answer};
         QTest::mouseClick(f.program->Form2.BitBtn3, Qt::LeftButton);
         QCOMPARE(f.asked.size(), 1);
         QCOMPARE(f.asked[0].text, QStringLiteral("Quitter Orvane?"));
         QCOMPARE(f.asked[0].kind, MessageKind::Confirmation);
-        QCOMPARE(snapshot(*f.program), before);
-        QVERIFY(!f.program->AboutBox1().isVisible());
-    }
-
-    void quitterAcceptedGoesToTheGoodbyeWindow()
-    {
-        ProgramFixture f;
-        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
-        f.startTest(0, 0);
-        f.answers = {mrYes};
-        QTest::mouseClick(f.program->Form2.BitBtn3, Qt::LeftButton);
+        QCOMPARE(f.asked[0].buttons, MessageButtons::YesNo);
+        QVERIFY(!f.program->rules.endRequested());
+        if (answer != mrYes) {
+            QCOMPARE(snapshot(*f.program), before);
+            QVERIFY(!f.program->AboutBox1().isVisible());
+            return;
+        }
         QVERIFY(!f.program->Form2.isVisible());
         QVERIFY(f.program->AboutBox1().isVisible());
         QCOMPARE(f.program->rules.active(), &f.program->AboutBox1());
-        QVERIFY(!f.program->rules.endRequested());
     }
 
     // The quiz window's own Close command ends the program at once, without a question.

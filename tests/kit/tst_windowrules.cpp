@@ -53,6 +53,24 @@ class TestWindowRules : public QObject
         QCOMPARE(a.activations, 3);
     }
 
+    // A window destroyed while the rules live on is forgotten: hiding the one left hands the
+    // focus to none, not to the window that is gone.
+    void destroyedWindowIsForgotten()
+    {
+        WindowRules rules;
+        CountingWindow a(rules);
+        auto b = std::make_unique<CountingWindow>(rules);
+        rules.show(b.get());
+        rules.show(&a);
+        b.reset();
+        rules.hide(&a);
+        QCOMPARE(rules.active(), nullptr);
+        auto c = std::make_unique<CountingWindow>(rules);
+        rules.show(c.get());
+        c.reset();
+        QCOMPARE(rules.active(), nullptr);
+    }
+
     void hidingAnInactiveWindowMovesNoFocus()
     {
         WindowRules rules;

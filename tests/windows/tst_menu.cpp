@@ -261,8 +261,7 @@ class TestMenu : public QObject
         f.startTest(2, 6);
         QCOMPARE(f.program->Form2.Label2->caption(), QStringLiteral("Ondes hertziennnes"));
         QVERIFY(!f.program->form1().ListBox1->isEnabled());
-        for (int n = 0; n < 10; ++n)
-            f.answer(0);
+        f.answerAll(0);
         QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
         Tform1 &m = f.program->form1();
         QVERIFY(m.isVisible());
@@ -279,13 +278,29 @@ class TestMenu : public QObject
         QCOMPARE(f.program->state.titresujet, QStringLiteral("Ondes hertziennnes")); // never cleared
     }
 
-    void quitterDeclinedLeavesTheMenuAsItWas()
+    // Quitter asks; No leaves the menu as it was, Yes hands over to the goodbye window.
+    void quitter_data()
     {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << mrNo;
+        QTest::newRow("yes") << mrYes;
+    }
+    void quitter()
+    {
+        QFETCH(int, answer);
         ProgramFixture f;
         Tform1 &m = f.chooseChapter(2, 2);
+        f.answers = {answer};
         QTest::mouseClick(m.BitBtn2, Qt::LeftButton);
         QCOMPARE(f.asked.size(), 1);
         QCOMPARE(f.asked[0].text, QStringLiteral("Quitter Orvane?"));
+        if (answer == mrYes) {
+            QVERIFY(!m.isVisible());
+            QVERIFY(!f.program->Form2.isVisible());
+            QVERIFY(f.program->AboutBox1().isVisible());
+            QCOMPARE(f.program->rules.active(), &f.program->AboutBox1());
+            return;
+        }
         QVERIFY(m.RadioButton3->isChecked());
         QCOMPARE(m.ListBox1->currentRow(), 2);
         QVERIFY(m.ListBox1->item(2)->isSelected());
@@ -293,18 +308,6 @@ class TestMenu : public QObject
         QVERIFY(m.BitBtn1->isEnabled());
         QCOMPARE(f.program->state.codequestion, 3200);
         QVERIFY(m.isVisible());
-    }
-
-    void quitterAcceptedShowsTheGoodbyeWindow()
-    {
-        ProgramFixture f;
-        f.openMenu();
-        f.answers = {mrYes};
-        QTest::mouseClick(f.program->form1().BitBtn2, Qt::LeftButton);
-        QVERIFY(!f.program->form1().isVisible());
-        QVERIFY(!f.program->Form2.isVisible());
-        QVERIFY(f.program->AboutBox1().isVisible());
-        QCOMPARE(f.program->rules.active(), &f.program->AboutBox1());
     }
 };
 

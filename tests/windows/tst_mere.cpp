@@ -131,8 +131,7 @@ class TestMere : public QObject
         ProgramFixture f;
         f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
         f.startTest(0, 0);
-        for (int n = 0; n < 10; ++n)
-            f.answer(1);
+        f.answerAll(1);
         TForm2 &q = f.program->Form2;
         QVERIFY(q.Label3->isVisible());
         // Drawn above the picture box, on no background of its own.
