@@ -3,6 +3,7 @@
 #include "content/textfile.h"
 #include "contentfixture.h"
 #include "check/contentcheck.h"
+#include "fuzz/seeds.h"
 #include "kit/fit.h"
 #include "kit/fonts.h"
 
@@ -80,6 +81,16 @@ void writeClean(const ContentFixture &content)
     content.write(QStringLiteral("data/ftst.sci"), "Le test est fini.\r\n\r\nBon courage !\r\n");
     for (const char *name : {"defaut0", "defaut1", "defaut2", "defaut3", "result", "1000"})
         content.write(QStringLiteral("images/%1.bmp").arg(QLatin1String(name)), bitmap(100, 80));
+}
+
+// The bytes of the seed picture of that name.
+QByteArray seedPicture(const QString &name)
+{
+    for (const seeds::Picture &p : seeds::pictures()) {
+        if (p.name == name)
+            return p.bytes;
+    }
+    qFatal("no seed picture %s", qPrintable(name));
 }
 
 QStringList described(const QList<Finding> &findings)
@@ -224,6 +235,50 @@ class TestContentCheck : public QObject
         QVERIFY2(found, qPrintable(all.join(u'\n')));
     }
 
+    // A picture the program refuses: the program's message, why, and how to save it so that
+    // it loads when it is a kind of picture the program does not read.
+    void refusedPicture_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("advice"); // empty: none
+        const QString save = QStringLiteral("pour qu'elle se lise, ouvrez-la dans un logiciel de dessin et "
+                                            "enregistrez-la en BMP 24 bits");
+        QTest::newRow("PNG named .bmp") << "PNG named .bmp" << "c'est une image PNG, pas un fichier BMP" << save;
+        QTest::newRow("2 bits a pixel") << "2 bits a pixel" << "BMP de 2 bits par pixel" << save;
+        QTest::newRow("64 bits a pixel") << "64 bits a pixel" << "BMP de 64 bits par pixel" << save;
+        QTest::newRow("JPEG inside") << "JPEG compression" << "contient une image JPEG" << save;
+        QTest::newRow("OS/2 header") << "OS/2 64-byte header" << "OS/2 à en-tête de 64 octets" << save;
+        QTest::newRow("too large") << "claims 100000 x 100000" << "100000 × 100000 pixels, le programme en lit au plus"
+                                   << "réduisez-la (le cadre en montre 217 × 241) et enregistrez-la en BMP 24 bits";
+        QTest::newRow("truncated") << "truncated pixels" << "fichier tronqué ou abîmé, il a 624 octets et ses en-têtes "
+                                                            "placent des données jusqu'à l'octet 654"
+                                   << QString();
+        QTest::newRow("pixels inside the table")
+            << "pixel offset into the table" << "ses pixels commenceraient à l'octet 62, dans les en-têtes" << QString();
+        QTest::newRow("a colour past the table")
+            << "8-bit index past the table" << "la table des couleurs n'en a que 3" << QString();
+    }
+    void refusedPicture()
+    {
+        QFETCH(QString, seed);
+        QFETCH(QString, reason);
+        QFETCH(QString, advice);
+        ContentFixture content;
+        writeClean(content);
+        content.write(QStringLiteral("images/1000.bmp"), seedPicture(seed));
+        const QList<Finding> findings = checkContent().findings;
+        QCOMPARE(findings.size(), 1);
+        const QString message = findings[0].message;
+        QCOMPARE(findings[0].file, QStringLiteral("images/1000.bmp"));
+        QVERIFY2(message.startsWith(QStringLiteral("image illisible (")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("le programme s'arrête sur « Image bitmap incorrecte »")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(message.endsWith(advice), true);
+        QVERIFY2(advice.isEmpty() == !message.contains(QStringLiteral("enregistrez-la")), qPrintable(message));
+    }
+
     // Only the chapters present are read; an empty folder is a finding of its own.
     void noChapter()
     {
@@ -239,27 +294,38 @@ class TestContentCheck : public QObject
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("broken");
+        QTest::addColumn<QByteArray>("picture"); // written as images/1000.bmp when given
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("clean folder") << QStringList{QStringLiteral("ROOT")} << false << 0
+        const QByteArray none;
+        QTest::newRow("clean folder") << QStringList{QStringLiteral("ROOT")} << false << none << 0
                                       << "orvane-check : 1 chapitre (1000) et 6 images lus : aucun problème.";
-        QTest::newRow("broken folder") << QStringList{QStringLiteral("ROOT")} << true << 1
+        QTest::newRow("broken folder") << QStringList{QStringLiteral("ROOT")} << true << none << 1
                                        << "ROOT/data/1000.sci:4: question 1 (1000) : ligne de";
-        QTest::newRow("no folder") << QStringList() << false << 2 << QString();
-        QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << false << 2
+        QTest::newRow("refused picture")
+            << QStringList{QStringLiteral("ROOT")} << false << seedPicture(QStringLiteral("2 bits a pixel")) << 1
+            << "ROOT/images/1000.bmp: image illisible (BMP de 2 bits par pixel, le programme ne lit que ceux de 1, 4, "
+               "8, 16, 24 et 32 bits) : le programme s'arrête sur « Image bitmap incorrecte » et l'affichage reste "
+               "incomplet ; pour qu'elle se lise, ouvrez-la dans un logiciel de dessin et enregistrez-la en BMP 24 bits\n";
+        QTest::newRow("no folder") << QStringList() << false << none << 2 << QString();
+        QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << false << none << 2
                                      << QString();
-        QTest::newRow("not a folder") << QStringList{QStringLiteral("ROOT/data/1000.sci")} << false << 2 << QString();
+        QTest::newRow("not a folder") << QStringList{QStringLiteral("ROOT/data/1000.sci")} << false << none << 2
+                                      << QString();
     }
     void commandLine()
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, broken);
+        QFETCH(QByteArray, picture);
         QFETCH(int, status);
         QFETCH(QString, firstLine);
         ContentFixture content;
         writeClean(content);
         if (broken)
             content.write(QStringLiteral("data/1000.sci"), chapterWith({{3, wideLine}}));
+        if (!picture.isEmpty())
+            content.write(QStringLiteral("images/1000.bmp"), picture);
         arguments.replaceInStrings(QStringLiteral("ROOT"), content.root());
 
         QProcess check;
