@@ -216,8 +216,8 @@ Layout readLayout(const Bytes &b)
 
     if (h.compression == Rle8 || h.compression == Rle4) {
         // A stream ends where the header's image size says, or at the end of the file if that comes
-        // first. No encoder takes more than 4 bytes a pixel (a run of one and a line end for each
-        // pixel of a picture one pixel wide) and the end: what lies past that is never read.
+        // first, and is read for 4 bytes a pixel at most, its end marker besides: the most any
+        // encoder writes (a run of one and a line end for each pixel of a picture one pixel wide).
         const qint64 most = 4 * h.width * h.rows + 2;
         l.pixelBytes = h.imageSize != 0 ? std::min(h.imageSize, most) : most;
     } else {
@@ -363,8 +363,9 @@ Bitmap decodeWindowsBitmap(const QByteArray &bytes)
         decodeRuns(b, l.pixelsAt, end, h, table, bitmap.pixels);
     } else {
         const uchar *data = b.at(l.pixelsAt, l.pixelBytes);
+        const qint64 rowBytes = l.pixelBytes / h.rows;
         bitmap.pixels = QList<quint32>(h.width * h.rows);
-        decodeRows(data, l.pixelBytes / h.rows, h, table, argb, bitmap.pixels);
+        decodeRows(data, rowBytes, h, table, argb, bitmap.pixels);
     }
     // A file whose alpha is 0 everywhere has a channel it never filled in: it is an opaque picture.
     if (argb[0].present()) {

@@ -19,21 +19,6 @@
 #include <link.h>
 #include <sys/stat.h>
 
-namespace {
-
-// The index of the seed picture whose name starts so.
-qsizetype picture(const char *name)
-{
-    const QList<seeds::Picture> all = seeds::pictures();
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (all[i].name.startsWith(QLatin1String(name)))
-            return i;
-    }
-    qFatal("no seed picture %s", name);
-}
-
-} // namespace
-
 class TestPicture : public QObject
 {
     Q_OBJECT
@@ -127,8 +112,8 @@ class TestPicture : public QObject
         QCOMPARE(loaded, whole);
     }
 
-    // A picture within the pixel limit with a colour profile after its pixels, making the file
-    // larger than pixels and headers alone: read, the profile left unread.
+    // The largest picture within the pixel limit, with a colour profile after its pixels that
+    // makes the file larger than its pixels and headers: read up to the end of its pixels.
     void largestPictureWithAProfile()
     {
         const int side = 4096;
@@ -223,7 +208,12 @@ class TestPicture : public QObject
         red.fill(Qt::red);
         box->setPicture(red);
         (void)window.grab();
-        const seeds::Picture drawing = seeds::pictures()[picture("ImageMagick 32-bit with alpha")];
+        seeds::Picture drawing;
+        for (const seeds::Picture &p : seeds::pictures()) {
+            if (p.name.startsWith(QLatin1String("ImageMagick 32-bit with alpha")))
+                drawing = p;
+        }
+        QVERIFY(!drawing.expected.isNull());
         box->setPicture(decodeBitmap(drawing.bytes));
         const QImage shown = window.grab().toImage();
         const QPoint at((217 - 5) / 2, (241 - 3) / 2);
