@@ -1,18 +1,18 @@
 // Reading Windows bitmap files: the headers checked and the pixels decoded in one pass.
 #include "content/bitmapfile.h"
 
-#include "content/loadfailure.h"
-
 #include <QtEndian>
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <utility>
 
 namespace {
 
-[[noreturn]] void refuse()
+[[noreturn]] void refuse(BitmapFault fault, qint64 value = 0, qint64 other = 0)
 {
-    throw LoadFailure(badBitmap());
+    throw BitmapRefusal(fault, value, other);
 }
 
 // The file's bytes, every read checked against its end.
@@ -28,8 +28,12 @@ class Bytes
     const uchar *at(qint64 at, qint64 n) const
     {
         if (at < 0 || n < 0 || at > m_size || n > m_size - at)
-            refuse();
+            refuse(BitmapFault::Truncated, at + n, m_size);
         return m_data + at;
+    }
+    bool startsWith(const char *signature, qint64 n) const
+    {
+        return m_size >= n && std::memcmp(m_data, signature, size_t(n)) == 0;
     }
     quint8 u8(qint64 at) const { return *this->at(at, 1); }
     quint16 u16(qint64 at) const { return qFromLittleEndian<quint16>(this->at(at, 2)); }
@@ -41,11 +45,11 @@ class Bytes
     qint64 m_size;
 };
 
-enum Compression : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
+enum Compression : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, Jpeg = 4, Png = 5, AlphaBitFields = 6 };
 
 constexpr quint32 opaque = 0xff000000u;
 
-// One colour channel of a 16 or 32-bit pixel, given by its bit mask.
+// One channel of a 16 or 32-bit pixel, given by its bit mask.
 class Channel
 {
   public:
@@ -56,8 +60,9 @@ class Channel
         m_shift = std::countr_zero(mask);
         m_max = mask >> m_shift;
         if ((m_max & (m_max + 1)) != 0) // the mask's bits are not one run
-            refuse();
+            refuse(BitmapFault::SplitMask, mask);
     }
+    bool present() const { return m_max != 0; }
     // The channel of a pixel scaled to 0-255; an empty mask gives 0.
     quint32 of(quint32 pixel) const
     {
@@ -83,10 +88,19 @@ struct Header {
     qint64 coloursUsed = 0;
 };
 
+bool packedDepth(int bits)
+{
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
 Header readHeader(const Bytes &b)
 {
     Header h;
     h.size = b.u32(14);
+    if (h.size != 12 && h.size != 40 && h.size != 52 && h.size != 56 && h.size != 108 && h.size != 124) {
+        // OS/2's second header (16 to 64 bytes) has compression codes that mean other things.
+        refuse(h.size >= 16 && h.size <= 64 ? BitmapFault::Os2Header : BitmapFault::HeaderSize, h.size);
+    }
     b.at(14, h.size);
     int planes = 0;
     if (h.size == 12) {
@@ -95,9 +109,8 @@ Header readHeader(const Bytes &b)
         planes = b.u16(22);
         h.bits = b.u16(24);
         if (h.bits != 1 && h.bits != 4 && h.bits != 8 && h.bits != 24)
-            refuse();
-    } else if (h.size == 40 || h.size == 52 || h.size == 56 || h.size == 108 || h.size == 124) {
-        // 64 is OS/2's second header, whose compression codes mean other things: not a Windows bitmap.
+            refuse(BitmapFault::Depth, h.bits);
+    } else {
         h.width = b.s32(18);
         const qint64 height = b.s32(22);
         h.topDown = height < 0;
@@ -107,32 +120,110 @@ Header readHeader(const Bytes &b)
         h.compression = b.u32(30);
         h.imageSize = b.u32(34);
         h.coloursUsed = b.u32(46);
-    } else {
-        refuse();
     }
-    if (planes != 1 || h.width <= 0 || h.rows <= 0)
-        refuse();
+    if (planes != 1)
+        refuse(BitmapFault::Planes, planes);
+    if (h.width <= 0 || h.rows <= 0)
+        refuse(BitmapFault::NoPixels, h.width, h.rows);
     switch (h.compression) {
     case Rgb:
-        if (h.bits != 1 && h.bits != 4 && h.bits != 8 && h.bits != 16 && h.bits != 24 && h.bits != 32)
-            refuse();
+        if (!packedDepth(h.bits))
+            refuse(BitmapFault::Depth, h.bits);
         break;
     case Rle8:
     case Rle4:
-        if (h.bits != (h.compression == Rle8 ? 8 : 4) || h.topDown)
-            refuse();
+        if (h.bits != (h.compression == Rle8 ? 8 : 4))
+            refuse(packedDepth(h.bits) ? BitmapFault::CompressionDepth : BitmapFault::Depth,
+                   packedDepth(h.bits) ? h.compression : h.bits, h.bits);
+        if (h.topDown)
+            refuse(BitmapFault::TopDownRuns);
         break;
     case BitFields:
+    case AlphaBitFields:
         if (h.bits != 16 && h.bits != 32)
-            refuse();
+            refuse(packedDepth(h.bits) ? BitmapFault::CompressionDepth : BitmapFault::Depth,
+                   packedDepth(h.bits) ? h.compression : h.bits, h.bits);
         break;
+    case Jpeg:
+        refuse(BitmapFault::JpegInside);
+    case Png:
+        refuse(BitmapFault::PngInside);
     default:
-        refuse();
+        refuse(BitmapFault::Compression, h.compression);
     }
     // Both are at most 2^31, so the product cannot overflow.
     if (h.width * h.rows > maxBitmapPixelBytes / 4)
-        refuse();
+        refuse(BitmapFault::TooLarge, h.width, h.rows);
     return h;
+}
+
+// Where the headers place the parts of a file. Read from its first bitmapHeadBytes only, so
+// that those alone tell how much of the file is read.
+struct Layout {
+    Header h;
+    qint64 masksAt = 0; // of the red, green and blue bit masks; 0 for the depth's own
+    qint64 alphaAt = 0; // of the alpha mask; 0 when there is none
+    qint64 tableAt = 0;
+    qint64 colours = 0; // in the colour table
+    qint64 entry = 4;   // bytes a colour
+    qint64 pixelsAt = 0;
+    qint64 pixelBytes = 0; // at most, from pixelsAt
+};
+
+Layout readLayout(const Bytes &b)
+{
+    if (b.size() < 2 || b.u8(0) != 'B' || b.u8(1) != 'M') {
+        if (b.startsWith("\x89PNG", 4))
+            refuse(BitmapFault::PngFile);
+        if (b.startsWith("\xff\xd8\xff", 3))
+            refuse(BitmapFault::JpegFile);
+        if (b.startsWith("GIF8", 4))
+            refuse(BitmapFault::GifFile);
+        refuse(BitmapFault::NotBitmap);
+    }
+    Layout l;
+    l.pixelsAt = b.u32(10);
+    l.h = readHeader(b);
+    const Header &h = l.h;
+
+    l.tableAt = 14 + h.size;
+    const bool fields = h.compression == BitFields || h.compression == AlphaBitFields;
+    if (fields) {
+        // After a 40-byte header the masks follow it; the longer headers hold them.
+        l.masksAt = h.size == 40 ? l.tableAt : 14 + 40;
+        if (h.size == 40)
+            l.tableAt += h.compression == AlphaBitFields ? 16 : 12;
+    }
+    // Headers of 56 bytes and more hold an alpha mask, whatever the compression.
+    if (h.bits == 16 || h.bits == 32) {
+        if (h.size >= 56)
+            l.alphaAt = 14 + 52;
+        else if (h.size == 40 && h.compression == AlphaBitFields)
+            l.alphaAt = l.masksAt + 12;
+    }
+    // Only palette pictures have a colour table; a shorter one is given by the colours used.
+    if (h.bits <= 8) {
+        l.entry = h.size == 12 ? 3 : 4;
+        l.colours = h.coloursUsed != 0 ? h.coloursUsed : qint64(1) << h.bits;
+        if (l.colours > qint64(1) << h.bits)
+            refuse(BitmapFault::TableTooLong, l.colours, qint64(1) << h.bits);
+    }
+    const qint64 tableEnd = l.tableAt + l.colours * l.entry;
+    if (l.pixelsAt < tableEnd)
+        refuse(BitmapFault::PixelsInHeaders, l.pixelsAt, tableEnd);
+    if (l.pixelsAt > maxBitmapPixelOffset)
+        refuse(BitmapFault::PixelsTooFar, l.pixelsAt);
+
+    if (h.compression == Rle8 || h.compression == Rle4) {
+        // A stream ends where the header's image size says, or at the end of the file if that comes
+        // first, and is read for 4 bytes a pixel at most, its end marker besides: the most any
+        // encoder writes (a run of one and a line end for each pixel of a picture one pixel wide).
+        const qint64 most = 4 * h.width * h.rows + 2;
+        l.pixelBytes = h.imageSize != 0 ? std::min(h.imageSize, most) : most;
+    } else {
+        l.pixelBytes = (h.width * h.bits + 31) / 32 * 4 * h.rows;
+    }
+    return l;
 }
 
 // The colour of a palette index. An index past the table names no colour of the file's, so
@@ -140,23 +231,24 @@ Header readHeader(const Bytes &b)
 quint32 colourAt(const QList<quint32> &table, quint32 index)
 {
     if (index >= quint32(table.size()))
-        refuse();
+        refuse(BitmapFault::IndexPastTable, index, table.size());
     return table[index];
 }
 
 // Decodes a run-length stream into pixels already filled with the table's first colour. A
-// delta or an early end leaves pixels as they are; runs past a row's end are cut there.
+// delta or an early end leaves pixels as they are; runs past a row's end are cut there. Only
+// the pixels shown have their colour looked up: an index past the row's end is never seen.
 void decodeRuns(const Bytes &b, qint64 start, qint64 end, const Header &h, const QList<quint32> &table,
                 QList<quint32> &pixels)
 {
     const bool rle4 = h.compression == Rle4;
     qint64 x = 0;
     qint64 y = 0; // from the bottom
-    // Writes n pixels alternating between two colours, cut at the row's end.
+    // Writes n pixels alternating between two colour indexes, cut at the row's end.
     const auto run = [&](qint64 n, quint32 first, quint32 second) {
         quint32 *row = pixels.data() + (h.rows - 1 - y) * h.width;
         for (qint64 i = 0; i < n && x + i < h.width; ++i)
-            row[x + i] = i % 2 == 0 ? first : second;
+            row[x + i] = colourAt(table, i % 2 == 0 ? first : second);
         x += n;
     };
     qint64 at = start;
@@ -166,9 +258,9 @@ void decodeRuns(const Bytes &b, qint64 start, qint64 end, const Header &h, const
         at += 2;
         if (count > 0) {
             if (rle4)
-                run(count, colourAt(table, value >> 4), count > 1 ? colourAt(table, value & 15) : 0);
+                run(count, value >> 4, value & 15);
             else
-                run(count, colourAt(table, value), colourAt(table, value));
+                run(count, value, value);
             continue;
         }
         switch (value) {
@@ -192,8 +284,8 @@ void decodeRuns(const Bytes &b, qint64 start, qint64 end, const Header &h, const
                 if (byteAt >= end)
                     return;
                 const quint8 byte = b.u8(byteAt);
-                const quint32 c = colourAt(table, !rle4 ? byte : i % 2 == 0 ? byte >> 4 : byte & 15);
-                run(1, c, c);
+                const quint32 index = !rle4 ? byte : i % 2 == 0 ? byte >> 4 : byte & 15;
+                run(1, index, index);
             }
             at += bytes + bytes % 2;
         }
@@ -201,9 +293,10 @@ void decodeRuns(const Bytes &b, qint64 start, qint64 end, const Header &h, const
     }
 }
 
-// Decodes packed rows of 1 to 32 bits a pixel, each row padded to 32 bits.
+// Decodes packed rows of 1 to 32 bits a pixel, each row padded to 32 bits; at 16 and 32 bits
+// through the masks of red, green, blue and alpha.
 void decodeRows(const uchar *data, qint64 rowBytes, const Header &h, const QList<quint32> &table,
-                const Channel (&rgb)[3], QList<quint32> &pixels)
+                const Channel (&argb)[4], QList<quint32> &pixels)
 {
     const quint32 mask = (1u << std::min(h.bits, 8)) - 1;
     for (qint64 r = 0; r < h.rows; ++r) {
@@ -227,7 +320,8 @@ void decodeRows(const uchar *data, qint64 rowBytes, const Header &h, const QList
                 continue;
             }
             }
-            out[x] = opaque | rgb[0].of(pixel) << 16 | rgb[1].of(pixel) << 8 | rgb[2].of(pixel);
+            const quint32 alpha = argb[0].present() ? argb[0].of(pixel) << 24 : opaque;
+            out[x] = alpha | argb[1].of(pixel) << 16 | argb[2].of(pixel) << 8 | argb[3].of(pixel);
         }
     }
 }
@@ -237,55 +331,56 @@ void decodeRows(const uchar *data, qint64 rowBytes, const Header &h, const QList
 Bitmap decodeWindowsBitmap(const QByteArray &bytes)
 {
     const Bytes b(bytes);
-    if (b.size() < 18 || b.u8(0) != 'B' || b.u8(1) != 'M')
-        refuse();
-    const qint64 offBits = b.u32(10);
-    const Header h = readHeader(b);
+    const Layout l = readLayout(b);
+    const Header &h = l.h;
 
-    quint32 masks[3] = {0x7c00, 0x03e0, 0x001f};
+    quint32 masks[4] = {0, 0x7c00, 0x03e0, 0x001f}; // alpha, red, green, blue
     if (h.bits == 32) {
-        masks[0] = 0xff0000;
-        masks[1] = 0xff00;
-        masks[2] = 0xff;
+        masks[1] = 0xff0000;
+        masks[2] = 0xff00;
+        masks[3] = 0xff;
     }
-    qint64 tableAt = 14 + h.size;
-    if (h.compression == BitFields) {
-        // After a 40-byte header the masks follow it; the longer headers hold them.
-        const qint64 masksAt = h.size == 40 ? tableAt : 14 + 40;
+    if (l.masksAt != 0) {
         for (int i = 0; i < 3; ++i)
-            masks[i] = b.u32(masksAt + 4 * i);
-        if (h.size == 40)
-            tableAt += 12;
+            masks[1 + i] = b.u32(l.masksAt + 4 * i);
     }
-    const Channel rgb[3] = {Channel(masks[0]), Channel(masks[1]), Channel(masks[2])};
+    if (l.alphaAt != 0)
+        masks[0] = b.u32(l.alphaAt);
+    const Channel argb[4] = {Channel(masks[0]), Channel(masks[1]), Channel(masks[2]), Channel(masks[3])};
 
-    // Only palette pictures have a colour table; a shorter one is given by the colours used.
     QList<quint32> table;
-    if (h.bits <= 8) {
-        const qint64 entry = h.size == 12 ? 3 : 4;
-        const qint64 colours = h.coloursUsed != 0 ? h.coloursUsed : qint64(1) << h.bits;
-        if (colours > qint64(1) << h.bits || offBits < tableAt + colours * entry)
-            refuse();
-        const uchar *t = b.at(tableAt, colours * entry);
-        for (qint64 i = 0; i < colours; ++i, t += entry)
-            table.append(opaque | quint32(t[2]) << 16 | quint32(t[1]) << 8 | t[0]);
-    } else if (offBits < tableAt) {
-        refuse();
-    }
+    const uchar *t = b.at(l.tableAt, l.colours * l.entry);
+    for (qint64 i = 0; i < l.colours; ++i, t += l.entry)
+        table.append(opaque | quint32(t[2]) << 16 | quint32(t[1]) << 8 | t[0]);
 
     Bitmap bitmap;
     bitmap.width = int(h.width);
     bitmap.height = int(h.rows);
     if (h.compression == Rle8 || h.compression == Rle4) {
-        b.at(offBits, 0);
-        const qint64 end = h.imageSize != 0 ? std::min(b.size(), offBits + h.imageSize) : b.size();
+        b.at(l.pixelsAt, 0);
+        const qint64 end = std::min(b.size(), l.pixelsAt + l.pixelBytes);
         bitmap.pixels = QList<quint32>(h.width * h.rows, table[0]);
-        decodeRuns(b, offBits, end, h, table, bitmap.pixels);
+        decodeRuns(b, l.pixelsAt, end, h, table, bitmap.pixels);
     } else {
-        const qint64 rowBytes = (h.width * h.bits + 31) / 32 * 4;
-        const uchar *data = b.at(offBits, rowBytes * h.rows);
+        const uchar *data = b.at(l.pixelsAt, l.pixelBytes);
+        const qint64 rowBytes = l.pixelBytes / h.rows;
         bitmap.pixels = QList<quint32>(h.width * h.rows);
-        decodeRows(data, rowBytes, h, table, rgb, bitmap.pixels);
+        decodeRows(data, rowBytes, h, table, argb, bitmap.pixels);
+    }
+    // A file whose alpha is 0 everywhere has a channel it never filled in: it is an opaque picture.
+    if (argb[0].present()) {
+        const auto &pixels = std::as_const(bitmap.pixels);
+        bitmap.alpha = std::any_of(pixels.begin(), pixels.end(), [](quint32 p) { return p >> 24 != 0; });
+        if (!bitmap.alpha) {
+            for (quint32 &p : bitmap.pixels)
+                p |= opaque;
+        }
     }
     return bitmap;
+}
+
+qint64 bitmapFileExtent(const QByteArray &head)
+{
+    const Layout l = readLayout(Bytes(head));
+    return l.pixelsAt + l.pixelBytes;
 }

@@ -152,6 +152,20 @@ static void openForReading(const ContentPath &path, QFile &file)
     }
 }
 
+// Reads on from an open content file until bytes holds n bytes or the file ends.
+static void readUpTo(QFile &file, const ContentPath &path, QByteArray &bytes, qint64 n)
+{
+    char chunk[64 * 1024];
+    while (bytes.size() < n) {
+        const qint64 got = file.read(chunk, std::min<qint64>(sizeof chunk, n - bytes.size()));
+        if (got < 0)
+            throw cannotOpen(path); // a read error, /proc/self/mem for one
+        if (got == 0)
+            break;
+        bytes.append(chunk, got);
+    }
+}
+
 QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString &tooLarge)
 {
     QFile file;
@@ -162,17 +176,23 @@ QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString 
     // limit is read at most, and that is enough to tell.
     QByteArray bytes;
     bytes.reserve(file.size() + 1);
-    char chunk[64 * 1024];
-    while (bytes.size() <= limit) {
-        const qint64 n = file.read(chunk, std::min<qint64>(sizeof chunk, limit + 1 - bytes.size()));
-        if (n < 0)
-            throw cannotOpen(path); // a read error, /proc/self/mem for one
-        if (n == 0)
-            break;
-        bytes.append(chunk, n);
-    }
+    readUpTo(file, path, bytes, limit + 1);
     if (bytes.size() > limit)
         throw LoadFailure(tooLarge);
+    return bytes;
+}
+
+QByteArray readContentStart(const ContentPath &path, qint64 head, const std::function<qint64(const QByteArray &)> &extent)
+{
+    QFile file;
+    openForReading(path, file);
+    QByteArray bytes;
+    readUpTo(file, path, bytes, head);
+    const qint64 n = extent(bytes);
+    if (bytes.size() > n)
+        bytes.truncate(n);
+    bytes.reserve(std::min(n, std::max(file.size(), head)));
+    readUpTo(file, path, bytes, n);
     return bytes;
 }
 

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // A content file as the program names it ("c:\orvane\data\1100.sci") and where it sits
 // under the content root (folder "data", file "1100.sci").
 struct ContentPath {
@@ -41,6 +43,12 @@ ContentPath located(const ContentPath &path);
 // opened or read, LoadFailure(tooLarge) when it holds more; never reads more than limit + 1
 // bytes, and none when its size is over the limit.
 QByteArray readContentFile(const ContentPath &path, qint64 limit, const QString &tooLarge);
+
+// The start of the regular file of a content path, as long as its own first bytes say: its
+// first head bytes, then on to extent(those bytes) bytes in all, fewer when the file ends
+// first. Throws what readContentFile throws when the file cannot be opened or read, and what
+// extent throws.
+QByteArray readContentStart(const ContentPath &path, qint64 head, const std::function<qint64(const QByteArray &)> &extent);
 
 // True for a regular file (read-only included); folders, missing entries and anything
 // else count as absent.

@@ -13,10 +13,13 @@ QImage decodeBitmap(const QByteArray &bytes)
     auto *pixels = new QList<quint32>(bitmap.pixels);
     return QImage(
         reinterpret_cast<const uchar *>(pixels->constData()), bitmap.width, bitmap.height, 4 * qsizetype(bitmap.width),
-        QImage::Format_RGB32, [](void *shared) { delete static_cast<QList<quint32> *>(shared); }, pixels);
+        bitmap.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
+        [](void *shared) { delete static_cast<QList<quint32> *>(shared); }, pixels);
 }
 
 QImage loadPicture(const ContentPath &path)
 {
-    return decodeBitmap(readContentFile(path, maxBitmapFileBytes, badBitmap()));
+    return decodeBitmap(readContentStart(path, bitmapHeadBytes, [](const QByteArray &head) {
+        return head.isEmpty() ? 0 : bitmapFileExtent(head);
+    }));
 }

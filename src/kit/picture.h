@@ -5,10 +5,11 @@
 
 #include <QImage>
 
-// The picture of a content file; a zero-byte file is an empty picture. Throws LoadFailure
-// ("Ne peut ouvrir le fichier <path>", "Image bitmap incorrecte"); a file too large for any
-// picture the reader allows is refused unread.
+// The picture of a content file; a zero-byte file is an empty picture. Only as much of the
+// file is read as its headers say the picture takes. Throws LoadFailure ("Ne peut ouvrir le
+// fichier <path>"), or BitmapRefusal ("Image bitmap incorrecte") with its fault.
 QImage loadPicture(const ContentPath &path);
 
-// The same from a file's bytes, for what is already read.
+// The same from a file's bytes, for what is already read. A picture with an alpha channel is
+// ARGB32 (not premultiplied), any other RGB32.
 QImage decodeBitmap(const QByteArray &bytes);

@@ -4,6 +4,7 @@
 #include "content/questionfile.h"
 #include "content/textfile.h"
 #include "contentfixture.h"
+#include "fuzz/seeds.h"
 #include "kit/fit.h"
 #include "kit/fonts.h"
 #include "kit/setup.h"
@@ -85,6 +86,16 @@ void writeClean(const ContentFixture &content)
     for (const char *name : {"defaut0", "defaut1", "defaut2", "defaut3", "result", "1000"})
         content.write(QStringLiteral("images/%1.bmp").arg(QLatin1String(name)), bitmap(100, 80));
     content.write(QStringLiteral("images/1000.txt"), "Sch\xe9ma : un carr\xe9 bleu.\r\n");
+}
+
+// The bytes of the seed picture of that name.
+QByteArray seedPicture(const QString &name)
+{
+    for (const seeds::Picture &p : seeds::pictures()) {
+        if (p.name == name)
+            return p.bytes;
+    }
+    qFatal("no seed picture %s", qPrintable(name));
 }
 
 QStringList described(const QList<Finding> &findings)
@@ -237,6 +248,50 @@ class TestContentCheck : public QObject
         QVERIFY2(found, qPrintable(all.join(u'\n')));
     }
 
+    // A picture the program refuses: the program's message, why, and how to save it so that
+    // it loads when it is a kind of picture the program does not read.
+    void refusedPicture_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("advice"); // empty: none
+        const QString save = QStringLiteral("pour qu'elle se lise, ouvrez-la dans un logiciel de dessin et "
+                                            "enregistrez-la en BMP 24 bits");
+        QTest::newRow("PNG named .bmp") << "PNG named .bmp" << "c'est une image PNG, pas un fichier BMP" << save;
+        QTest::newRow("2 bits a pixel") << "2 bits a pixel" << "BMP de 2 bits par pixel" << save;
+        QTest::newRow("64 bits a pixel") << "64 bits a pixel" << "BMP de 64 bits par pixel" << save;
+        QTest::newRow("JPEG inside") << "JPEG compression" << "contient une image JPEG" << save;
+        QTest::newRow("OS/2 header") << "OS/2 64-byte header" << "OS/2 à en-tête de 64 octets" << save;
+        QTest::newRow("too large") << "claims 100000 x 100000" << "100000 × 100000 pixels, le programme en lit au plus"
+                                   << "réduisez-la (le cadre en montre 217 × 241) et enregistrez-la en BMP 24 bits";
+        QTest::newRow("truncated") << "truncated pixels" << "fichier tronqué ou abîmé, il a 624 octets et ses en-têtes "
+                                                            "placent des données jusqu'à l'octet 654"
+                                   << QString();
+        QTest::newRow("pixels inside the table")
+            << "pixel offset into the table" << "ses pixels commenceraient à l'octet 62, dans les en-têtes" << QString();
+        QTest::newRow("a colour past the table")
+            << "8-bit index past the table" << "la table des couleurs n'en a que 3" << QString();
+    }
+    void refusedPicture()
+    {
+        QFETCH(QString, seed);
+        QFETCH(QString, reason);
+        QFETCH(QString, advice);
+        ContentFixture content;
+        writeClean(content);
+        content.write(QStringLiteral("images/1000.bmp"), seedPicture(seed));
+        const QList<Finding> findings = checkContent().findings;
+        QCOMPARE(findings.size(), 1);
+        const QString message = findings[0].message;
+        QCOMPARE(findings[0].file, QStringLiteral("images/1000.bmp"));
+        QVERIFY2(message.startsWith(QStringLiteral("image illisible (")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("le programme s'arrête sur « Image bitmap incorrecte »")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(message.endsWith(advice), true);
+        QVERIFY2(advice.isEmpty() == !message.contains(QStringLiteral("enregistrez-la")), qPrintable(message));
+    }
+
     // Only the chapters present are read; an empty folder is a finding of its own.
     void noChapter()
     {
@@ -251,32 +306,41 @@ class TestContentCheck : public QObject
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("broken"); // "error", "warning" or nothing
+        QTest::addColumn<QString>("broken");     // "error", "warning" or nothing
+        QTest::addColumn<QByteArray>("picture"); // written as images/1000.bmp when given
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("alsoSays");
         const QStringList root{QStringLiteral("ROOT")};
-        QTest::newRow("clean folder") << root << QString() << 0
+        const QByteArray none;
+        QTest::newRow("clean folder") << root << QString() << none << 0
                                       << "orvane-check : 1 chapitre (1000) et 6 images lus : aucun problème."
                                       << QString();
-        QTest::newRow("error") << root << "error" << 1 << "ROOT/data/1000.sci:4: question 1 (1000) : ligne de"
+        QTest::newRow("error") << root << "error" << none << 1 << "ROOT/data/1000.sci:4: question 1 (1000) : ligne de"
                                << "1 erreur, 0 avertissement.";
-        QTest::newRow("warning only") << root << "warning" << 0
+        QTest::newRow("warning only") << root << "warning" << none << 0
                                       << "ROOT/images/1000.bmp: attention : pas de description"
                                       << "0 erreur, 1 avertissement.";
-        QTest::newRow("ranks") << QStringList{QStringLiteral("--rangs"), QStringLiteral("ROOT")} << QString() << 0
-                               << "orvane-check : 1 chapitre (1000)"
+        QTest::newRow("refused picture")
+            << root << QString() << seedPicture(QStringLiteral("2 bits a pixel")) << 1
+            << "ROOT/images/1000.bmp: image illisible (BMP de 2 bits par pixel, le programme ne lit que ceux de 1, 4, "
+               "8, 16, 24 et 32 bits) : le programme s'arrête sur « Image bitmap incorrecte » et l'affichage reste "
+               "incomplet ; pour qu'elle se lise, ouvrez-la dans un logiciel de dessin et enregistrez-la en BMP 24 bits\n"
+            << "1 erreur, 0 avertissement.";
+        QTest::newRow("ranks") << QStringList{QStringLiteral("--rangs"), QStringLiteral("ROOT")} << QString() << none
+                               << 0 << "orvane-check : 1 chapitre (1000)"
                                << "rang 1 (la plus petite)";
-        QTest::newRow("no folder") << QStringList() << QString() << 2 << QString() << QString();
-        QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << QString() << 2
-                                     << QString() << QString();
-        QTest::newRow("not a folder") << QStringList{QStringLiteral("ROOT/data/1000.sci")} << QString() << 2
+        QTest::newRow("no folder") << QStringList() << QString() << none << 2 << QString() << QString();
+        QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << QString()
+                                     << none << 2 << QString() << QString();
+        QTest::newRow("not a folder") << QStringList{QStringLiteral("ROOT/data/1000.sci")} << QString() << none << 2
                                       << QString() << QString();
     }
     void commandLine()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, broken);
+        QFETCH(QByteArray, picture);
         QFETCH(int, status);
         QFETCH(QString, firstLine);
         QFETCH(QString, alsoSays);
@@ -286,6 +350,8 @@ class TestContentCheck : public QObject
             content.write(QStringLiteral("data/1000.sci"), chapterWith({{3, wideLine}}));
         if (broken == QLatin1String("warning"))
             QVERIFY(QFile::remove(content.root() + QStringLiteral("/images/1000.txt")));
+        if (!picture.isEmpty())
+            content.write(QStringLiteral("images/1000.bmp"), picture);
         arguments.replaceInStrings(QStringLiteral("ROOT"), content.root());
 
         QProcess check;

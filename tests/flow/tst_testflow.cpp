@@ -1,6 +1,7 @@
 // Tests of the test flow in the real quiz window: a whole test, scoring, "jml" choices,
 // leaving a test, default pictures and every failed load.
 #include "content/answerkey.h"
+#include "fuzz/bitmapwriter.h"
 #include "programfixture.h"
 
 #include <QTest>
@@ -90,6 +91,28 @@ class TestTestFlow : public QObject
         QCOMPARE(choiceCaptions(q), (QStringList{"Q9 choix 1", "Q9 choix 2", "Q9 choix 3", "Q9 choix 4"}));
         QCOMPARE(q.Image1->picture().width(), 77);
         QCOMPARE(f.program->state.codequestion, 4790);
+    }
+
+    // A question picture drawn on a transparent background shows the window's background
+    // around the drawing, as the drawing program showed it.
+    void pictureOnATransparentBackground()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        QList<QList<quint32>> drawing(10, QList<quint32>(20, 0x00000000));
+        drawing[0][0] = 0x00123456; // no alpha, whatever the colour
+        drawing[5][10] = 0xffff0000;
+        f.content.write(QStringLiteral("images/1000.bmp"),
+                        bmp::file(124, 20, 10, 32, bmp::BitFields, {}, bmp::rows(32, drawing),
+                                  {0xff0000, 0xff00, 0xff, 0xff000000}));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        const QImage shown = q.grab(q.Image1->geometry()).toImage();
+        const QPoint corner((q.Image1->width() - 20) / 2, (q.Image1->height() - 10) / 2);
+        const QColor background = q.palette().color(QPalette::Window);
+        QCOMPARE(shown.pixelColor(corner), background);
+        QCOMPARE(shown.pixelColor(corner + QPoint(19, 9)), background);
+        QCOMPARE(shown.pixelColor(corner + QPoint(10, 5)), QColor(Qt::red));
     }
 
     void noChoiceScoresNothingAndAdvances()

@@ -8,7 +8,7 @@
 
 namespace bmp {
 
-enum Compression : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
+enum Compression : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
 
 inline void put32(QByteArray &b, qsizetype at, quint32 v)
 {
@@ -20,8 +20,8 @@ inline void put16(QByteArray &b, qsizetype at, quint16 v)
 }
 
 // A bitmap file: file header, a header of headerSize bytes (12 is the core header), the bit
-// masks (after a 40-byte header, inside the longer ones), the colour table, then the pixel
-// data. A table shorter than 2^bits is given as the colours used.
+// masks (red, green, blue and alpha, as many as given: after a 40-byte header, inside the
+// longer ones as far as they hold them), the colour table, then the pixel data. A table shorter than 2^bits is given as the colours used.
 inline QByteArray file(int headerSize, int width, int height, int bits, quint32 compression, const QList<QRgb> &table,
                        const QByteArray &pixels, const QList<quint32> &masks = {})
 {

@@ -49,8 +49,8 @@ class TestPerturb : public QObject
     void sameWhateverTheHeapHeld()
     {
         QFETCH(QByteArray, bytes);
-        const QImage first = decodeWithHeap(bytes, 0x55).convertToFormat(QImage::Format_RGB32);
-        const QImage second = decodeWithHeap(bytes, 0xaa).convertToFormat(QImage::Format_RGB32);
+        const QImage first = decodeWithHeap(bytes, 0x55).convertToFormat(QImage::Format_ARGB32);
+        const QImage second = decodeWithHeap(bytes, 0xaa).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(first.isNull(), second.isNull());
         QCOMPARE(first.size(), second.size());
         for (int y = 0; y < first.height(); ++y)
