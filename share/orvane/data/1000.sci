@@ -112,7 +112,7 @@ Quelle est sa valeur ?
 4,90 m/s²
 2,45 m/s²
 9,80 m/s²
-1,09 m/s²
+39,2 m/s²
 
 
 
@@ -140,7 +140,7 @@ jml
 
 
 42 200 km
-6 380 km
+48 600 km
 35 800 km
 3 580 km
 

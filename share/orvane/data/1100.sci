@@ -78,14 +78,14 @@ La face que l'observateur regarde est :
 
 
 
-Un long solénoïde (longueur L = 50 cm, N = 200 spires)
-a son axe horizontal et perpendiculaire au méridien
-magnétique. En son centre, une petite aiguille aimantée
-horizontale indique d'abord le nord ; quand on fait
-passer un courant I, elle tourne de alpha = 30°.
-Données : BH = 2,0.10^-5 T ; µ0 = 4.pi.10^-7 SI.
+La bobine mobile d'un haut-parleur comporte N = 50
+spires circulaires de rayon r = 1,0 cm. Dans l'entrefer
+de l'aimant, le champ magnétique est radial, de valeur
+B = 0,50 T, perpendiculaire au fil en chaque point.
+La bobine est parcourue par un courant I = 0,20 A.
 
-Quelle est l'intensité I du courant ?
+Quelle est la valeur de la force de Laplace qui
+s'exerce sur l'ensemble de la bobine ?
 
 
 Un long fil rectiligne vertical est parcouru par un
@@ -102,7 +102,7 @@ sont :
 3,1.10^-5 T
 3,1.10^-3 T
 1,3.10^-3 T
-6,3.10^-3 T
+2,5.10^-4 T
 
 
 
@@ -160,7 +160,7 @@ quadruple
 
 
 4,9 A
-0,49 A
+49 A
 0,50 A
 4,9.10^3 A
 
@@ -179,10 +179,10 @@ jml
 
 
 
-40 mA
-69 mA
-23 mA
-20 mA
+6,3.10^-3 N
+5,0.10^-2 N
+0,31 N
+1,6.10^-3 N
 
 
 

@@ -119,7 +119,7 @@ Quelle est la puissance de cette force ?
 
 
 
-1,0.10^4 J
+3,4.10^7 J
 2,6.10^6 J
 4,0.10^5 J
 2,0.10^5 J
@@ -171,7 +171,7 @@ Quelle est la puissance de cette force ?
 
 6,0 kJ
 6,0 kWh
-3,6.10^6 J
+0,060 kWh
 0,10 kWh
 
 

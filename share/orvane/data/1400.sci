@@ -8,12 +8,12 @@ oscillations (dans cet ordre) ?
 
 
 
-La figure ci-contre montre l'élongation d'un pendule
-soumis à des frottements : l'amplitude de ses
-oscillations décroît au cours du temps, mais il passe
-plusieurs fois par sa position d'équilibre.
+La figure ci-contre est l'enregistrement de l'élongation
+x d'un pendule soumis à des frottements, en fonction
+du temps.
 
-Comment nomme-t-on ce régime ?
+Comment nomme-t-on le régime de ses oscillations ?
+
 
 
 
@@ -121,7 +121,7 @@ critique
 
 2,45 m/s²
 9,80 m/s²
-17,6 m/s²
+1,56 m/s²
 0,0245 m/s²
 
 
@@ -131,7 +131,7 @@ critique
 
 49,7 cm
 24,8 cm
-99,4 cm
+29,1 cm
 74,5 cm
 
 
@@ -160,7 +160,7 @@ de l'altitude du lieu
 
 
 5,0 Hz
-1,2 Hz
+2,0 Hz
 4,0 Hz
 2,5 Hz
 

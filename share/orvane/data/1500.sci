@@ -68,14 +68,14 @@ Ce régime est dit :
 
 
 
-Un pendule simple de longueur l = 0,800 m, sans
-frottement, est lâché sans vitesse initiale, le fil
-faisant l'angle thêta0 = 30° avec la verticale.
-Donnée : g = 9,81 m/s².
+Un solide de masse m = 200 g, accroché à un ressort
+horizontal, oscille sans frottement avec la période
+T1 = 0,50 s. On fixe sur le solide une surcharge de
+masse m' : la période devient T2 = 0,60 s.
 
-Par conservation de l'énergie mécanique, quelle est
-la vitesse de la bille lors de son passage par la
-position d'équilibre ?
+Quelle est la masse m' de la surcharge ?
+
+
 
 
 Un excitateur impose des oscillations forcées à un
@@ -100,7 +100,7 @@ vibre-t-elle le plus fort ?
 
 
 0,32 s
-6,28 s
+0,64 s
 2,01 s
 1,00 s
 
@@ -110,7 +110,7 @@ vibre-t-elle le plus fort ?
 
 
 0,63 s
-0,10 s
+62,8 s
 19,9 s
 1,59 s
 
@@ -169,10 +169,10 @@ sinusoïdal amorti
 
 
 
-1,45 m/s
-2,80 m/s
-3,69 m/s
-3,96 m/s
+88 g
+288 g
+40 g
+240 g
 
 
 

@@ -100,9 +100,9 @@ Dans cette analogie, l'inductance L correspond à :
 
 
 1,0 ms
-63 ms
+6,3 µs
 6,3 ms
-6,3 s
+0,16 ms
 
 
 
@@ -111,7 +111,7 @@ Dans cette analogie, l'inductance L correspond à :
 
 0,16 mJ
 13 µJ
-26 µJ
+0,16 J
 0,32 mJ
 
 
@@ -130,9 +130,9 @@ jml
 
 
 0,41 H
-0,10 H
+1,6 H
 2,5 H
-41 H
+1,0.10^2 H
 
 
 
@@ -151,7 +151,7 @@ jml
 
 40 µF
 6,4 µF
-0,10 µF
+5,1.10^2 µF
 1,0 µF
 
 

@@ -109,8 +109,8 @@ Quelle est la longueur d'onde de la radiation émise ?
 
 
 
-122 nm
-486 nm
+823 nm
+1,05 µm
 658 nm
 6,58 µm
 
@@ -139,9 +139,9 @@ jml
 
 
 
-0 eV
+11,0 eV
 10,2 eV
-1,1 eV
+7,6 eV
 0,8 eV
 
 
@@ -171,7 +171,7 @@ jml
 
 658 nm
 91,4 nm
-122 nm
+3,66 µm
 366 nm
 
 
@@ -192,7 +192,7 @@ rayons X
 119 nm
 224 nm
 254 nm
-2,54 µm
+25,4 nm
 
 
 

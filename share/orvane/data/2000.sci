@@ -18,12 +18,12 @@ cette molécule possède-t-elle ?
 
 
 
-Deux stéréoisomères sont images l'un de l'autre
-dans un miroir plan, mais ne sont pas superposables
-(comme la main droite et la main gauche).
+La carvone existe sous la forme de deux stéréoisomères
+de configuration : l'un sent la menthe verte, l'autre
+le carvi. Sa molécule possède un seul atome de
+carbone asymétrique.
 
-Comment appelle-t-on ces deux molécules ?
-
+Que sont ces deux stéréoisomères l'un pour l'autre ?
 
 
 
@@ -41,8 +41,8 @@ Quel est le nom de cette molécule ?
 Sous la pression atmosphérique, le (Z)-but-2-ène bout
 à 3,7 °C et le (E)-but-2-ène à 0,9 °C.
 
-Ces deux stéréoisomères de configuration, qui ne sont
-pas images l'un de l'autre dans un miroir, sont :
+Que sont ces deux molécules l'une pour l'autre ?
+
 
 
 
@@ -139,9 +139,9 @@ but-1-ène
 
 
 
-des énantiomères
+des isomères de position
 des diastéréoisomères
-une seule molécule
+des énantiomères
 jml
 
 
@@ -162,7 +162,7 @@ jml
 120°
 60°
 180°
-30°
+0°
 
 
 

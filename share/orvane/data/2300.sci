@@ -91,10 +91,10 @@ solution diluée, on verse :
 On titre V = 20,0 mL d'acide chlorhydrique par de la
 soude de concentration Cb = 0,10 mol.L^-1. La courbe
 ci-contre donne le pH en fonction du volume Vb de
-soude versé ; à l'équivalence, le pH vaut 7,0.
+soude versé.
 
-Quelle est la concentration Ca de l'acide ?
-
+Quelle quantité d'ions H3O+ reste-t-il dans le bécher
+quand on a versé Vb = 5,0 mL de soude ?
 
 
 
@@ -161,7 +161,7 @@ l'infini
 
 0,62
 2,0
-1,0
+1,4
 12,0
 
 
@@ -189,10 +189,10 @@ jml
 
 
 
-0,20 mol/L
-0,10 mol/L
-2,0.10^-2 mol/L
-5,0.10^-2 mol/L
+1,0.10^-3 mol
+1,5.10^-3 mol
+4,0.10^-4 mol
+5,0.10^-4 mol
 
 
 

@@ -61,9 +61,9 @@ Comment se comparent leurs pH ?
 Le bleu de bromothymol (BBT) est un indicateur coloré
 dont la zone de virage est représentée ci-contre.
 
-On ajoute quelques gouttes de BBT à une solution
-de pH 4,5. Quelle couleur prend la solution ?
-
+Quelques gouttes de BBT versées dans un échantillon
+de l'eau d'un aquarium lui donnent une teinte verte.
+Le pH de cette eau est alors :
 
 
 
@@ -112,7 +112,7 @@ l'eau : NH3 + H2O = NH4+ + HO- ?
 4,3
 3,7
 10,3
-0,26
+8,6
 
 
 
@@ -159,10 +159,10 @@ jml
 
 
 
-bleue
-verte
-jaune
-incolore
+inférieur à 6,0
+supérieur à 7,6
+entre 6,0 et 7,6
+égal à 7,0 (neutre)
 
 
 
@@ -179,7 +179,7 @@ incolore
 
 
 
-2,4
+5,8
 7,0
 4,8
 9,2

@@ -179,9 +179,9 @@ HO- s'accumule
 
 
 
-ils restent en excès
-ils sont aussitôt consommés
-ils ne réagissent pas
+ils s'accumulent sans réagir
+ils sont réduits en Mn2+
+l'eau les décolore
 jml
 
 

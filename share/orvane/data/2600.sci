@@ -121,7 +121,7 @@ méthanoate de propyle
 
 0,33 mol
 0 mol
-1,0 mol
+0,50 mol
 0,67 mol
 
 
@@ -130,9 +130,9 @@ méthanoate de propyle
 
 
 60 %
-40 %
+96 %
 67 %
-30 %
+150 %
 
 
 

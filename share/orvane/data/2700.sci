@@ -68,13 +68,13 @@ Avec quels ions de l'eau dure précipitent-ils ?
 
 
 
-Pour extraire l'huile essentielle de la lavande,
-on chauffe les fleurs dans de l'eau avec le
-montage ci-contre ; les vapeurs qui montent se
-condensent dans le réfrigérant et l'on recueille
-un distillat contenant l'huile.
+Pour extraire l'huile essentielle de la lavande, on
+porte à ébullition les fleurs dans l'eau du ballon du
+montage ci-contre (hydrodistillation). Dans
+l'erlenmeyer, on recueille de l'eau surmontée d'une
+fine couche d'huile essentielle.
 
-Quel est le nom de cette technique ?
+Qu'en déduit-on pour l'huile essentielle ?
 
 
 
@@ -88,13 +88,13 @@ propan-2-ol : miscible à l'eau, huile très soluble.
 Quel solvant d'extraction faut-il choisir ?
 
 
-On agite le distillat (eau + huile essentielle)
-avec de l'éther dans une ampoule à décanter, puis
-on laisse reposer (ci-contre). L'huile est bien plus
-soluble dans l'éther que dans l'eau.
-Densités : éther 0,71 ; eau 1,00.
+On agite le distillat (eau + huile essentielle) avec
+de l'éther dans l'ampoule à décanter ci-contre, puis
+on laisse reposer. L'huile est bien plus soluble dans
+l'éther que dans l'eau. Densités : éther 0,71 ; eau 1,00.
 
-Quelle phase contient l'huile essentielle ?
+Pour recueillir la solution d'huile dans l'éther, on :
+
 
 
 
@@ -120,7 +120,7 @@ du propan-1-ol
 
 
 50 mL
-17 mL
+16,7 mL
 150 mL
 2,4 L
 
@@ -169,10 +169,10 @@ H3O+ et HO-
 
 
 
-le chauffage à reflux
-l'entraînement à la vapeur
-la filtration sous vide
-la recristallisation
+densité > 1, non miscible
+densité < 1, non miscible
+densité < 1, miscible
+densité > 1, miscible
 
 
 
@@ -189,9 +189,9 @@ le propan-2-ol
 
 
 
-la phase inférieure B
-la phase supérieure A
-jml
+fait couler A par le robinet
+élimine B, puis recueille A
+recueille B au robinet
 jml
 
 

@@ -14,18 +14,18 @@ distance focale f' = OF' = 10 cm (figure ci-contre).
 Le point A est sur l'axe, avec OA = -30 cm
 (valeurs algébriques, sens de la lumière positif).
 
-Relation de conjugaison : 1/OA' - 1/OA = 1/f'
-
 Où se forme l'image A'B' ?
+
+
 
 Un objet AB de hauteur 2,0 cm est placé à 60 cm
 devant une lentille convergente de distance focale
 f' = 20 cm : OA = -60 cm (valeurs algébriques).
 
-On rappelle : 1/OA' - 1/OA = 1/f'
-et le grandissement gamma = A'B'/AB = OA'/OA.
-
 Que vaut la taille algébrique A'B' de l'image ?
+
+
+
 
 
 Un objet AB est placé entre le foyer objet F et
@@ -38,12 +38,12 @@ Comment est l'image A'B' donnée par la lentille ?
 
 
 
-La vergence C d'une lentille mince est l'inverse
-de sa distance focale : C = 1/f', avec f' en
-mètres et C en dioptries.
+Une lentille mince, dans l'air, a une vergence
+C = -4,0 dioptries.
 
-Une lentille a une vergence C = -4,0 dioptries.
 Que vaut sa distance focale f' = OF' ?
+
+
 
 
 
@@ -83,9 +83,9 @@ f' = 10 cm donne sur un écran une image nette
 d'un objet AB placé à 15 cm devant elle
 (OA = -15 cm, valeurs algébriques).
 
-Relation de conjugaison : 1/OA' - 1/OA = 1/f'
-
 Quelle est la distance entre l'objet et l'écran ?
+
+
 
 
 On tourne une lentille convergente vers le

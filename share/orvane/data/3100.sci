@@ -78,14 +78,14 @@ c'est-à-dire l'angle sous lequel l'œil la voit ?
 
 
 
-Un objet AB de hauteur 2,0 mm est placé à 3,0 cm
-devant une loupe de distance focale f' = 5,0 cm :
-OA = -3,0 cm (valeurs algébriques).
+Un œil normal regarde un timbre AB à travers une
+loupe de centre O et de distance focale
+f' = 5,0 cm, placée contre l'œil. Il accommode
+au maximum : l'image virtuelle A'B' se forme à
+son punctum proximum, à 25 cm devant la loupe.
 
-Relation de conjugaison : 1/OA' - 1/OA = 1/f'
-et grandissement gamma = A'B'/AB = OA'/OA.
-
-Quelle est la taille algébrique A'B' de l'image ?
+Où faut-il placer le timbre (valeurs algébriques,
+sens de la lumière positif) ?
 
 
 Avec l'âge, le punctum proximum s'éloigne de
@@ -150,7 +150,7 @@ presbyte
 
 
 33 cm
-33 m
+3,0.10^-7 m
 0,30 m
 3,3 m
 
@@ -160,7 +160,7 @@ presbyte
 
 
 G = 0,20
-G = 1,25
+G = 6,0
 G = 5,0
 G = 20
 
@@ -169,9 +169,9 @@ G = 20
 
 
 
-2,5 rad
-4,0.10^-2 rad
 0,25 rad
+4,0.10^-3 rad
+2,5.10^-4 rad
 2,5.10^-2 rad
 
 
@@ -179,10 +179,10 @@ G = 20
 
 
 
-A'B' = +5,0 mm
-A'B' = -5,0 mm
-A'B' = +0,80 mm
-A'B' = -1,3 mm
+OA = -4,2 cm
+OA = -5,0 cm
+OA = +6,3 cm
+OA = +4,2 cm
 
 
 

@@ -58,12 +58,12 @@ observateur dont l'œil est normal ?
 
 
 
-Le cercle oculaire est la meilleure position pour
-l'œil : toute la lumière entrée par l'objectif L1
-y passe, après l'oculaire L2 (figure ci-contre).
+La figure ci-contre montre deux faisceaux de
+lumière parallèle qui traversent une lunette
+afocale, de l'objectif L1 à l'oculaire L2, et le
+cercle oculaire, où l'observateur place son œil.
 
-Le cercle oculaire est :
-
+Comment définit-on le cercle oculaire ?
 
 
 
@@ -91,7 +91,7 @@ Quel est le diamètre du cercle oculaire ?
 On observe la Lune, de diamètre apparent à l'œil
 nu alpha = 9,0.10^-3 rad, avec une lunette afocale :
 objectif de distance focale f'1 = 90 cm, oculaire
-de distance focale f'2 = 3,0 cm.
+de distance focale f'2 = 4,5 cm.
 
 Sous quel angle alpha' l'observateur voit-il
 l'image de la Lune dans la lunette ?
@@ -141,7 +141,7 @@ G = 20
 
 A1B1 = 0,90 mm
 A1B1 = 9,0 mm
-A1B1 = 9,0 cm
+A1B1 = 0,16 mm
 A1B1 = 9,0 µm
 
 
@@ -179,7 +179,7 @@ O2C = 5,25 cm
 
 
 
-2,9 mm
+3,2 mm
 1,2 m
 3,0 mm
 60 mm
@@ -189,9 +189,9 @@ O2C = 5,25 cm
 
 
 
-0,27 rad
-0,28 rad
-3,0.10^-4 rad
+0,18 rad
+4,5.10^-4 rad
+1,8.10^-3 rad
 9,0.10^-3 rad
 
 

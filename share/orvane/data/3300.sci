@@ -149,7 +149,7 @@ G = 80
 
 
 
-1,3 dioptrie
+7,8.10^-4 dioptrie
 6,4 dioptries
 1,3.10^3 dioptries
 32 dioptries
@@ -172,7 +172,7 @@ virtuelle et renversée
 4,0.10^-5 rad
 1,3.10^-2 rad
 3,2.10^-3 rad
-1,3 rad
+1,3.10^-7 rad
 
 
 
@@ -180,7 +180,7 @@ virtuelle et renversée
 
 
 0,39 m
-23 µm
+2,3.10^-5 m
 2,3 nm
 0,23 µm
 

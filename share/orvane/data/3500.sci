@@ -1,11 +1,11 @@
-Un condensateur de capacité C = 2,0 µF, préalablement
-chargé, est relié à l'instant t = 0 à une bobine
-d'inductance L = 50 mH et de résistance négligeable,
-en fermant l'interrupteur K (figure ci-contre).
+Dans le circuit ci-contre, le condensateur C, chargé,
+se décharge dans la bobine L quand on ferme K.
+La bobine a en réalité une résistance r = 10 ohms :
+sans apport d'énergie, les oscillations s'amortissent.
 
-Le circuit est le siège d'oscillations libres non
-amorties. Quelle est leur période propre T0 ?
-
+Pour garder une intensité d'amplitude Im = 40 mA,
+quelle puissance moyenne faut-il fournir au circuit ?
+(valeur efficace de l'intensité : I = Im/racine(2))
 
 
 Un condensateur de capacité C = 10 µF, chargé,
@@ -18,33 +18,33 @@ pour la première fois sa valeur maximale ?
 
 
 
-Un circuit RLC série comporte une bobine L = 50 mH et
-un condensateur C = 2,0 µF initialement chargé.
-On règle la résistance totale à R = 400 ohms.
-La résistance critique du circuit est Rc = 2.racine(L/C).
+Un circuit RLC série (L = 50 mH, C = 2,0 µF,
+R = 400 ohms) donne la décharge de la figure : uC
+tend vers zéro sans changer de signe. La résistance
+critique du circuit est Rc = 2.racine(L/C).
 
-La tension uC aux bornes du condensateur décroît alors
-vers zéro sans jamais changer de signe (figure).
+On ajoute en série un dipôle u = -R0.i : la résistance
+totale devient R - R0. À partir de quelle valeur de R0
+uC oscille-t-elle, même en s'amortissant ?
 
-Comment nomme-t-on ce régime ?
 
-Un circuit RLC série peu amorti, de capacité
-C = 0,50 µF, donne l'oscillogramme ci-contre de uC.
+L'oscillogramme ci-contre montre la tension uC d'un
+circuit RLC série peu amorti : sa pseudo-période est
+très voisine de sa période propre T0.
 Sensibilité horizontale : 0,50 ms par division.
 
-On assimile la pseudo-période à la période propre
-T0 du circuit LC.
+Un dipôle à résistance négative, réglé au mieux,
+entretient ces oscillations à amplitude constante.
+Quelle est la fréquence de l'oscillateur obtenu ?
 
-Quelle est l'inductance L de la bobine ?
 
+Un circuit RLC série, de résistance totale R = 20 ohms,
+est associé à un dipôle à résistance négative
+u = -R0.i, réalisé avec un amplificateur opérationnel
+alimenté en +15 V / -15 V. On règle R0 = 25 ohms.
 
-Dans un circuit LC idéal, le condensateur de
-capacité C = 5,0 µF a d'abord été chargé sous
-U0 = 8,0 V. L'énergie totale du circuit,
-E = ½.C.uC² + ½.L.i², reste constante.
+L'amplitude des oscillations de uC :
 
-Quelle énergie la bobine contient-elle à un instant
-où la tension uC vaut 4,0 V ?
 
 
 
@@ -58,15 +58,15 @@ Quelle est la période de Ee ?
 
 
 
-Pour entretenir les oscillations d'un circuit RLC
-série de résistance totale R = 12 ohms, on ajoute
-en série un dipôle qui impose u = -R0.i (montage à
-amplificateur opérationnel, figure ci-contre).
+Un circuit série associe un conducteur ohmique
+R = 4,0 ohms, une bobine L de résistance r = 8,0 ohms
+et un condensateur C. Pour entretenir ses
+oscillations, on ajoute en série un dipôle qui
+impose u = -R0.i (montage à amplificateur
+opérationnel, figure ci-contre).
 
 Pour quelle valeur de R0 la tension uC est-elle
 sinusoïdale, d'amplitude constante ?
-
-
 
 Un oscillateur RLC entretenu par un dipôle à
 résistance négative (montage à amplificateur
@@ -99,17 +99,17 @@ Quelle est l'expression de la pulsation propre oméga0 ?
 
 
 
-0,32 ms
-2,0 ms
-63 ms
-0,63 µs
+16 mW
+8,0 mW
+0,28 W
+11 mW
 
 
 
 
 
 
-t = 13 ms
+t = 6,3 µs
 t = 6,3 ms
 t = 3,1 ms
 t = 0,50 ms
@@ -119,30 +119,30 @@ t = 0,50 ms
 
 
 
-apériodique
-pseudo-périodique
-périodique
-critique
+R0 = 84 ohms
+R0 = 400 ohms
+R0 = 316 ohms
+R0 = 242 ohms
 
 
 
 
 
 
-8,0 H
-51 mH
-0,81 H
-0,20 H
+f = 250 Hz
+f = 0,50 Hz
+f = 80 Hz
+f = 500 Hz
 
 
 
 
 
 
-120 µJ
-40 µJ
-80 µJ
-160 µJ
+croît jusqu'à saturer l'AO
+reste constante dès le début
+décroît jusqu'à zéro
+croît sans aucune limite
 
 
 
@@ -159,10 +159,10 @@ critique
 
 
 
-R0 = 24 ohms
-R0 = 6,0 ohms
+R0 = 8,0 ohms
+R0 = 4,0 ohms
 R0 = 12 ohms
-R0 = 0
+R0 = 2,7 ohms
 
 
 

@@ -102,7 +102,7 @@ Quelle longueur devrait avoir l'antenne ?
 185 m
 5,4.10^-4 m
 1,85 km
-18,5 km
+1 850 km
 
 
 
@@ -190,9 +190,9 @@ sa polarisation
 
 
 150 km
-300 km
+75 km
 150 m
-0,15 m
+1,7.10^-6 m
 
 
 

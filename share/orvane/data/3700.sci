@@ -28,14 +28,14 @@ luminophores de l'écran ?
 
 
 
-Dans le canon à électrons d'un tube cathodique, les
-électrons, émis sans vitesse par la cathode, sont
-accélérés par une tension U = 20 kV.
+Dans un tube de télévision, le faisceau d'électrons
+transporte un courant d'intensité moyenne
+I = 0,80 mA. On transmet 25 images par seconde.
 
-Données : e = 1,6.10^-19 C ; m = 9,1.10^-31 kg.
-On néglige les effets relativistes.
+Donnée : e = 1,6.10^-19 C.
 
-Quelle est la vitesse des électrons à la sortie ?
+Combien d'électrons frappent l'écran pendant la
+durée d'une image ?
 
 
 La figure ci-contre schématise le tube cathodique
@@ -100,7 +100,7 @@ Combien de lignes compte chaque trame ?
 
 
 40 ms
-32 µs
+0,64 ms
 64 µs
 1,6 ms
 
@@ -111,7 +111,7 @@ Combien de lignes compte chaque trame ?
 
 25 Hz
 50 Hz
-100 Hz
+15 625 Hz
 12,5 Hz
 
 
@@ -129,10 +129,10 @@ l'accommodation
 
 
 
-5,9.10^7 m/s
-2,7.10^6 m/s
-7,0.10^15 m/s
-8,4.10^7 m/s
+1,0.10^14
+3,2.10^11
+5,1.10^-24
+2,0.10^14
 
 
 
@@ -152,7 +152,7 @@ chauffer la cathode
 1,0.10^4 m/s
 8,1.10^3 m/s
 1,0.10^-2 m/s
-4,3.10^4 m/s
+6,8.10^3 m/s
 
 
 
@@ -181,15 +181,15 @@ jaune
 
 2,6.10^-11 N
 2,6.10^-14 N
-1,3.10^-14 N
-2,6.10^-17 N
+6,4.10^-9 N
+1,3.10^-11 N
 
 
 
 
 
 
-25
+312
 625
 1 250
 312,5

@@ -88,21 +88,21 @@ une demi-période du signal de fréquence maximale.
 Quelle est la largeur de ce détail sur l'écran ?
 
 
-Pour la diffusion hertzienne, le signal vidéo module
-en amplitude une porteuse UHF de fréquence 600 MHz.
+L'antenne d'un téléviseur reçoit l'onde directe de
+l'émetteur et une onde réfléchie par un immeuble,
+qui parcourt 1,2 km de plus : une image « fantôme »
+apparaît à côté de l'image normale.
+Le spot parcourt les 52 cm de l'écran en 52 µs (une
+ligne dure 64 µs). Donnée : c = 3,00.10^8 m/s.
 
-Donnée : c = 3,00.10^8 m/s.
-
-Quelle est la longueur d'onde de cette porteuse ?
-
-
+De combien l'image fantôme est-elle décalée ?
 
 
 
 0,50 V
 0,65 V
 0,35 V
-0,70 V
+0,20 V
 
 
 
@@ -132,7 +132,7 @@ régler le contraste
 8,0 MHz
 16 MHz
 6,5 MHz
-80 kHz
+8,0 kHz
 
 
 
@@ -169,7 +169,7 @@ la luminance
 
 
 
-64 div
+0,16 div
 5,2 div
 6,4 div
 0,64 div
@@ -181,7 +181,7 @@ la luminance
 
 2,0 mm
 1,0 mm
-0,50 mm
+0,81 mm
 1,0 cm
 
 
@@ -189,10 +189,10 @@ la luminance
 
 
 
-50 m
-2,0 m
-0,50 m
-5,0 cm
+8,0 cm
+3,3 cm
+4,0 cm
+40 µm
 
 
 

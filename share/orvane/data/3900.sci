@@ -28,24 +28,24 @@ nu, à la distance d = 25 cm.
 Que vaut G ?
 
 
-Une lunette astronomique afocale (figure) a un
-objectif de distance focale f'1 = 1,00 m et un
-oculaire de distance focale f'2 = 2,0 cm.
+La figure montre un faisceau de lumière parallèle,
+venu du sommet d'un objet très éloigné, qui
+traverse une lunette astronomique afocale.
 
-Quel est son grossissement ?
-
-
-
-
-
-L'objectif d'un microscope a un grandissement
-gamma1 = -40. L'oculaire, qui joue le rôle d'une
-loupe, a un grossissement commercial G2 = 10.
-
-Quel est le grossissement commercial du microscope ?
+Par rapport à l'objet vu à l'œil nu, l'image que
+voit l'observateur est :
 
 
 
+
+Dans un microscope, l'objet AB est placé un peu
+avant le foyer objet F1 de l'objectif. L'image
+intermédiaire A1B1 se forme entre le foyer objet F2
+et le centre optique O2 de l'oculaire, qui joue le
+rôle d'une loupe. L'image définitive A'B' est
+renversée par rapport à l'objet AB.
+
+Quelle lentille renverse l'image ?
 
 
 L'amplificateur opérationnel, supposé idéal, est
@@ -58,24 +58,24 @@ son amplitude maximale pour que us reste
 sinusoïdale ?
 
 
-Un circuit oscillant LC associe une bobine
-d'inductance L = 10 mH, de résistance négligeable,
-et un condensateur de capacité C = 1,0 µF.
+Dans un circuit LC idéal, la tension aux bornes du
+condensateur, de capacité C = 1,0 µF, s'écrit :
+uC(t) = 6,0.cos(1,0.10^4.t) (uC en V, t en s).
 
-Quelle est sa fréquence propre f0 ?
-
-
-
+Quelle est l'intensité maximale Im du courant
+dans le circuit ?
 
 
-Un émetteur de radio FM émet une onde hertzienne
-de fréquence 98,0 MHz.
-
-Célérité des ondes dans l'air : c = 3,00.10^8 m/s.
-
-Quelle est la longueur d'onde ?
 
 
+La bande des grandes ondes s'étend de 148,5 kHz à
+283,5 kHz. Chaque émetteur y est modulé en amplitude
+par des sons de fréquence au plus égale à 4,5 kHz.
+
+Le spectre de chaque émetteur doit tenir dans la
+bande sans chevaucher celui d'un autre émetteur.
+
+Combien d'émetteurs peut-on y placer au plus ?
 
 
 Un circuit RLC série oscille librement. Le
@@ -88,14 +88,14 @@ Quelle énergie a été dissipée par effet Joule
 pendant cette pseudo-période ?
 
 
-Le circuit d'accord d'un récepteur radio associe
-une bobine d'inductance L = 0,25 mH et un
-condensateur de capacité réglable C.
-On veut capter un émetteur « grandes ondes » de
-longueur d'onde lambda = 1 500 m.
+Dans un récepteur AM, le détecteur d'enveloppe
+fournit une tension U0 + Um.cos(2.pi.f.t), qui suit
+l'enveloppe du signal modulé. Avant l'amplificateur,
+on fait passer cette tension par un condensateur
+placé en série.
 
-Donnée : c = 3,00.10^8 m/s.
-Quelle valeur faut-il donner à C ?
+Quel est le rôle de ce condensateur ?
+
 
 
 
@@ -119,7 +119,7 @@ f' = 20 cm
 
 
 
-G = 0,50
+G = 32
 G = 2,0
 G = 8,0
 G = 3,1
@@ -129,20 +129,20 @@ G = 3,1
 
 
 
-50
-0,020
-51
-2,0
+renversée et agrandie
+droite et agrandie
+renversée et rapetissée
+droite, de même taille
 
 
 
 
 
 
-50
-400
-30
-4,0
+l'oculaire seulement
+l'objectif seulement
+l'objectif et l'oculaire
+le cristallin de l'œil
 
 
 
@@ -159,20 +159,20 @@ G = 3,1
 
 
 
-1,6 kHz
-10 kHz
-0,16 kHz
-0,63 kHz
+60 mA
+6,0 µA
+0,38 A
+6,0.10^-10 A
 
 
 
 
 
 
-30,6 m
-3,06 m
-0,327 m
-3,06 km
+30
+15
+16
+31
 
 
 
@@ -189,10 +189,10 @@ G = 3,1
 
 
 
-C = 2,5 nF
-C = 16 nF
-C = 100 nF
-C = 2,5 pF
+éliminer la tension continue
+éliminer la porteuse restante
+choisir l'émetteur
+redresser la tension
 
 
 

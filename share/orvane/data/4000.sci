@@ -38,14 +38,14 @@ Quel est le rôle de l'élément repéré par le chiffre 1
 
 
 
-On extrait le diiode d'une solution aqueuse avec du
-cyclohexane, solvant non miscible à l'eau, de densité
-0,78. Le diiode y est beaucoup plus soluble que dans
-l'eau et lui donne une teinte violette.
-
-Après agitation et décantation dans l'ampoule ci-contre,
-où se trouve la phase organique et quelle est sa teinte ?
-
+On extrait le diiode d'une solution aqueuse avec un
+solvant organique non miscible à l'eau, de densité
+inconnue. Le diiode y est bien plus soluble que dans
+l'eau ; dissous dans ce solvant, il est violet.
+Après décantation (ci-contre), on ajoute quelques gouttes
+d'eau : elles traversent la phase supérieure et se
+mêlent à la phase inférieure.
+Où est la phase organique et quelle est sa teinte ?
 
 
 On veut préparer 250,0 mL d'une solution de
@@ -68,23 +68,23 @@ Quelle masse de solide faut-il peser ?
 
 
 
-À la fin d'une synthèse, un solide est en suspension
-dans le mélange réactionnel. On veut le séparer
-rapidement du liquide et bien l'essorer.
+À la fin d'une synthèse, on sépare les cristaux du
+liquide par filtration sous pression réduite, sur un
+Büchner. On les rince ensuite sur le filtre avec un
+peu de solvant glacé.
 
-On réalise une filtration sous pression réduite.
-Quel matériel utilise-t-on ?
+Pourquoi le solvant de rinçage doit-il être glacé ?
 
 
 
 
 On analyse un produit par chromatographie sur couche
-mince. Après élution et révélation, on obtient la
-plaque ci-contre : le front du solvant est à 8,0 cm
-de la ligne de dépôt, la tache à 3,0 cm.
+mince : sur la plaque ci-contre, le front du solvant est
+à 8,0 cm de la ligne de dépôt, la tache à 3,0 cm.
+On refait l'analyse dans les mêmes conditions sur une
+plaque plus courte : le front s'arrête à 6,4 cm du dépôt.
 
-Quel est le rapport frontal Rf de l'espèce ?
-
+À quelle distance de la ligne de dépôt est la tache ?
 
 
 
@@ -112,7 +112,7 @@ burette
 2,0.10^-2 mol/L
 2,0.10^-3 mol/L
 6,7.10^-3 mol/L
-0,50 mol/L
+5,0 mol/L
 
 
 
@@ -169,20 +169,20 @@ erlenmeyer de 250 mL
 
 
 
-ampoule à décanter
-Büchner et fiole à vide
-entonnoir et filtre plissé
-colonne Vigreux
+pour les sécher plus vite
+pour ne pas les dissoudre
+pour filtrer plus vite
+pour refroidir la fiole
 
 
 
 
 
 
-0,63
-2,7
-0,38
-0,60
+4,0 cm
+3,0 cm
+2,4 cm
+17 cm
 
 
 

@@ -1,21 +1,21 @@
-Lors d'un titrage, on verse progressivement la solution
-titrante dans un volume connu de solution à titrer.
-La réaction support du titrage est rapide et totale.
+Une réaction chimique peut servir de support à un
+titrage si elle est rapide, totale et unique.
 
-Que peut-on dire à l'équivalence ?
-
-
+Lequel de ces mélanges, réalisé à 25 °C, donne une
+réaction qui ne peut pas servir de support à un titrage ?
 
 
 
-On titre V1 = 10,0 mL d'acide chlorhydrique par une
-solution d'hydroxyde de sodium de concentration
-C2 = 0,100 mol/L avec le montage ci-contre.
 
-Réaction : H3O+ + HO- -> 2 H2O. Volume équivalent :
-VE = 12,5 mL.
 
-Quelle est la concentration C1 de l'acide ?
+On titre V1 = 10,0 mL d'acide chlorhydrique (acide
+fort) par une solution d'hydroxyde de sodium de
+concentration C2 = 0,100 mol/L, avec le montage
+ci-contre. Réaction : H3O+ + HO- -> 2 H2O.
+Volume équivalent : VE = 12,5 mL.
+
+Quel était le pH de l'acide avant le titrage ?
+
 
 
 Dosage par étalonnage : on mesure la conductivité de
@@ -78,13 +78,13 @@ Quelle concentration d'acide trouve-t-il ?
 
 
 
-Un déboucheur pour évier est une solution concentrée
-d'hydroxyde de sodium. On le dilue 100 fois, puis on
-titre 10,0 mL de la solution diluée par l'acide
-chlorhydrique à 0,050 mol/L : VE = 12,4 mL.
-
-Quelle est la concentration en hydroxyde de sodium du
-déboucheur ?
+Le dioxyde de soufre SO2 d'un vin est titré par le
+diiode, en présence d'empois d'amidon :
+SO2 + I2 + 2 H2O -> SO4 2- + 2 I- + 4 H+
+On titre 20,0 mL de vin par le diiode à
+5,0.10^-3 mol/L : la teinte bleue apparaît pour 6,4 mL.
+Donnée : M(SO2) = 64 g/mol.
+Quelle est la concentration massique du vin en SO2 ?
 
 
 
@@ -99,30 +99,30 @@ Par rapport au titrage sans eau ajoutée, le volume
 
 
 
-les réactifs sont épuisés
-les volumes sont égaux
-le pH vaut toujours 7
-le titrant est en excès
+acide éthanoïque + éthanol
+acide chlorhydrique + soude
+ions Ag+ + ions Cl-
+diiode + ions thiosulfate
 
 
 
 
 
 
-0,125 mol/L
-0,0800 mol/L
-1,25 mol/L
-0,250 mol/L
+0,90
+1,1
+1,0
+13,1
 
 
 
 
 
 
-6,0 mmol/L
+8,3 mmol/L
 0,38 mmol/L
 3,0 mmol/L
-1,5 mmol/L
+0,60 mmol/L
 
 
 
@@ -179,10 +179,10 @@ rincer la verrerie
 
 
 
-0,062 mol/L
-4,0 mol/L
-6,2 mol/L
-0,62 mol/L
+1,6.10^-3 g/L
+2,0.10^-3 g/L
+0,10 g/L
+7,8.10^-2 g/L
 
 
 

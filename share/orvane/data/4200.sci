@@ -9,8 +9,8 @@ Ce test met en évidence la présence d'ions :
 
 
 On veut vérifier qu'une eau minérale contient des ions
-sulfate SO4 2-. Le test consiste à obtenir un précipité
-blanc de sulfate de baryum BaSO4.
+sulfate SO4 2-. Le test consiste à obtenir, avec ces
+ions seulement, un précipité blanc.
 
 Quel réactif ajoute-t-on à l'échantillon ?
 
@@ -70,11 +70,11 @@ Quelle est la concentration totale [Ca2+] + [Mg2+] ?
 
 Méthode de Mohr : on titre les ions chlorure d'une eau
 par le nitrate d'argent, en présence de quelques gouttes
-de chromate de potassium (ions CrO4 2-).
+de chromate de potassium (ions CrO4 2-, jaunes).
 
-Après l'équivalence, les ions Ag+ en excès forment avec
-CrO4 2- un précipité de chromate d'argent Ag2CrO4.
-Qu'observe-t-on à l'équivalence ?
+Le chlorure d'argent AgCl est un solide blanc ; le
+chromate d'argent Ag2CrO4, rouge brique, est plus
+soluble que lui. Qu'observe-t-on à l'équivalence ?
 
 
 
@@ -131,7 +131,7 @@ jml
 
 7,0 mmol/L
 5,5 mmol/L
-2,5 mmol/L
+6,0 mmol/L
 5,0 mmol/L
 
 
@@ -151,7 +151,7 @@ jml
 
 25 °f
 2,5 °f
-250 °f
+5,0 °f
 20 °f
 
 
@@ -160,7 +160,7 @@ jml
 
 
 4,2.10^-2 mol/L
-1,2.10^-3 mol/L
+1,2.10^-4 mol/L
 2,4 mol/L
 2,4.10^-3 mol/L
 
@@ -171,7 +171,7 @@ jml
 
 la solution devient incolore
 un précipité rouge brique
-la solution jaunit
+un précipité blanc
 le précipité se dissout
 
 
@@ -192,7 +192,7 @@ le précipité se dissout
 0,40 g
 0,60 g
 0,24 g
-1,2 g
+0,30 g
 
 
 

@@ -1,9 +1,9 @@
-Un jus d'orange a, à 25 °C, une concentration en ions
-oxonium [H3O+] = 3,2.10^-3 mol/L.
+Un jus d'orange a, à 25 °C, un pH égal à 3,5.
 
-On rappelle que pH = -log [H3O+].
+On rappelle que [H3O+] = 10^-pH mol/L.
 
-Quel est le pH de ce jus d'orange ?
+Quelle quantité d'ions oxonium H3O+ libres contient
+un verre de 20 cL de ce jus ?
 
 
 
@@ -69,22 +69,22 @@ Quelle masse d'acide ascorbique le comprimé contient-il ?
 
 
 La courbe ci-contre est celle du titrage de 20,0 mL
-d'une solution d'acide lactique par la soude.
-L'équivalence est obtenue pour VE = 16,0 mL.
+d'une solution d'acide lactique par la soude :
+l'équivalence est obtenue pour VE = 16,0 mL.
+On rappelle que pH = pKa + log([base] / [acide]).
 
-À la demi-équivalence, [acide] = [base conjuguée].
-Quel est le pKa du couple acide lactique / lactate ?
+Un lait frais a un pH de 6,6. Que vaut, dans ce lait,
+le rapport [lactate] / [acide lactique] ?
 
 
 
+Hélianthine : rouge si pH < 3,1, jaune si pH > 4,4.
+BBT : jaune si pH < 6,0, bleu si pH > 7,6.
+Entre ces valeurs, ils prennent une teinte intermédiaire.
 
-Le bleu de bromothymol (BBT) est jaune pour pH < 6,0,
-vert entre 6,0 et 7,6 et bleu pour pH > 7,6.
-
-On ajoute quelques gouttes de BBT à une eau minérale
-dont le pH vaut 7,2.
-Quelle teinte prend l'eau ?
-
+Deux échantillons d'une eau gazeuse, l'un additionné
+d'hélianthine, l'autre de BBT, sont tous deux jaunes.
+Que peut-on dire du pH de cette eau ?
 
 
 
@@ -99,10 +99,10 @@ Le pH de la solution obtenue est :
 
 
 
-3,2
--2,5
-2,5
-11,5
+3,2.10^-4 mol
+6,3.10^-3 mol
+6,3.10^-5 mol
+6,3.10^-2 mol
 
 
 
@@ -111,8 +111,8 @@ Le pH de la solution obtenue est :
 
 1,0 mol/L
 0,10 mol/L
-6,0 mol/L
-0,60 mol/L
+10 mol/L
+60 mol/L
 
 
 
@@ -131,7 +131,7 @@ Le pH de la solution obtenue est :
 
 1,6 °D
 16 °D
-160 °D
+0,16 °D
 8,0 °D
 
 
@@ -160,7 +160,7 @@ jml
 
 
 49 mg
-280 mg
+246 mg
 4,9 g
 493 mg
 
@@ -169,19 +169,19 @@ jml
 
 
 
-8,2
-2,4
-7,0
-3,9
+2,7
+2,0.10^-3
+2,0.10^-2
+5,0.10^2
 
 
 
 
 
 
-bleu
-jaune
-vert
+il est entre 3,1 et 4,4
+il est entre 6,0 et 7,6
+il est entre 4,4 et 6,0
 jml
 
 

@@ -1,15 +1,15 @@
-Pour extraire l'huile essentielle de lavande, on place
-les fleurs avec de l'eau dans le ballon du montage
-ci-contre et l'on chauffe. Les vapeurs entraînent
-l'huile essentielle ; elles sont condensées dans le
-réfrigérant droit et recueillies dans l'erlenmeyer.
+Pour extraire l'huile essentielle de lavande, on plonge
+les fleurs dans l'eau du ballon du montage ci-contre et
+l'on porte le tout à ébullition. La vapeur d'eau et
+l'huile passent dans le réfrigérant droit, s'y
+condensent et sont recueillies dans l'erlenmeyer.
 
-Comment s'appelle cette technique ?
+Comment s'appelle cette technique d'extraction ?
 
 
 
-Le distillat obtenu par hydrodistillation est un
-mélange trouble d'eau et d'huile essentielle.
+Le distillat recueilli lors de l'extraction d'une huile
+essentielle est un mélange trouble d'eau et d'huile.
 
 On y dissout du chlorure de sodium : c'est le relargage.
 Quel est l'effet du sel sur la solubilité de l'huile ?
@@ -78,13 +78,13 @@ vanilline de synthèse pure a :
 
 
 
-On chauffe à reflux 0,10 mol d'acide éthanoïque et
-0,10 mol de 3-méthylbutan-1-ol avec de l'acide
-sulfurique. On isole 8,5 g d'ester.
+On fait bouillir 200 g de fleurs de lavande dans l'eau
+et l'on recueille le distillat. Après relargage et
+décantation, on obtient 2,5 mL d'huile essentielle,
+de masse volumique 0,88 g/mL.
 
-Donnée : M(ester) = 130 g/mol.
-Quel est le rendement de la synthèse ?
-
+Quel est le rendement de l'extraction (masse d'huile
+obtenue rapportée à la masse de fleurs) ?
 
 
 
@@ -100,8 +100,8 @@ Quel est le rôle du sulfate de magnésium anhydre ?
 
 
 hydrodistillation
-distillation
-filtration
+distillation fractionnée
+chauffage à reflux
 décantation
 
 
@@ -151,7 +151,7 @@ bleu
 
 8,0.10^-6 mol/L
 4,0.10^-7 mol/L
-1,3.10^5 mol/L
+1,6.10^-5 mol/L
 1,6.10^-4 mol/L
 
 
@@ -179,10 +179,10 @@ une odeur plus faible
 
 
 
-65 %
-85 %
-6,5 %
-67 %
+1,1 %
+1,3 %
+1,4 %
+2,2 %
 
 
 

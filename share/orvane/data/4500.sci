@@ -78,12 +78,12 @@ pentane à chaîne carbonée ramifiée ?
 
 
 
-L'arôme d'ananas est dû à un ester de formule
-semi-développée CH3 - CH2 - CH2 - COO - CH2 - CH3.
+L'arôme d'ananas est dû au butanoate d'éthyle, de
+formule semi-développée :
+CH3 - CH2 - CH2 - COO - CH2 - CH3
 
-Son nom se forme à partir de l'acide et de l'alcool
-dont il dérive. Quel est son nom ?
-
+Lequel de ces esters est un isomère du butanoate
+d'éthyle ?
 
 
 
@@ -179,10 +179,10 @@ hexane
 
 
 
-éthanoate de butyle
-propanoate d'éthyle
 butanoate de méthyle
-butanoate d'éthyle
+propanoate d'éthyle
+butanoate de propyle
+éthanoate de butyle
 
 
 

@@ -1,10 +1,10 @@
-Le glucose est le sucre du raisin et du miel.
-Sa formule brute est C6H12O6.
+Le D-glucose et le D-galactose ont la même formule
+semi-développée : HOCH2-(CHOH)4-CHO. Leurs molécules
+ne diffèrent que par la disposition dans l'espace des
+groupes liés à un seul de leurs atomes de carbone
+asymétriques.
 
-Données : M(C) = 12,0 g/mol ; M(H) = 1,0 g/mol ;
-M(O) = 16,0 g/mol.
-
-Quelle est la masse molaire du glucose ?
+Le D-glucose et le D-galactose sont :
 
 
 
@@ -18,53 +18,53 @@ Quels sont les deux sucres obtenus ?
 
 
 
-La forme linéaire (ouverte) de la molécule de glucose
-est représentée ci-contre.
+La forme linéaire (ouverte) du D-glucose est
+représentée ci-contre en projection de Fischer.
+Ses atomes de carbone sont numérotés de 1 (groupe
+-CHO, en haut) à 6 (groupe -CH2OH, en bas).
 
-Outre ses cinq groupes hydroxyle -OH, elle possède un
-groupe caractéristique en bout de chaîne.
-
-De quelle famille ce groupe est-il caractéristique ?
-
+Quels atomes de carbone sont asymétriques ?
 
 
-On chauffe 0,90 g de glucose (M = 180 g/mol) avec un
-excès de liqueur de Fehling. Son groupe aldéhyde réduit
-les ions Cu2+ en oxyde de cuivre(I), rouge brique :
+
+
+Pour contrôler un soluté glucosé de perfusion, on le
+dilue 10 fois, puis on chauffe 10,0 mL de la solution
+diluée avec un excès de liqueur de Fehling. On recueille
+40 mg d'oxyde de cuivre(I) Cu2O, rouge brique :
 R-CHO + 2 Cu2+ + 5 HO- -> R-COO- + Cu2O + 3 H2O
-Donnée : M(Cu2O) = 143 g/mol.
-
-Quelle masse d'oxyde de cuivre(I) obtient-on au plus ?
-
-
-
-Le pouvoir sucrant de l'aspartame est 200 : à masse
-égale, il sucre 200 fois plus que le saccharose.
-
-Quelle masse d'aspartame donne la même saveur sucrée
-que 10 g de saccharose ?
+M(Cu2O) = 143 g/mol ; M(glucose) = 180 g/mol.
+Quelle est la concentration massique en glucose
+du soluté ?
 
 
+Le sorbitol (E420), un édulcorant, est obtenu en
+faisant réagir la forme linéaire du glucose avec le
+dihydrogène, en présence d'un catalyseur :
+HOCH2-(CHOH)4-CHO + H2 -> HOCH2-(CHOH)4-CH2OH
 
-
-
-La dose journalière admissible (DJA) de l'aspartame est
-de 40 mg par kilogramme de masse corporelle et par jour.
-Une canette de soda « light » en contient 200 mg.
-
-Combien de canettes une personne de 60 kg peut-elle
-boire au plus par jour sans dépasser la DJA ?
+À quelle catégorie de réactions cette transformation
+appartient-elle ?
 
 
 
+L'aspartame est un dipeptide, formé de l'acide
+aspartique et de la phénylalanine, dont le groupe
+carboxyle de la phénylalanine est estérifié : -COO-CH3.
 
-Une canette de 33,0 cL de soda contient 11,3 g de
-saccharose C12H22O11.
+Dans l'intestin, sa liaison ester et sa liaison amide
+sont hydrolysées. On obtient les deux acides
+alpha-aminés et :
 
-Donnée : M(saccharose) = 342 g/mol.
 
-Quelle est la concentration molaire en saccharose de
-ce soda ?
+
+La saccharine, édulcorant de certains sodas, est un
+acide faible noté HSac : pKa(HSac / Sac-) = 1,6 à 25 °C.
+Un soda qui en contient a un pH égal à 3,0.
+
+Quel pourcentage de la saccharine de ce soda est sous
+la forme acide HSac ?
+
 
 
 
@@ -72,10 +72,10 @@ On a mesuré la masse volumique de solutions de
 saccharose de concentrations massiques connues : la
 courbe d'étalonnage est donnée ci-contre.
 
-Un sirop dilué a une masse volumique de 1036 g/L.
-Quelle est sa concentration massique en saccharose ?
-
-
+Un sirop de sucre est dilué 5 fois ; la solution
+obtenue a une masse volumique de 1036 g/L.
+Quelle est la concentration massique en saccharose
+du sirop ?
 
 
 Le glucose et le fructose ont la même formule brute
@@ -88,21 +88,21 @@ Le glucose et le fructose sont :
 
 
 
-La fermentation alcoolique du glucose par les levures
-a pour équation : C6H12O6 -> 2 C2H6O + 2 CO2
+Un moût de raisin contient 180 g/L de sucres, assimilés
+à du glucose, que les levures transforment totalement :
+C6H12O6 -> 2 C2H6O + 2 CO2
+On admet que le volume du liquide ne change pas.
+Données : M(glucose) = 180 g/mol ; M(éthanol) = 46 g/mol ;
+masse volumique de l'éthanol : 0,79 g/mL.
+Quel est le degré alcoolique du vin obtenu (volume
+d'éthanol pur, en mL, dans 100 mL de vin) ?
 
-Données : M(glucose) = 180 g/mol ;
-M(éthanol) = 46 g/mol.
-Quelle masse d'éthanol obtient-on au plus avec 90 g
-de glucose ?
 
 
-
-
-342 g/mol
-180 g/mol
-29 g/mol
-168 g/mol
+énantiomères
+diastéréoisomères
+isomères de fonction
+identiques
 
 
 
@@ -119,60 +119,60 @@ amidon et glucose
 
 
 
-aldéhyde
-cétone
-acide carboxylique
-ester
+C2 à C5
+C1 à C5
+C2 à C6
+C1 à C6
 
 
 
 
 
 
-1,4 g
-0,36 g
-0,90 g
-0,72 g
-
-
-
-
-
-
-2,0 kg
-50 mg
-5,0 mg
-0,50 g
-
-
-
-
-
-
-12 canettes
-2 canettes
-40 canettes
-120 canettes
-
-
-
-
-
-
-0,100 mol/L
-3,30.10^-2 mol/L
-1,00.10^-3 mol/L
-10,0 mol/L
-
-
-
-
-
-
-36 g/L
+5,0 g/L
+25 g/L
+1,0.10^2 g/L
 50 g/L
+
+
+
+
+
+
+une substitution
+une addition
+une élimination
+une hydrolyse
+
+
+
+
+
+
+du méthanol
+de l'éthanol
+de l'ammoniac
+du glucose
+
+
+
+
+
+
+3,8 %
+96 %
+4,0 %
+42 %
+
+
+
+
+
+
 100 g/L
-1036 g/L
+20 g/L
+500 g/L
+5,2.10^3 g/L
 
 
 
@@ -189,10 +189,10 @@ des isomères de chaîne
 
 
 
-23 g
-92 g
-46 g
-90 g
+5,8°
+9,2°
+12°
+7,3°
 
 
 

@@ -1,11 +1,11 @@
-On prépare une solution d'acide éthanoïque de
-concentration apportée C = 1,0.10^-2 mol/L à 25 °C.
-Donnée : pKa(CH3COOH / CH3COO-) = 4,8.
+Une solution commerciale d'acide chlorhydrique
+contient 37 % en masse de chlorure d'hydrogène HCl.
+Sa densité vaut 1,19.
 
-L'acide est faiblement dissocié : on admet que
-[CH3COOH] = C à l'équilibre.
-Quel est le pH de la solution ?
+Donnée : M(HCl) = 36,5 g/mol.
 
+Quelle est la concentration molaire apportée en HCl
+de cette solution ?
 
 
 Une solution d'acide benzoïque C6H5COOH de
@@ -78,14 +78,14 @@ de sodium de concentration 1,0.10^-2 mol/L ?
 
 
 
-On mélange 50,0 mL d'acide chlorhydrique à
-0,100 mol/L et 50,0 mL de soude à 0,080 mol/L.
-La réaction H3O+ + HO- -> 2 H2O est totale.
+On fait réagir 1,00 g de carbonate de calcium CaCO3
+avec 50,0 mL d'acide chlorhydrique à 0,200 mol/L :
+CaCO3 + 2 H3O+ -> Ca2+ + CO2 + 3 H2O (réaction totale)
+Données : M(CaCO3) = 100 g/mol ; volume molaire des
+gaz Vm = 24 L/mol.
 
-Quel est le pH du mélange obtenu ?
-
-
-
+Quel volume de dioxyde de carbone peut-on recueillir
+au plus ?
 
 
 On ajoute 2,5.10^-3 mol d'hydroxyde de sodium à une
@@ -99,17 +99,17 @@ Quel est le pH de la solution obtenue ?
 
 
 
-3,4
-2,0
-4,8
-6,8
+12 mol/L
+10 mol/L
+8,5 mol/L
+1,2.10^-2 mol/L
 
 
 
 
 
 
-3,1
+9,6
 4,2
 8,2
 6,2
@@ -179,10 +179,10 @@ un dégagement de O2
 
 
 
-2,0
-1,0
-7,0
-1,7
+0,12 L
+0,24 L
+0,48 L
+120 L
 
 
 
@@ -192,7 +192,7 @@ un dégagement de O2
 4,3
 5,3
 4,8
-3,4
+4,2
 
 
 

@@ -88,12 +88,12 @@ avec la meilleure sensibilité.
 
 
 
-On mélange 1,0 mol d'éthanoate d'éthyle et 1,0 mol
-d'eau. La constante de l'équilibre d'estérification
-acide éthanoïque + éthanol = éthanoate d'éthyle + eau
-vaut K = 4,0.
+On mélange 1,0 mol d'acide éthanoïque, 1,0 mol
+d'éthanol, 1,0 mol d'éthanoate d'éthyle et 1,0 mol
+d'eau. La constante de l'équilibre
+acide + alcool = ester + eau vaut K = 4,0.
 
-Quelle proportion de l'ester est hydrolysée
+Quelle quantité d'ester le mélange contient-il
 à l'équilibre ?
 
 
@@ -110,9 +110,9 @@ Quelle proportion de l'ester est hydrolysée
 
 
 13
-9,2
+12,1
 11,1
-5,1
+11,6
 
 
 
@@ -142,7 +142,7 @@ Quelle proportion de l'ester est hydrolysée
 2,0.10^-3 mol/L
 4,0.10^-3 mol/L
 6,0.10^-3 mol/L
-1,0.10^-2 mol/L
+3,0.10^-3 mol/L
 
 
 
@@ -152,7 +152,7 @@ Quelle proportion de l'ester est hydrolysée
 295 g/mol
 884 g/mol
 663 g/mol
-2,65.10^3 g/mol
+98,2 g/mol
 
 
 
@@ -171,7 +171,7 @@ Quelle proportion de l'ester est hydrolysée
 
 0,040 mol/L
 0,10 mol/L
-0,14 mol/L
+0,030 mol/L
 0,060 mol/L
 
 
@@ -182,17 +182,17 @@ Quelle proportion de l'ester est hydrolysée
 530 nm
 400 nm
 700 nm
-350 nm
+570 nm
 
 
 
 
 
 
-67 %
-25 %
-20 %
-33 %
+0,33 mol
+2,0 mol
+1,7 mol
+1,3 mol
 
 
 

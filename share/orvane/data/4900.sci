@@ -69,13 +69,13 @@ Dans le circuit extérieur, les électrons circulent :
 
 
 On synthétise le paracétamol (M = 151 g/mol) à partir
-de 10,9 g de 4-aminophénol (M = 109 g/mol) et de
-15,0 mL d'anhydride éthanoïque (M = 102 g/mol,
-masse volumique 1,08 g/mL) :
+du 4-aminophénol (M = 109 g/mol) et d'un excès
+d'anhydride éthanoïque :
 C6H7NO + (CH3CO)2O -> C8H9NO2 + CH3COOH
-On obtient 12,1 g de paracétamol pur.
-Quel est le rendement de la synthèse ?
+Le rendement de la synthèse est de 80 %.
 
+Quelle masse de 4-aminophénol faut-il pour obtenir
+10,0 g de paracétamol ?
 
 
 Les ions dichromate oxydent l'éthanol en acide
@@ -130,7 +130,7 @@ Quelle est la concentration de l'acide benzoïque ?
 
 
 0,24 L
-0,060 L
+0,48 L
 0,18 L
 0,12 L
 
@@ -169,10 +169,10 @@ jml
 
 
 
-50 %
-45 %
-80 %
-75 %
+5,8 g
+7,2 g
+9,0 g
+8,0 g
 
 
 
