@@ -96,7 +96,8 @@ for _ in $(seq 100); do [ -n "$(heard)" ] && break; sleep 0.2; done
 [ -n "$(heard)" ] || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
 # The content: test 1000 (Physique, first chapter), whose right choices are 1 2 1 2 3 2 2 1 2 3.
-# Question n has n mod 4 + 1 text lines; question 4 has no choice 3, question 7 no choice 4.
+# Question n has n mod 4 + 1 text lines; question 4 has no choice 3, question 7 no choice 4;
+# question 3 has a picture of its own, described.
 content="$work/content/orvane"
 mkdir -p "$content/data" "$content/images"
 text_lines() { for ((k = 1; k <= $1 % 4 + 1; k++)); do printf 'Énoncé %d, ligne %d.\n' "$1" "$k"; done; }
@@ -117,6 +118,10 @@ choice() {
 } | sed 's/\r*$/\r/' | iconv -f UTF-8 -t CP1252 >"$content/data/1000.sci"
 printf 'Le test est fini.\r\nRevenez au menu.\r\n' >"$content/data/ftst.sci"
 for k in 0 1 2 3; do convert -size 40x40 xc:gray BMP3:"$content/images/defaut$k.bmp"; done
+# Question 3 has a picture of its own and its description, told after its text.
+figure="Schéma : un ressort de raideur k = 20 N/m, accroché à un mur."
+convert -size 60x40 xc:white -fill black -draw "line 5,20 55,20" BMP3:"$content/images/1020.bmp"
+printf '%s\r\n' "$figure" | iconv -f UTF-8 -t CP1252 >"$content/images/1020.txt"
 convert -size 40x40 xc:yellow BMP3:"$content/images/result.bmp"
 
 # What a question's news says: the score after an answer, the number, the text, the choices.
@@ -124,7 +129,9 @@ news() {
   local n=$1 score=$2 said="" choices=() k c
   # The test's subject and chapter with the first question, as its header shows them.
   if [ "$n" -eq 1 ]; then said="physique. Gravitation, Satellites, Chute libre. "; else said="Résultat : $score sur 10. "; fi
-  said+="Question $n. $(text_lines "$n" | paste -sd ' ') Choix :"
+  said+="Question $n. $(text_lines "$n" | paste -sd ' ')"
+  if [ "$n" -eq 3 ]; then said+=" Figure : $figure"; fi
+  said+=" Choix :"
   for k in 1 2 3 4; do c=$(choice "$n" "$k"); [ "$c" = jml ] || choices+=("$c"); done
   said+=" $(printf '%s ; ' "${choices[@]}" | sed 's/ ; $//')."
   echo "$said"
