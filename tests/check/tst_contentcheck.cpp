@@ -177,7 +177,7 @@ class TestContentCheck : public QObject
         QTest::newRow("no closing picture")
             << "images/result.bmp" << QByteArray() << "images/result.bmp" << 0 << "absent" << false << 1;
         QTest::newRow("a default missing") << "images/defaut2.bmp" << QByteArray() << "images/defaut2.bmp" << 0
-                                           << "Ne peut ouvrir le fichier C:\\orvane\\images\\defaut2.bmp" << false << 1;
+                                           << "Ne peut ouvrir le fichier ROOT/images/defaut2.bmp" << false << 1;
         QTest::newRow("not a bitmap") << "images/1000.bmp" << QByteArray("BMnot a bitmap at all") << "images/1000.bmp"
                                       << 0 << "Image bitmap incorrecte" << false << 1;
         QTest::newRow("truncated bitmap") << "images/1000.bmp" << bitmap(100, 80).left(1000) << "images/1000.bmp" << 0
@@ -219,7 +219,8 @@ class TestContentCheck : public QObject
         bool found = false;
         for (const Finding &f : findings) {
             QVERIFY2(f.file == file, qPrintable(all.join(u'\n')));
-            found = found || (f.line == line && f.message.contains(says) && f.warning == warning);
+            found = found || (f.line == line && f.message.contains(says.replace(QStringLiteral("ROOT"), content.root())) &&
+                              f.warning == warning);
         }
         QVERIFY2(found, qPrintable(all.join(u'\n')));
     }
