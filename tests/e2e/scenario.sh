@@ -3,10 +3,20 @@
 # meet, on a screen of its own (Xvfb with openbox), the program as its own process over a small
 # content tree made here; it checks what each step shows and how the process ends.
 # Usage: scenario.sh <orvane executable> <folder for the screenshots> <scenario>
+#        scenario.sh --list (the scenarios, one a line: CMake makes a test of each)
 set -euo pipefail
+scenarios=(fichier-absent-ok fichier-absent-enter fichier-absent-esc fichier-absent-close
+           quiz-close-box quiz-alt-f4 quiz-alt-f4-result close-refused goodbye-enter goodbye-close
+           trop-long defaut-absent-q1 defaut-absent-later image-incorrecte ftst-absent result-absent
+           minimise)
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${scenarios[@]}"
+  exit 0
+fi
 program=$1
 shots=$2
 scenario=$3
+[[ " ${scenarios[*]} " == *" $scenario "* ]] || { echo "scenario.sh: no scenario \"$scenario\"" >&2; exit 2; }
 mkdir -p "$shots"
 rm -f "$shots/$scenario"-[0-9]*.png "$shots/$scenario-failed.png"
 source "$(dirname "$0")/lib.sh"
@@ -269,7 +279,7 @@ minimise)
   ;;
 
 *)
-  echo "scenario.sh: no scenario \"$scenario\"" >&2
+  echo "scenario.sh: the scenario \"$scenario\" is listed but has no steps" >&2
   exit 2
   ;;
 esac
