@@ -30,6 +30,18 @@ question_file "$content/data/1000.sci"
 question_file "$content/data/1200.sci"
 for n in $(seq 0 9); do question_picture "$content/images/10${n}0.bmp"; done
 
+# The error box's message for a file of the content tree that cannot be opened (FOLDER FILE, the
+# file as a pattern), as a pattern: it names the file where the program looked for it, in the
+# scenario's own content tree. The tree's folder has a name made at random, which is not read
+# back letter for letter, and OCR takes a slash before a narrow letter for an "l", or adds one.
+cannot_open() {
+  local slash='(l?/|l)' above
+  above=$(realpath "$work/..")
+  above=${above//./\\.}
+  printf '^Ne peut ouvrir le fichier %s%s[^ ]+%sorvane%s%s%s%s\\.$' "${above//\//$slash}" "$slash" "$slash" "$slash" \
+    "$1" "$slash" "$2"
+}
+
 # Steps of a test, the quiz window's controls placed from its client area's corner (qx, qy).
 welcome_ok() {
   local wx wy
@@ -192,7 +204,7 @@ defaut-absent-q1 | defaut-absent-later | image-incorrecte)
       if [ "$scenario" = image-incorrecte ]; then
         box=$(expect_box ORVANE-96 "Image bitmap incorrecte.")
       else
-        box=$(expect_box ORVANE-96 -E '^Ne peut ouvrir le fichier C:[\\l]orvane[\\l]images[\\l]defaut[0-3]\.bmp\.$')
+        box=$(expect_box ORVANE-96 -E "$(cannot_open images 'defaut[0-3]\.bmp')")
       fi
       shot error-box
       click_box_button "$box" 1 0
@@ -217,16 +229,16 @@ defaut-absent-q1 | defaut-absent-later | image-incorrecte)
 ftst-absent | result-absent)
   if [ "$scenario" = ftst-absent ]; then
     rm "$content/data/ftst.sci"
-    message='Ne peut ouvrir le fichier c:\orvane\data\ftst.sci.'
+    message=$(cannot_open data 'ftst\.sci')
   else
     rm "$content/images/result.bmp"
-    message='Ne peut ouvrir le fichier C:\orvane\images\result.bmp.'
+    message=$(cannot_open images 'result\.bmp')
   fi
   welcome_ok
   choose 1 0
   start_test
   for n in $(seq 10); do answer "${key1000[$((n - 1))]}"; done
-  box=$(expect_box ORVANE-96 "$message")
+  box=$(expect_box ORVANE-96 -E "$message")
   shot error-box
   click_box_button "$box" 1 0
   no_window ORVANE-96
