@@ -246,10 +246,14 @@ class TestContentCheck : public QObject
                                       << "orvane-check : 1 chapitre (1000) et 6 images lus : aucun problème.";
         QTest::newRow("broken folder") << QStringList{QStringLiteral("ROOT")} << true << 1
                                        << "ROOT/data/1000.sci:4: question 1 (1000) : ligne de";
-        QTest::newRow("no folder") << QStringList() << false << 2 << QString();
+        // With status 2, the first line of what it says on its error output.
+        QTest::newRow("no folder") << QStringList() << false << 2 << "usage : orvane-check DOSSIER";
         QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << false << 2
-                                     << QString();
-        QTest::newRow("not a folder") << QStringList{QStringLiteral("ROOT/data/1000.sci")} << false << 2 << QString();
+                                     << "usage : orvane-check DOSSIER";
+        QTest::newRow("not a folder") << QStringList{QStringLiteral("ROOT/data/1000.sci")} << false << 2
+                                      << "orvane-check : ROOT/data/1000.sci n'est pas un dossier";
+        QTest::newRow("no such folder") << QStringList{QStringLiteral("ROOT/absent")} << false << 2
+                                        << "orvane-check : ROOT/absent : ce dossier n'existe pas";
     }
     void commandLine()
     {
@@ -277,7 +281,8 @@ class TestContentCheck : public QObject
         const QString out = QString::fromUtf8(check.readAllStandardOutput());
         if (status == 2) {
             QVERIFY(out.isEmpty());
-            QVERIFY(QString::fromUtf8(check.readAllStandardError()).contains(QLatin1String("usage")));
+            const QString said = QString::fromUtf8(check.readAllStandardError());
+            QCOMPARE(said.section(u'\n', 0, 0), QString(firstLine).replace(QStringLiteral("ROOT"), content.root()));
             return;
         }
         QVERIFY2(out.startsWith(QString(firstLine).replace(QStringLiteral("ROOT"), content.root())), qPrintable(out));
