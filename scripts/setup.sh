@@ -34,7 +34,7 @@ for set in "$@"; do
   done
 done
 if ((${#missing[@]})); then
-  read -ra missing < <(printf '%s\n' "${missing[@]}" | sort -u | tr '\n' ' ')
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
   echo "Installing: ${missing[*]}"
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
