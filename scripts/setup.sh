@@ -5,8 +5,8 @@
 #            the build draws the welcome window's texts with
 #   tour     the session played on a virtual screen when there is no display
 #   package  making the Debian packages and their apt repository
-#   test     every test: the real-screen ones, the screen reader's, Wayland's, the packages',
-#            the fuzzing
+#   test     every test: the real-screen ones, the screen reader's, Wayland's, the packages'
+#            (and the signing of their repository), the fuzzing
 #   bench    the speed benchmark
 set -euo pipefail
 declare -A sets=(
@@ -15,7 +15,7 @@ declare -A sets=(
   [package]="dpkg-dev file apt-utils"
   [test]="fonts-dejavu-core fonts-dejavu-extra
           weston xwayland qt6-wayland
-          lintian desktop-file-utils appstream man-db
+          lintian desktop-file-utils appstream man-db gpg gpg-agent
           orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core
           python3-pyatspi python3-speechd
           clang libclang-rt-14-dev"

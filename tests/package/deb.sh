@@ -16,9 +16,10 @@ scratch=$3
 rm -rf "$scratch"
 mkdir -p "$scratch"
 fail() { echo "package: FAILED: $*" >&2; exit 1; }
-export GNUPGHOME=$scratch/gnupg
-mkdir -m 700 "$GNUPGHOME"
-trap 'gpgconf --kill gpg-agent 2>/dev/null || true' EXIT
+# A short folder: the key agent's sockets go into it.
+GNUPGHOME=$(mktemp -d)
+export GNUPGHOME
+trap 'gpgconf --kill gpg-agent 2>/dev/null || true; rm -rf "$GNUPGHOME"' EXIT
 
 # A key to sign the repository with, as a school's administrator would make one.
 gpg --batch --passphrase '' --quick-gen-key "Orvane repository test <apt@lycee.invalid>" ed25519 sign never \
