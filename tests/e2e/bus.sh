@@ -5,20 +5,21 @@
 # Whether a process of ours still runs (one that has ended but is not waited for yet is defunct:
 # it shows in /proc, but runs no more).
 still_running() { [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
-any_running() {
-  local p
-  for p in "${pids[@]}"; do still_running "$p" && return 0; done
-  return 1
-}
 
 # Ends every process in `pids`, the last started first (a program before its window manager,
 # before its screen and its bus), and waits for each, so that none is left running or defunct
 # behind the script. What has not ended 5 s after being asked is killed.
 end_started() {
-  local i p waited=0
+  local i p running waited=0
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
-  while any_running && [ "$waited" -lt 50 ]; do sleep 0.1; waited=$((waited + 1)); done
-  for p in "${pids[@]}"; do still_running "$p" && kill -KILL "$p" 2>/dev/null; done
+  while [ "$waited" -lt 50 ]; do
+    running=no
+    for p in "${pids[@]}"; do still_running "$p" && running=yes; done
+    [ "$running" = yes ] || break
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  for p in "${pids[@]}"; do still_running "$p" && { kill -KILL "$p" 2>/dev/null || true; }; done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
   pids=()
 }
