@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/ and runs every test headless, the real-screen tour included. Fails on a failing
-# test or on any sanitizer report, from the tests or from any program they start.
+# build-asan/ and runs every test headless, the real-screen tour included, but for the packages'
+# tests (the packages are built without the sanitizers). Fails on a failing test or on any
+# sanitizer report, from the tests or from any program they start.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-asan
@@ -22,7 +23,8 @@ asan="log_path=$reports/asan:detect_leaks=1:fast_unwind_on_malloc=0"
 memory_tests='^tst_soak$'
 status=0
 cd "$build"
-ASAN_OPTIONS=$asan QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E "$memory_tests" || status=1
+ASAN_OPTIONS=$asan QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E "$memory_tests" -LE package ||
+  status=1
 ASAN_OPTIONS=$asan:quarantine_size_mb=0:fast_unwind_on_malloc=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R "$memory_tests" || status=1
 if [ -n "$(ls -A "$reports")" ]; then
   cat "$reports"/*

@@ -8,6 +8,10 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
 namespace {
 
 // Runs a step once the welcome window has drawn its first frame (or is gone without one), so
@@ -99,10 +103,65 @@ static void preferX11()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+namespace {
+
+// Qt ends a program that cannot open a display with a fatal message that speaks of reinstalling
+// it, and an abort. While the application opens its display Qt's messages are held: on that
+// failure the program says in one line that it found no display, and exits 1; otherwise the
+// messages go out as they came once the display is open.
+class OpeningDisplay
+{
+  public:
+    OpeningDisplay() { s_previous = qInstallMessageHandler(hold); }
+    void opened()
+    {
+        qInstallMessageHandler(s_previous);
+        const std::lock_guard lock(s_mutex);
+        const auto text = [](const QByteArray &b) { return b.isNull() ? nullptr : b.constData(); };
+        for (const Held &m : std::as_const(s_held))
+            s_previous(m.type, QMessageLogContext(text(m.file), m.line, text(m.function), text(m.category)), m.message);
+        s_held.clear();
+    }
+
+  private:
+    struct Held {
+        QtMsgType type;
+        QByteArray file, function, category;
+        int line;
+        QString message;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtFatalMsg) {
+            QStringList given;
+            for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+                if (!qEnvironmentVariableIsEmpty(name))
+                    given << QStringLiteral("%1=%2").arg(QLatin1StringView(name), qEnvironmentVariable(name));
+            }
+            const QString why = given.isEmpty() ? QStringLiteral("ni DISPLAY ni WAYLAND_DISPLAY n'est défini")
+                                                : given.join(QStringLiteral(", ")) + QStringLiteral(" ne répond pas");
+            std::fputs(QStringLiteral("orvane : aucun affichage graphique trouvé (%1)\n").arg(why).toUtf8().constData(),
+                       stderr);
+            std::_Exit(1);
+        }
+        const std::lock_guard lock(s_mutex);
+        s_held.append({type, context.file, context.function, context.category, context.line, message});
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline QList<Held> s_held;
+};
+
+} // namespace
+
 int runOrvane(int argc, char **argv)
 {
     preferX11();
+    OpeningDisplay opening;
     QApplication app(argc, argv);
+    opening.opened();
     // The program title is not made Qt's display name: Qt would add it to every window caption.
     QApplication::setApplicationName(QStringLiteral("orvane"));
     // Ties the windows to the desktop entry, for the desktop's icon and name of the program.

@@ -496,7 +496,7 @@ ContentReport checkContent()
     const auto missing = [&](const ContentPath &path, const QString &use) {
         report.findings << wholeFile(fileName(path), QStringLiteral("absent : %1, le programme s'arrête sur « Ne peut "
                                                                     "ouvrir le fichier %2 »")
-                                                         .arg(use, path.shown));
+                                                         .arg(use, triedFile(path)));
     };
     if (exists(closingTextPath()))
         checkText(closingTextPath(), checkClosingText);

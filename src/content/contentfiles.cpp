@@ -19,14 +19,10 @@
 
 namespace {
 
-ContentPath make(const char *drive, const QString &folder, const QString &file)
+// The content folder that would sit beside the executable.
+QString besideExecutable()
 {
-    return {QString::fromLatin1(drive) + QStringLiteral(":\\orvane\\") + folder + u'\\' + file, folder, file, {}};
-}
-
-LoadFailure cannotOpen(const ContentPath &path)
-{
-    return LoadFailure(QStringLiteral("Ne peut ouvrir le fichier %1").arg(path.shown));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orvane"));
 }
 
 // A folder's entries as read, and the folder's modification time then (ms since the epoch).
@@ -68,61 +64,90 @@ QString findEntry(const QString &dir, const QString &name)
     return {};
 }
 
+// Where the look-up of a content path leads: its real file when there is one (found), else the
+// file the program tries for it.
+struct LookUp {
+    QString file;
+    bool found;
+};
+
+LookUp lookUp(const ContentPath &path)
+{
+    if (!path.found.isEmpty())
+        return {path.found, true};
+    const QString root = contentRoot();
+    const QString asked = path.folder + u'/' + path.file;
+    if (root.isEmpty())
+        return {besideExecutable() + u'/' + asked, false};
+    const QString folder = findEntry(root, path.folder);
+    if (folder.isEmpty())
+        return {root + u'/' + asked, false};
+    const QString file = findEntry(folder, path.file);
+    if (file.isEmpty())
+        return {folder + u'/' + path.file, false};
+    return {file, true};
+}
+
+LoadFailure cannotOpen(const ContentPath &path)
+{
+    return LoadFailure(QStringLiteral("Ne peut ouvrir le fichier %1").arg(triedFile(path)));
+}
+
 } // namespace
 
 ContentPath questionFilePath(qint16 testCode)
 {
-    return make("c", QStringLiteral("data"), QString::number(testCode) + QStringLiteral(".sci"));
+    return {QStringLiteral("data"), QString::number(testCode) + QStringLiteral(".sci"), {}};
 }
 
 ContentPath questionPicturePath(qint16 questionCode)
 {
-    return make("c", QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".bmp"));
+    return {QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".bmp"), {}};
 }
 
 ContentPath figureDescriptionPath(qint16 questionCode)
 {
-    return make("c", QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".txt"));
+    return {QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".txt"), {}};
 }
 
 ContentPath defaultPicturePath(const QString &imagedefaut)
 {
-    return make("C", QStringLiteral("images"), QStringLiteral("defaut") + imagedefaut + QStringLiteral(".bmp"));
+    return {QStringLiteral("images"), QStringLiteral("defaut") + imagedefaut + QStringLiteral(".bmp"), {}};
 }
 
 ContentPath closingTextPath()
 {
-    return make("c", QStringLiteral("data"), QStringLiteral("ftst.sci"));
+    return {QStringLiteral("data"), QStringLiteral("ftst.sci"), {}};
 }
 
 ContentPath closingPicturePath()
 {
-    return make("C", QStringLiteral("images"), QStringLiteral("result.bmp"));
+    return {QStringLiteral("images"), QStringLiteral("result.bmp"), {}};
 }
 
 QString contentRoot()
 {
     const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("orvane"),
                                                  QStandardPaths::LocateDirectory);
+    // Found through links, such as a folder of chapters linked into ~/.local/share, its files are
+    // named by where they really are.
     if (!found.isEmpty())
-        return found;
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orvane");
+        return QFileInfo(found).canonicalFilePath();
+    const QString beside = besideExecutable();
     if (QFileInfo(beside).isDir())
-        return QDir(beside).canonicalPath();
+        return QFileInfo(beside).canonicalFilePath();
     return {};
 }
 
 QString resolve(const ContentPath &path)
 {
-    if (!path.found.isEmpty())
-        return path.found;
-    const QString root = contentRoot();
-    if (root.isEmpty())
-        return {};
-    const QString folder = findEntry(root, path.folder);
-    if (folder.isEmpty())
-        return {};
-    return findEntry(folder, path.file);
+    const LookUp l = lookUp(path);
+    return l.found ? l.file : QString();
+}
+
+QString triedFile(const ContentPath &path)
+{
+    return lookUp(path).file;
 }
 
 ContentPath located(const ContentPath &path)

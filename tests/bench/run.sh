@@ -5,26 +5,33 @@
 # start-up figures are also taken for two more floors: the bare window with one line of text (the
 # toolkit's own cost of showing text) and the bare window over a maximised main window (the
 # toolkit's and the window manager's cost of two windows). Not a test: it prints one table.
+# It turns the benchmarks on in the build folder's configuration and builds them there.
 # Usage: tests/bench/run.sh [build folder] [runs] [window manager command, openbox if not given]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
 runs=${2:-25}
 read -ra wm <<<"${3:-openbox}"
+"$here/../../scripts/setup.sh" bench
+cmake -S "$here/../.." -B "$build" -DORVANE_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target orvane bench_startup bench_bare bench_bare_text bench_bare_two \
+  bench_handlers >/dev/null
 bin=$(cd "$build/bin" && pwd)
 work=$(mktemp -d)
 pids=()
+# shellcheck source=../e2e/bus.sh
+source "$here/../e2e/bus.sh"
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  end_started
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "bench: $*" >&2; exit 1; }
-# shellcheck source=../e2e/bus.sh
-source "$(dirname "$0")/../e2e/bus.sh"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime
@@ -53,7 +60,7 @@ echo
 # The steady memory of a session on a real screen: the tour plays a test on the shipped content
 # (with openbox) and reads the program's resident memory at its result; the bare window's is read
 # once it has stood a second, on this screen with its window manager.
-TOUR_MEMORY=$work/result-kb bash "$(dirname "$0")/../e2e/tour.sh" "$bin/orvane" "$work/shots" >/dev/null
+TOUR_MEMORY=$work/result-kb bash "$here/../e2e/tour.sh" "$bin/orvane" "$work/shots" >/dev/null
 "$bin/bench_bare" & bare=$!
 pids+=("$bare")
 sleep 1

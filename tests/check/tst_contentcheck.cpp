@@ -193,7 +193,7 @@ class TestContentCheck : public QObject
         QTest::newRow("no closing picture")
             << "images/result.bmp" << QByteArray() << "images/result.bmp" << 0 << "absent" << false << 1;
         QTest::newRow("a default missing") << "images/defaut2.bmp" << QByteArray() << "images/defaut2.bmp" << 0
-                                           << "Ne peut ouvrir le fichier C:\\orvane\\images\\defaut2.bmp" << false << 1;
+                                           << "Ne peut ouvrir le fichier ROOT/images/defaut2.bmp" << false << 1;
         QTest::newRow("not a bitmap") << "images/1000.bmp" << QByteArray("BMnot a bitmap at all") << "images/1000.bmp"
                                       << 0 << "Image bitmap incorrecte" << false << 1;
         QTest::newRow("truncated bitmap") << "images/1000.bmp" << bitmap(100, 80).left(1000) << "images/1000.bmp" << 0
@@ -243,7 +243,8 @@ class TestContentCheck : public QObject
         bool found = false;
         for (const Finding &f : findings) {
             QVERIFY2(f.file == file, qPrintable(all.join(u'\n')));
-            found = found || (f.line == line && f.message.contains(says) && f.warning == warning);
+            found = found || (f.line == line && f.message.contains(says.replace(QStringLiteral("ROOT"), content.root())) &&
+                              f.warning == warning);
         }
         QVERIFY2(found, qPrintable(all.join(u'\n')));
     }
@@ -330,11 +331,15 @@ class TestContentCheck : public QObject
         QTest::newRow("ranks") << QStringList{QStringLiteral("--rangs"), QStringLiteral("ROOT")} << QString() << none
                                << 0 << "orvane-check : 1 chapitre (1000)"
                                << "rang 1 (la plus petite)";
-        QTest::newRow("no folder") << QStringList() << QString() << none << 2 << QString() << QString();
+        // With status 2, the first line of what it says on its error output.
+        const QString usage = QStringLiteral("usage : orvane-check [--rangs] DOSSIER");
+        QTest::newRow("no folder") << QStringList() << QString() << none << 2 << usage << QString();
         QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << QString()
-                                     << none << 2 << QString() << QString();
+                                     << none << 2 << usage << QString();
         QTest::newRow("not a folder") << QStringList{QStringLiteral("ROOT/data/1000.sci")} << QString() << none << 2
-                                      << QString() << QString();
+                                      << "orvane-check : ROOT/data/1000.sci n'est pas un dossier" << QString();
+        QTest::newRow("no such folder") << QStringList{QStringLiteral("ROOT/absent")} << QString() << none << 2
+                                        << "orvane-check : ROOT/absent : ce dossier n'existe pas" << QString();
     }
     void commandLine()
     {
@@ -368,7 +373,8 @@ class TestContentCheck : public QObject
         const QString out = QString::fromUtf8(check.readAllStandardOutput());
         if (status == 2) {
             QVERIFY(out.isEmpty());
-            QVERIFY(QString::fromUtf8(check.readAllStandardError()).contains(QLatin1String("usage")));
+            const QString said = QString::fromUtf8(check.readAllStandardError());
+            QCOMPARE(said.section(u'\n', 0, 0), QString(firstLine).replace(QStringLiteral("ROOT"), content.root()));
             return;
         }
         QVERIFY2(out.startsWith(QString(firstLine).replace(QStringLiteral("ROOT"), content.root())), qPrintable(out));

@@ -11,14 +11,67 @@ class TestContentFiles : public QObject
 {
     Q_OBJECT
   private slots:
+    // The files the program reads, named by where they are: a failure to open one names that file.
+    void names_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("file"); // under the content root
+        QTest::newRow("question file") << 0 << "data/1100.sci";
+        QTest::newRow("question picture") << 1 << "images/4790.bmp";
+        QTest::newRow("default picture") << 2 << "images/defaut2.bmp";
+        QTest::newRow("closing text") << 3 << "data/ftst.sci";
+        QTest::newRow("closing picture") << 4 << "images/result.bmp";
+    }
     void names()
     {
-        QCOMPARE(questionFilePath(1100).shown, QStringLiteral("c:\\orvane\\data\\1100.sci"));
-        QCOMPARE(questionPicturePath(1110).shown, QStringLiteral("c:\\orvane\\images\\1110.bmp"));
-        QCOMPARE(questionPicturePath(4790).file, QStringLiteral("4790.bmp"));
-        QCOMPARE(defaultPicturePath(QStringLiteral("2")).shown, QStringLiteral("C:\\orvane\\images\\defaut2.bmp"));
-        QCOMPARE(closingTextPath().shown, QStringLiteral("c:\\orvane\\data\\ftst.sci"));
-        QCOMPARE(closingPicturePath().shown, QStringLiteral("C:\\orvane\\images\\result.bmp"));
+        QFETCH(int, which);
+        QFETCH(QString, file);
+        const ContentPath paths[] = {questionFilePath(1100), questionPicturePath(4790),
+                                     defaultPicturePath(QStringLiteral("2")), closingTextPath(), closingPicturePath()};
+        ContentFixture content;
+        QCOMPARE(::triedFile(paths[which]), content.root() + u'/' + file);
+        content.write(file, "x");
+        QCOMPARE(::triedFile(paths[which]), content.root() + u'/' + file);
+    }
+
+    // The file tried is the real one where its folder or itself is there under another case, the
+    // name asked for where it is not.
+    void realNamesTried_data()
+    {
+        QTest::addColumn<QString>("folder"); // what the fixture makes, "" for no data folder
+        QTest::addColumn<QString>("entry");  // in that folder, "" for none
+        QTest::addColumn<QString>("tried");
+        QTest::newRow("there") << "data" << "1100.sci" << "data/1100.sci";
+        QTest::newRow("other case") << "DATA" << "1100.SCI" << "DATA/1100.SCI";
+        QTest::newRow("missing") << "Data" << "" << "Data/1100.sci";
+        QTest::newRow("other test only") << "data" << "1200.sci" << "data/1100.sci";
+        QTest::newRow("no data folder") << "" << "" << "data/1100.sci";
+    }
+    void realNamesTried()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, entry);
+        QFETCH(QString, tried);
+        ContentFixture content;
+        QVERIFY(QDir(content.root()).rmdir(QStringLiteral("data")));
+        if (!folder.isEmpty())
+            QVERIFY(QDir(content.root()).mkdir(folder));
+        if (!entry.isEmpty())
+            content.write(folder + u'/' + entry, "x");
+        QCOMPARE(::triedFile(questionFilePath(1100)), content.root() + u'/' + tried);
+    }
+
+    // A content folder found through a link is named where it really is: a teacher's folder of
+    // chapters linked into ~/.local/share, or the build tree's link to the shipped content.
+    void linkedRootNamedWhereItIs()
+    {
+        ContentFixture home;
+        QTemporaryDir real;
+        QVERIFY(QDir(real.path()).mkpath(QStringLiteral("chapitres/data")));
+        QVERIFY(QDir(home.root()).removeRecursively());
+        QVERIFY(QFile::link(real.path() + QStringLiteral("/chapitres"), home.root()));
+        QCOMPARE(::triedFile(closingTextPath()), real.path() + QStringLiteral("/chapitres/data/ftst.sci"));
+        QCOMPARE(contentRoot(), real.path() + QStringLiteral("/chapitres"));
     }
 
     void existence_data()

@@ -162,7 +162,7 @@ class TestTextFile : public QObject
             loadLines(questionFilePath(1100));
             QFAIL("loaded what is not a file");
         } catch (const LoadFailure &f) {
-            QCOMPARE(f.message(), QStringLiteral("Ne peut ouvrir le fichier c:\\orvane\\data\\1100.sci"));
+            QCOMPARE(f.message(), QStringLiteral("Ne peut ouvrir le fichier %1/data/1100.sci").arg(content.root()));
         }
     }
 

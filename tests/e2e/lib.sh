@@ -7,8 +7,9 @@ work=$(mktemp -d)
 pids=()
 orvane=""
 step=0
+source "$(dirname "${BASH_SOURCE[0]}")/bus.sh"
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  end_started
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,8 +31,6 @@ fail() {
   } >&2 2>/dev/null || true
   exit 1
 }
-
-source "$(dirname "${BASH_SOURCE[0]}")/bus.sh"
 
 # A screen of its own, on the first free display number, with openbox, and a session bus.
 start_screen() {

@@ -3,10 +3,20 @@
 # meet, on a screen of its own (Xvfb with openbox), the program as its own process over a small
 # content tree made here; it checks what each step shows and how the process ends.
 # Usage: scenario.sh <orvane executable> <folder for the screenshots> <scenario>
+#        scenario.sh --list (the scenarios, one a line: CMake makes a test of each)
 set -euo pipefail
+scenarios=(fichier-absent-ok fichier-absent-enter fichier-absent-esc fichier-absent-close
+           quiz-close-box quiz-alt-f4 quiz-alt-f4-result close-refused goodbye-enter goodbye-close
+           trop-long defaut-absent-q1 defaut-absent-later image-incorrecte ftst-absent result-absent
+           minimise)
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${scenarios[@]}"
+  exit 0
+fi
 program=$1
 shots=$2
 scenario=$3
+[[ " ${scenarios[*]} " == *" $scenario "* ]] || { echo "scenario.sh: no scenario \"$scenario\"" >&2; exit 2; }
 mkdir -p "$shots"
 rm -f "$shots/$scenario"-[0-9]*.png "$shots/$scenario-failed.png"
 source "$(dirname "$0")/lib.sh"
@@ -19,6 +29,18 @@ content=$work/orvane
 question_file "$content/data/1000.sci"
 question_file "$content/data/1200.sci"
 for n in $(seq 0 9); do question_picture "$content/images/10${n}0.bmp"; done
+
+# The error box's message for a file of the content tree that cannot be opened (FOLDER FILE, the
+# file as a pattern), as a pattern: it names the file where the program looked for it, in the
+# scenario's own content tree. The tree's folder has a name made at random, which is not read
+# back letter for letter, and OCR takes a slash before a narrow letter for an "l", or adds one.
+cannot_open() {
+  local slash='(l?/|l)' above
+  above=$(realpath "$work/..")
+  above=${above//./\\.}
+  printf '^Ne peut ouvrir le fichier %s%s[^ ]+%sorvane%s%s%s%s\\.$' "${above//\//$slash}" "$slash" "$slash" "$slash" \
+    "$1" "$slash" "$2"
+}
 
 # Steps of a test, the quiz window's controls placed from its client area's corner (qx, qy).
 welcome_ok() {
@@ -182,7 +204,7 @@ defaut-absent-q1 | defaut-absent-later | image-incorrecte)
       if [ "$scenario" = image-incorrecte ]; then
         box=$(expect_box ORVANE-96 "Image bitmap incorrecte.")
       else
-        box=$(expect_box ORVANE-96 -E '^Ne peut ouvrir le fichier C:[\\l]orvane[\\l]images[\\l]defaut[0-3]\.bmp\.$')
+        box=$(expect_box ORVANE-96 -E "$(cannot_open images 'defaut[0-3]\.bmp')")
       fi
       shot error-box
       click_box_button "$box" 1 0
@@ -207,16 +229,16 @@ defaut-absent-q1 | defaut-absent-later | image-incorrecte)
 ftst-absent | result-absent)
   if [ "$scenario" = ftst-absent ]; then
     rm "$content/data/ftst.sci"
-    message='Ne peut ouvrir le fichier c:\orvane\data\ftst.sci.'
+    message=$(cannot_open data 'ftst\.sci')
   else
     rm "$content/images/result.bmp"
-    message='Ne peut ouvrir le fichier C:\orvane\images\result.bmp.'
+    message=$(cannot_open images 'result\.bmp')
   fi
   welcome_ok
   choose 1 0
   start_test
   for n in $(seq 10); do answer "${key1000[$((n - 1))]}"; done
-  box=$(expect_box ORVANE-96 "$message")
+  box=$(expect_box ORVANE-96 -E "$message")
   shot error-box
   click_box_button "$box" 1 0
   no_window ORVANE-96
@@ -269,7 +291,7 @@ minimise)
   ;;
 
 *)
-  echo "scenario.sh: no scenario \"$scenario\"" >&2
+  echo "scenario.sh: the scenario \"$scenario\" is listed but has no steps" >&2
   exit 2
   ;;
 esac

@@ -23,12 +23,6 @@ rm -f "$out"/*.png "$out"/orca.log "$out"/heard.txt "$out"/spoken.txt
 scenario=screenreader
 shots=$out
 source "$(dirname "$0")/lib.sh"
-# The processes end in the reverse order of their start (the program before Orca before the buses).
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
 row=0 # rows of the table
 fail() { echo "screenreader: FAILED at row $row: $*" >&2; exit 1; }
 start_screen

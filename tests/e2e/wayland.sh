@@ -8,9 +8,9 @@ set -euo pipefail
 program=$1
 work=$(mktemp -d)
 pids=()
+source "$(dirname "$0")/bus.sh"
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  end_started
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -18,7 +18,6 @@ fail() { echo "wayland: FAILED: $*" >&2; exit 1; }
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-source "$(dirname "$0")/bus.sh"
 own_session_bus "$work"
 weston --backend=headless-backend.so --xwayland --socket=wayland-orvane --idle-time=0 >"$work/weston.log" 2>&1 &
 pids+=($!)

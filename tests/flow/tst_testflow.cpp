@@ -340,7 +340,7 @@ class TestTestFlow : public QObject
         QTest::addColumn<QString>("message");
         QTest::newRow("default picture missing at question 1")
             << "images/defaut1.bmp" << QByteArray() << 1
-            << "Ne peut ouvrir le fichier C:\\orvane\\images\\defaut1.bmp.";
+            << "Ne peut ouvrir le fichier ROOT/images/defaut1.bmp.";
         QTest::newRow("default picture not a bitmap at question 2")
             << "images/defaut1.bmp" << QByteArray("GIF89a, not a bitmap") << 2 << "Image bitmap incorrecte.";
         QTest::newRow("own picture not a bitmap at question 2")
@@ -379,7 +379,7 @@ class TestTestFlow : public QObject
             f.answer(*rightChoice(qint16(1000 + 10 * (n - 1))));
         }
         QCOMPARE(f.asked.size(), 1);
-        QCOMPARE(f.asked[0].text, message);
+        QCOMPARE(f.asked[0].text, message.replace(QStringLiteral("ROOT"), f.content.root()));
         QCOMPARE(f.asked[0].caption, QStringLiteral("ORVANE-96"));
         QCOMPARE(s.score, 10);
         QCOMPARE(q.Label3->caption(), QStringLiteral("10"));
@@ -396,9 +396,9 @@ class TestTestFlow : public QObject
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("closingTextShown");
         QTest::newRow("closing text") << "data/ftst.sci"
-                                      << "Ne peut ouvrir le fichier c:\\orvane\\data\\ftst.sci." << false;
+                                      << "Ne peut ouvrir le fichier ROOT/data/ftst.sci." << false;
         QTest::newRow("closing picture") << "images/result.bmp"
-                                         << "Ne peut ouvrir le fichier C:\\orvane\\images\\result.bmp." << true;
+                                         << "Ne peut ouvrir le fichier ROOT/images/result.bmp." << true;
     }
     void closingFilesMissing()
     {
@@ -412,7 +412,7 @@ class TestTestFlow : public QObject
         f.answerAllRight(1000);
         TForm2 &q = f.program->Form2;
         QCOMPARE(f.asked.size(), 1);
-        QCOMPARE(f.asked[0].text, message);
+        QCOMPARE(f.asked[0].text, message.replace(QStringLiteral("ROOT"), f.content.root()));
         QVERIFY(!q.BitBtn4->isVisible());
         QCOMPARE(q.Label5->caption(), QStringLiteral("Test terminé"));
         QVERIFY(!q.Label6->isVisible());

@@ -242,7 +242,7 @@ class TestPicture : public QObject
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QSize>("size");
         const QString bad = QStringLiteral("Image bitmap incorrecte");
-        const QString cannotOpen = QStringLiteral("Ne peut ouvrir le fichier C:\\orvane\\images\\defaut1.bmp");
+        const QString cannotOpen = QStringLiteral("Ne peut ouvrir le fichier ROOT/images/defaut1.bmp");
         for (const seeds::Picture &p : seeds::pictures()) {
             if (p.expected.isNull())
                 QTest::newRow(qPrintable(p.name)) << "bytes" << p.bytes << bad << QSize();
@@ -291,7 +291,7 @@ class TestPicture : public QObject
         } catch (const LoadFailure &f) {
             message = f.message();
         }
-        QCOMPARE(message, failure);
+        QCOMPARE(message, failure.replace(QStringLiteral("ROOT"), content.root()));
         QCOMPARE(image.size(), size.isValid() ? size : QSize(0, 0));
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
     }

@@ -54,8 +54,13 @@ int main(int argc, char **argv)
         out << usage;
         return 0;
     }
-    if (args.size() != 1 || !QFileInfo(args[0]).isDir()) {
+    if (args.size() != 1) {
         err << usage;
+        return 2;
+    }
+    if (!QFileInfo(args[0]).isDir()) {
+        err << "orvane-check : " << args[0]
+            << (QFileInfo::exists(args[0]) ? " n'est pas un dossier\n" : " : ce dossier n'existe pas\n");
         return 2;
     }
     const QString dir = args[0];

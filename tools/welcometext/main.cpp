@@ -8,9 +8,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QTextStream>
 
 #include <cstdio>
+
+namespace {
+
+// Says why the texts could not be drawn, so that the build step that runs this says it too.
+int failed(const QString &why)
+{
+    std::fprintf(stderr, "welcometext: %s\n", why.toLocal8Bit().constData());
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -21,7 +33,7 @@ int main(int argc, char **argv)
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
+        return failed(QStringLiteral("cannot make the folder %1").arg(folder.path()));
     setUpProgram();
     WindowRules rules;
     ProgramState state;
@@ -37,28 +49,44 @@ int main(int argc, char **argv)
     window.OKButton->clearFocus(); // its focus frame is drawn over the picture
     const QImage drawn = window.grab().toImage();
 
+    // Each text with the face it is drawn in, from the Debian package the build needs for it:
+    // drawn in any other face, the same sources would give other pictures.
     const struct {
         const char *name;
         QWidget *control;
         QRect area;
+        const char *face;
+        const char *package;
     } texts[] = {
-        {"ProductName", window.ProductName, window.ProductName->rect()},
-        {"Version", window.Version, window.Version->rect()},
-        {"Comments", window.Comments, window.Comments->rect()},
-        {"OKButton", window.OKButton, window.OKButton->captionLine()},
+        {"ProductName", window.ProductName, window.ProductName->rect(), "Z003", "fonts-urw-base35"},
+        {"Version", window.Version, window.Version->rect(), "Liberation Sans", "fonts-liberation"},
+        {"Comments", window.Comments, window.Comments->rect(), "Liberation Sans", "fonts-liberation"},
+        {"OKButton", window.OKButton, window.OKButton->captionLine(), "Liberation Sans", "fonts-liberation"},
     };
+    for (const auto &text : texts) {
+        // The family, without the foundry Qt names when two of them make it ("Z003 [urw]").
+        const QString face = QFontInfo(text.control->font()).family().section(QStringLiteral(" ["), 0, 0);
+        if (face != QLatin1StringView(text.face))
+            return failed(QStringLiteral("the face %1 is missing (Debian package %2): the welcome window's %3 would "
+                                         "be drawn in %4")
+                              .arg(QLatin1StringView(text.face), QLatin1StringView(text.package),
+                                   QLatin1StringView(text.name), face));
+    }
     QFile list(folder.filePath(QStringLiteral("textes.qrc")));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 1;
+        return failed(QStringLiteral("cannot write %1: %2").arg(list.fileName(), list.errorString()));
     QTextStream qrc(&list);
     qrc << "<RCC>\n  <qresource prefix=\"/textes\">\n";
     for (const auto &text : texts) {
         const QString file = QStringLiteral("%1.png").arg(QLatin1StringView(text.name));
         const QRect area = text.area.translated(text.control->mapTo(&window, QPoint(0, 0)));
         if (!drawn.copy(area).save(folder.filePath(file), "PNG"))
-            return 1;
+            return failed(QStringLiteral("cannot write %1").arg(folder.filePath(file)));
         qrc << "    <file>" << file << "</file>\n";
     }
     qrc << "  </qresource>\n</RCC>\n";
-    return qrc.status() == QTextStream::Ok ? 0 : 1;
+    qrc.flush();
+    if (qrc.status() != QTextStream::Ok || !list.flush())
+        return failed(QStringLiteral("cannot write %1: %2").arg(list.fileName(), list.errorString()));
+    return 0;
 }
