@@ -8,6 +8,7 @@
 #include "content/questionfile.h"
 #include "content/textfile.h"
 #include "kit/fonts.h"
+#include "kit/setup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -137,7 +138,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    useProgramStyle();
+    setUpProgram();
     QTextStream out(stdout);
     if (argc < 2 || (argc < 3 && QByteArray(argv[1]) == "--stats")) {
         out << "usage: bankgen <repository root> | bankgen --stats <repository root>\n";

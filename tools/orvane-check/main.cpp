@@ -4,6 +4,7 @@
 #include "content/contentfiles.h"
 #include "check/contentcheck.h"
 #include "kit/fonts.h"
+#include "kit/setup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,7 +41,7 @@ int main(int argc, char **argv)
     if (home.isValid() && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     QApplication app(argc, argv);
-    useProgramStyle();
+    setUpProgram();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);

@@ -2,6 +2,7 @@
 // machine, into the pictures the program shows them from at start, and their resource list.
 // Usage: welcometext <folder>
 #include "kit/fonts.h"
+#include "kit/setup.h"
 #include "windows/intro.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ int main(int argc, char **argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
-    useProgramStyle();
+    setUpProgram();
     WindowRules rules;
     ProgramState state;
     TAboutBox window(rules, state);
