@@ -3,6 +3,7 @@
 
 #include "kit/controls.h"
 #include "kit/fonts.h"
+#include "kit/windowrules.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -28,8 +29,7 @@ class MessageDialog : public QDialog
         : QDialog(owner)
     {
         setWindowTitle(caption.isEmpty() ? messageTitle(kind) : caption);
-        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                       Qt::MSWindowsFixedSizeDialogHint);
+        setFrame(this, Frame::Dialog);
         setFont(police(Face::MSSansSerif, 11, Bold));
         const QStyle::StandardPixmap pixmap = kind == MessageKind::Error         ? QStyle::SP_MessageBoxCritical
                                               : kind == MessageKind::Information ? QStyle::SP_MessageBoxInformation

@@ -4,6 +4,7 @@
 
 #include "kit/dispatch.h"
 #include "kit/setup.h"
+#include "kit/x11frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,73 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+namespace {
+
+// Tells the window manager a window's frame each time the window is shown, before it is mapped,
+// and while a modal box blocks the window that it may not be minimised. The main window covers
+// the screen, its frame included, at a fixed size.
+class FrameKeeper : public QObject
+{
+  public:
+    FrameKeeper(QWidget *window, Frame frame) : QObject(window), m_window(window), m_frame(frame)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            tell();
+            if (m_frame == Frame::Main)
+                coverScreen();
+            break;
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            m_blocked = event->type() == QEvent::WindowBlocked;
+            if (m_window->isVisible())
+                tell();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    void tell()
+    {
+        x11frame::describe(m_window->windowHandle(),
+                           m_frame == Frame::Main ? x11frame::Kind::Main : x11frame::Kind::Dialog, !m_blocked);
+    }
+
+    void coverScreen()
+    {
+        const QRect area = m_window->screen()->availableGeometry();
+        m_window->setFixedSize(area.marginsRemoved(x11frame::extents(m_window->windowHandle())).size());
+        m_window->move(area.topLeft());
+    }
+
+    QWidget *m_window;
+    Frame m_frame;
+    bool m_blocked = false;
+};
+
+} // namespace
+
+void setFrame(QWidget *window, Frame frame)
+{
+    // A window manager that reads only the toolkit's hints, and the platforms other than X11,
+    // get these.
+    const Qt::WindowFlags common =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frame == Frame::Main)
+        window->setWindowFlags(Qt::Window | common | Qt::WindowMinimizeButtonHint);
+    else
+        window->setWindowFlags(Qt::Dialog | common | Qt::MSWindowsFixedSizeDialogHint);
+    new FrameKeeper(window, frame);
+}
 
 ProgramWindow::ProgramWindow(WindowRules &rules) : QWidget(nullptr), m_rules(rules)
 {

@@ -12,6 +12,19 @@ class QAbstractButton;
 
 class WindowRules;
 
+// The frames the window manager draws around the program's windows.
+enum class Frame {
+    // The main window's: title bar, system menu and minimise box, no maximise box; the window
+    // covers the screen and is neither moved, resized, maximised nor restored, and it cannot be
+    // minimised while a modal box is open.
+    Main,
+    // A dialog frame: title bar and a system menu with Move and Close.
+    Dialog,
+};
+// Gives a window its frame: the toolkit's window flags and, at each showing, what the toolkit
+// cannot tell the window manager (see kit/x11frame).
+void setFrame(QWidget *window, Frame frame);
+
 // A window of the program: created once, then only shown, hidden, enabled and disabled.
 class ProgramWindow : public QWidget
 {

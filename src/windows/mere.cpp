@@ -9,8 +9,7 @@
 TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFrame(this, Frame::Main);
     resize(650, 471);
 }
 
@@ -87,7 +86,7 @@ void TForm2::build()
 void TForm2::showAtStart()
 {
     setEnabled(false);
-    showMaximized();
+    show();
 }
 
 void TForm2::showTestDisplay(bool visible)

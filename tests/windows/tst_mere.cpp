@@ -74,7 +74,10 @@ class TestMere : public QObject
         TForm2 &q = f.program->Form2;
         QVERIFY(q.isVisible());
         QVERIFY(!q.isEnabled());
-        QVERIFY(q.windowState() & Qt::WindowMaximized);
+        // Maximised: the whole screen at a size that nothing changes.
+        const QRect area = q.screen()->availableGeometry();
+        QCOMPARE(q.frameGeometry().size(), area.size());
+        QCOMPARE(q.minimumSize(), q.maximumSize());
         for (QWidget *w : std::initializer_list<QWidget *>{q.Panel2, q.panel1, q.Panel3, q.Panel4, q.Bevel2, q.Bevel1,
                                                            q.Memo1, q.Image1, q.Label5, q.Label6, q.BitBtn4, q.Label3})
             QVERIFY(!w->isVisible());

@@ -1,0 +1,27 @@
+// The frame an X11 window manager draws around a window, told in the properties the toolkit has
+// no word for, and kept as told.
+#pragma once
+
+#include <QMargins>
+
+class QWindow;
+
+namespace x11frame {
+
+enum class Kind {
+    Main,   // title bar, system menu, minimise box; the window is neither moved, resized nor maximised
+    Dialog, // title bar and a system menu with Move and Close, no other command
+};
+
+// Tells the window manager which buttons and commands the frame of a window has, before the
+// window is mapped; again whenever `minimise` changes (false while a modal box is open, when the
+// main window may not be minimised). From then on, what the window manager does against the
+// frame's commands (rolling the window up, maximising it, minimising a window that may not be)
+// is undone at once. Nothing off an X11 screen.
+void describe(QWindow *window, Kind kind, bool minimise = true);
+
+// The frame the window manager will draw around a window described but not yet mapped, asked
+// of it; none without a window manager; off an X11 screen, the toolkit's own idea of it.
+QMargins extents(QWindow *window);
+
+} // namespace x11frame
