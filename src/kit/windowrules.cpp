@@ -35,7 +35,7 @@ class FrameKeeper : public QObject
         case QEvent::Show:
             tell();
             if (m_frame == Frame::Main)
-                coverScreen();
+                coverScreen(x11frame::extents(m_window->windowHandle()), true);
             break;
         case QEvent::WindowBlocked:
         case QEvent::WindowUnblocked:
@@ -52,14 +52,24 @@ class FrameKeeper : public QObject
   private:
     void tell()
     {
-        x11frame::describe(m_window->windowHandle(),
-                           m_frame == Frame::Main ? x11frame::Kind::Main : x11frame::Kind::Dialog, !m_blocked);
+        if (m_frame == Frame::Dialog)
+            x11frame::describe(m_window->windowHandle(), x11frame::Kind::Dialog);
+        else
+            x11frame::describe(m_window->windowHandle(), x11frame::Kind::Main, !m_blocked,
+                               [this](QMargins frame) { coverScreen(frame); });
     }
 
-    void coverScreen()
+    void coverScreen(QMargins frame, bool mapping = false)
     {
         const QRect area = m_window->screen()->availableGeometry();
-        m_window->setFixedSize(area.marginsRemoved(x11frame::extents(m_window->windowHandle())).size());
+        QSize size = area.marginsRemoved(frame).size();
+        // A window that comes as large as the screen is, to xfwm4, one asking to be maximised,
+        // which it frames without borders where it stands: the window is mapped a pixel short,
+        // and takes its whole height once the window manager has framed it.
+        if (mapping && x11frame::windowManaged())
+            size.rheight() -= 1;
+        if (m_window->size() != size)
+            m_window->setFixedSize(size);
         m_window->move(area.topLeft());
     }
 

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -98,7 +99,17 @@ void ask(xcb_connection_t *c, xcb_window_t window, const char *message, std::ini
 struct Told {
     x11frame::Kind kind;
     bool minimise;
+    std::function<void(QMargins)> reframed;
 };
+
+// The frame extents as margins in the toolkit's pixels; none if the property is not there.
+std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window, qreal ratio)
+{
+    const QList<quint32> e = values(c, window, atom(c, "_NET_FRAME_EXTENTS"));
+    if (e.size() < 4)
+        return std::nullopt;
+    return QMargins(qRound(e[0] / ratio), qRound(e[2] / ratio), qRound(e[1] / ratio), qRound(e[3] / ratio));
+}
 
 // Watches the state the window manager gives our windows and undoes what their frames do not
 // offer. A window manager may roll up, maximise or minimise whatever the frame says: openbox,
@@ -120,14 +131,22 @@ class Keeper : public QAbstractNativeEventFilter
         } else if (kind == XCB_PROPERTY_NOTIFY) {
             const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
             xcb_connection_t *c = connection();
-            if (c && change->atom == atom(c, "_NET_WM_STATE") && windows.contains(change->window))
-                undo(c, change->window, windows.value(change->window));
+            const auto told = windows.constFind(change->window);
+            if (!c || told == windows.constEnd())
+                return false;
+            if (change->atom == atom(c, "_NET_WM_STATE"))
+                undo(c, change->window, *told);
+            else if (change->atom == atom(c, "_NET_FRAME_EXTENTS") && told->reframed &&
+                     change->state == XCB_PROPERTY_NEW_VALUE) {
+                if (const auto margins = frameExtents(c, change->window, qGuiApp->devicePixelRatio()))
+                    told->reframed(*margins);
+            }
         }
         return false;
     }
 
   private:
-    static void undo(xcb_connection_t *c, xcb_window_t window, Told told)
+    static void undo(xcb_connection_t *c, xcb_window_t window, const Told &told)
     {
         const QList<quint32> state = values(c, window, atom(c, "_NET_WM_STATE"));
         // The main window covers the screen at a fixed size, whether the window manager calls
@@ -161,7 +180,7 @@ Keeper &keeper()
 
 namespace x11frame {
 
-void describe(QWindow *window, Kind kind, bool minimise)
+void describe(QWindow *window, Kind kind, bool minimise, std::function<void(QMargins)> reframed)
 {
     xcb_connection_t *c = connection();
     if (!c)
@@ -185,8 +204,14 @@ void describe(QWindow *window, Kind kind, bool minimise)
         const xcb_atom_t types[2] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
     }
-    keeper().windows.insert(w, {kind, minimise});
+    keeper().windows.insert(w, {kind, minimise, std::move(reframed)});
     xcb_flush(c);
+}
+
+bool windowManaged()
+{
+    xcb_connection_t *c = connection();
+    return c && !windowManager(c).isEmpty();
 }
 
 QMargins extents(QWindow *window)
@@ -204,13 +229,10 @@ QMargins extents(QWindow *window)
     // The window manager answers at once; one that does not know the request never does.
     QElapsedTimer waited;
     waited.start();
-    QList<quint32> e;
-    while ((e = values(c, w, property)).size() < 4 && waited.elapsed() < 250)
+    std::optional<QMargins> margins;
+    while (!(margins = frameExtents(c, w, window->devicePixelRatio())) && waited.elapsed() < 250)
         QThread::usleep(500);
-    if (e.size() < 4)
-        return {};
-    const qreal ratio = window->devicePixelRatio();
-    return QMargins(qRound(e[0] / ratio), qRound(e[2] / ratio), qRound(e[1] / ratio), qRound(e[3] / ratio));
+    return margins.value_or(QMargins());
 }
 
 } // namespace x11frame
