@@ -140,11 +140,15 @@ int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, co
 
     // Every other window of the program is blocked while the box is open (application-modal),
     // without changing its look; the focus comes back to the control that opened the box.
-    QPointer<QWidget> focus = QApplication::focusWidget();
+    // Owned by the window that asks, so that it stays above it, full-screen menu included: the
+    // window the program has just given the focus to (the quiz window shown from the menu), which
+    // the window manager may not have activated yet.
+    QWidget *owner = WindowRules::windowWithFocus();
+    QPointer<QWidget> focus = owner ? owner->focusWidget() : QApplication::focusWidget();
+    if (!owner)
+        owner = focus ? focus->window() : QApplication::activeWindow();
     int result = mrClosed;
     {
-        // Owned by the window that asks, so that it stays above it, full-screen menu included.
-        QWidget *owner = focus ? focus->window() : QApplication::activeWindow();
         MessageDialog dialog(owner, text, kind, buttons, caption);
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setAccessibleName(dialog.windowTitle());

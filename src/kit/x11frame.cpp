@@ -152,14 +152,14 @@ class Keeper : public QAbstractNativeEventFilter
         // The main window covers the screen at a fixed size, whether the window manager calls
         // that maximised or not.
         QList<const char *> refused = {"_NET_WM_STATE_SHADED", "_NET_WM_STATE_FULLSCREEN"};
-        if (told.kind == x11frame::Kind::Dialog)
+        if (told.kind != x11frame::Kind::Main)
             refused << "_NET_WM_STATE_MAXIMIZED_VERT" << "_NET_WM_STATE_MAXIMIZED_HORZ";
         for (const char *name : std::as_const(refused)) {
             if (state.contains(atom(c, name)))
                 ask(c, window, "_NET_WM_STATE", {0 /* remove */, atom(c, name), 0, 1 /* an application */});
         }
         // Mapping a minimised window brings it back, with the windows that belong to it.
-        const bool minimiseRefused = told.kind == x11frame::Kind::Dialog || !told.minimise;
+        const bool minimiseRefused = told.kind != x11frame::Kind::Main || !told.minimise;
         if (minimiseRefused && state.contains(atom(c, "_NET_WM_STATE_HIDDEN")))
             xcb_map_window(c, window);
         xcb_flush(c);
@@ -188,9 +188,20 @@ void describe(QWindow *window, Kind kind, bool minimise, std::function<void(QMar
     const auto w = xcb_window_t(window->winId());
     quint32 functions = MwmFuncClose;
     quint32 decorations = MwmDecorBorder | MwmDecorTitle | MwmDecorMenu;
-    if (kind == Kind::Dialog)
+    if (kind == Kind::Dialog) {
         functions |= MwmFuncMove;
-    else if (minimise) {
+    } else if (kind == Kind::Screen) {
+        functions = decorations = 0;
+        // Read by the window manager as the window is mapped; the toolkit keeps the states it
+        // does not set itself.
+        QList<quint32> state = values(c, w, atom(c, "_NET_WM_STATE"));
+        for (const char *skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+            if (!state.contains(atom(c, skip)))
+                state << atom(c, skip);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                            quint32(state.size()), state.constData());
+    } else if (minimise) {
         functions |= MwmFuncMinimize;
         decorations |= MwmDecorMinimize;
     }

@@ -29,7 +29,7 @@ class TestMenu : public QObject
         ProgramFixture f;
         Tform1 &m = f.openMenu();
         QVERIFY(m.isVisible());
-        QVERIFY(m.windowState() & Qt::WindowFullScreen);
+        QCOMPARE(m.frameGeometry(), m.screen()->geometry()); // the whole screen, frameless
         QVERIFY(!f.program->AboutBox.isVisible());
         QVERIFY(f.program->Form2.isEnabled());
         QCOMPARE(f.program->state.accueilfini, 1);
