@@ -67,6 +67,15 @@ bool Label::event(QEvent *event)
 {
     if (event->type() == QEvent::Show)
         fitWhenSeen();
+    // Another font: the picture drawn ahead no longer shows the text, and an auto-size label
+    // refits itself.
+    if (event->type() == QEvent::FontChange) {
+        m_picture = QImage();
+        if (m_autoSize) {
+            m_fit = Fit::ToText;
+            fitWhenSeen();
+        }
+    }
     return QLabel::event(event);
 }
 

@@ -81,6 +81,8 @@ void TForm2::build()
     onClick(BitBtn4, this, &TForm2::BitBtn4Click);
     onClick(BitBtn1, this, &TForm2::BitBtn1Click);
     onClick(BitBtn3, this, &TForm2::BitBtn3Click);
+    // The window covers the screen whatever the text size; its controls scale with it.
+    scaleToTextHeight(this, systemTextHeight(), Scaled::ControlsOnly);
 }
 
 void TForm2::showAtStart()

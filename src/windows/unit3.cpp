@@ -30,6 +30,7 @@ TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
     OKButton->setFocus();
 
     onClick(OKButton, this, &TAboutBox1::OKButtonClick);
+    scaleToTextHeight(this, systemTextHeight());
 }
 
 void TAboutBox1::showEvent(QShowEvent *event)

@@ -55,6 +55,27 @@ class TestMere : public QObject
         QVERIFY(q.BitBtn1->font().bold());
     }
 
+    // For a text height of 20 pixels (120 dots per inch) the controls' places, sizes and fonts
+    // scale by 20/16, each edge rounded; the window still covers the screen.
+    void layoutScalesWithTheTextHeight()
+    {
+        ProgramFixture f;
+        TForm2 &q = f.program->Form2;
+        const QSize screen = q.size();
+        scaleToTextHeight(&q, 20, Scaled::ControlsOnly);
+        QCOMPARE(q.size(), screen);
+        QCOMPARE(q.Panel3->geometry(), QRect(10, 340, 481, 191));
+        QCOMPARE(q.RadioButton3->geometry(), QRect(270, 20, 201, 21));
+        QCOMPARE(q.Panel2->geometry(), QRect(500, 450, 291, 81));
+        QCOMPARE(q.BitBtn1->geometry(), QRect(20, 14, 111, 51));
+        QCOMPARE(q.Memo1->geometry(), QRect(20, 80, 461, 241));
+        QCOMPARE(q.BitBtn1->font().pixelSize(), 16);
+        QVERIFY(q.BitBtn1->font().bold());
+        QCOMPARE(q.Label1->font().pixelSize(), 20);
+        QCOMPARE(q.Label3->font().pixelSize(), 80);
+        QCOMPARE(q.Memo1->font().pixelSize(), 16);
+    }
+
     // The auto-size labels fit their text once the quiz window has its controls, and a caption
     // given while the header is hidden is fitted when the header shows.
     void labelsFitTheirText()
