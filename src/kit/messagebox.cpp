@@ -3,6 +3,7 @@
 
 #include "kit/controls.h"
 #include "kit/fonts.h"
+#include "kit/screenreader.h"
 #include "kit/windowrules.h"
 
 #include <QApplication>
@@ -39,8 +40,12 @@ class MessageDialog : public QDialog
         icon->setGeometry(10, 10, 32, 32);
         icon->setAccessibleName(messageTitle(kind));
 
-        m_text = new QLabel(text, this);
+        // Said with the box, in its description (messageBox); told so before the text is set,
+        // since setting it tells a screen reader of the label.
+        m_text = new QLabel(this);
+        toldWithWindow(m_text);
         m_text->setTextFormat(Qt::PlainText);
+        m_text->setText(text);
         m_text->setWordWrap(true);
         const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
         const QFontMetrics fm(font());
