@@ -156,9 +156,21 @@ class OpeningDisplay
 
 } // namespace
 
+// The windows are laid out in pixels, and those that scale with the screen's text size scale by
+// the program's own rule (scaleToTextHeight), the menu never: the toolkit's own scaling of every
+// window for the screen's dots per inch is turned off, unless the user asks for it, and so is the
+// style's (the radio buttons' marks, the frames), which would grow in the menu too.
+static void ownScaling()
+{
+    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING") && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+}
+
 int runOrvane(int argc, char **argv)
 {
     preferX11();
+    ownScaling();
     OpeningDisplay opening;
     QApplication app(argc, argv);
     opening.opened();

@@ -1,5 +1,6 @@
-// The classic controls the windows are built from, and the two helpers that lay them out: one to
-// place a control, one to chain the keyboard's order through them.
+// The classic controls the windows are built from, and the helpers that lay them out: one to place
+// a control, one to chain the keyboard's order through them, one to scale a window's layout to the
+// screen's text size.
 #pragma once
 
 #include "kit/bevelbox.h"
@@ -32,3 +33,13 @@ template <class T> T *place(QWidget *parent, QRect geometry, const QString &capt
 
 // Chains the keyboard focus order of the given controls, first to last.
 void chainTabOrder(std::initializer_list<QWidget *> controls);
+
+// The system's text height: 16 pixels at 96 dots per inch, as the screen's text size makes it
+// (20 at 120).
+int systemTextHeight();
+
+// What a window laid out for a text height of 16 pixels is scaled to another, as Windows scales a
+// form for the screen's text size: its controls' places and sizes, the fonts set on them, and the
+// window's own size unless it covers the screen (Frame::Main), where only its controls scale.
+enum class Scaled { Window, ControlsOnly };
+void scaleToTextHeight(QWidget *window, int textHeight, Scaled what = Scaled::Window);

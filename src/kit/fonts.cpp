@@ -4,6 +4,9 @@
 #include "kit/controls.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
@@ -34,4 +37,20 @@ QFont police(Face face, int px, int style)
     f.setUnderline((style & Underline) != 0);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+int emboldening(const QFont &font)
+{
+    if (!font.bold())
+        return 0;
+    static QHash<QString, bool> faceHasBold;
+    const QString family = QFontInfo(font).family();
+    auto known = faceHasBold.constFind(family);
+    if (known == faceHasBold.constEnd()) {
+        bool bold = false;
+        for (const QString &style : QFontDatabase::styles(family))
+            bold = bold || QFontDatabase::weight(family, style) >= QFont::DemiBold;
+        known = faceHasBold.insert(family, bold);
+    }
+    return *known ? 0 : std::max(1, font.pixelSize() / 24);
 }

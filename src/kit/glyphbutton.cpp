@@ -23,6 +23,13 @@ void GlyphButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+void GlyphButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_captionPicture = QImage();
+    QPushButton::changeEvent(event);
+}
+
 void GlyphButton::setGlyph(const QString &normal, const QString &greyed, Placement placement)
 {
     m_normal = QPixmap::fromImage(artImage(normal));

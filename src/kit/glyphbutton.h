@@ -33,6 +33,8 @@ class GlyphButton : public QPushButton
   protected:
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Another font: the caption drawn ahead no longer shows it.
+    void changeEvent(QEvent *event) override;
 
   private:
     bool drawsCaptionPicture() const;

@@ -1,10 +1,12 @@
 // A label: a caption of one line or several, fixed or fitted to its text.
 #include "kit/label.h"
 
+#include "kit/fonts.h"
 #include "kit/look.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
@@ -53,10 +55,11 @@ void Label::fitNow()
     if (m_fit == Fit::None)
         return;
     const QFontMetrics fm(font());
+    const int textWidth = fm.horizontalAdvance(text()) + emboldening(font());
     if (m_fit == Fit::ToText)
-        resize(fm.horizontalAdvance(text()), fm.height());
+        resize(textWidth, fm.height());
     else
-        resize(std::max(width(), fm.horizontalAdvance(text())), height());
+        resize(std::max(width(), textWidth), height());
     m_fit = Fit::None;
 }
 
@@ -64,15 +67,32 @@ bool Label::event(QEvent *event)
 {
     if (event->type() == QEvent::Show)
         fitWhenSeen();
+    // Another font: the picture drawn ahead no longer shows the text, and an auto-size label
+    // refits itself.
+    if (event->type() == QEvent::FontChange) {
+        m_picture = QImage();
+        if (m_autoSize) {
+            m_fit = Fit::ToText;
+            fitWhenSeen();
+        }
+    }
     return QLabel::event(event);
 }
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (showsAsDrawnAhead(m_picture, this) && m_picture.size() == size())
+    if (showsAsDrawnAhead(m_picture, this) && m_picture.size() == size()) {
         QPainter(this).drawImage(0, 0, m_picture);
-    else
+    } else if (const int bolder = emboldening(font())) {
+        // A face without a bold of its own: the text drawn again, a little to the right.
+        QPainter p(this);
+        const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+        for (int dx = 0; dx <= bolder; ++dx)
+            style()->drawItemText(&p, contentsRect().translated(dx, 0), flags, palette(), isEnabled(), text(),
+                                  foregroundRole());
+    } else {
         QLabel::paintEvent(event);
+    }
 }
 
 void fitLabels(QWidget *window)

@@ -34,10 +34,36 @@ void ListBox::focusInEvent(QFocusEvent *event)
     // The toolkit tells a screen reader of the current item only when it changes; told once the
     // list's own focus has been told.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus() && currentIndex().isValid() && QAccessible::isActive()) {
+        if (hasFocus() && currentIndex().isValid()) {
+            // An item the list's focus is on but that is not chosen says so; a chosen one is said
+            // by its text alone.
+            QListWidgetItem *current = currentItem();
+            current->setData(Qt::AccessibleTextRole, current->isSelected()
+                                                         ? QVariant()
+                                                         : QVariant(current->text() + QStringLiteral(" non sélectionné")));
+            m_markedUnchosen = current->isSelected() ? nullptr : current;
             QAccessibleEvent focus(this, QAccessible::Focus);
             focus.setChild(currentIndex().row());
             QAccessible::updateAccessibility(&focus);
         }
     });
+}
+
+void ListBox::focusOutEvent(QFocusEvent *event)
+{
+    unmark();
+    QListWidget::focusOutEvent(event);
+}
+
+void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    unmark();
+    QListWidget::selectionChanged(selected, deselected);
+}
+
+void ListBox::unmark()
+{
+    if (m_markedUnchosen)
+        m_markedUnchosen->setData(Qt::AccessibleTextRole, QVariant());
+    m_markedUnchosen = nullptr;
 }

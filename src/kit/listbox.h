@@ -17,6 +17,13 @@ class ListBox : public QListWidget
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    // Coming back to the list, a screen reader hears the chosen item, not the list alone.
+    // Coming back to the list, a screen reader hears the chosen item, not the list alone; the
+    // focused one, if none is chosen, with "non sélectionné".
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+
+  private:
+    void unmark();
+    QListWidgetItem *m_markedUnchosen = nullptr; // said as not chosen until the selection changes
 };

@@ -3,9 +3,11 @@
 
 #include "kit/look.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWheelEvent>
 
 Memo::Memo(QWidget *parent) : QTextEdit(parent)
 {
@@ -16,12 +18,24 @@ Memo::Memo(QWidget *parent) : QTextEdit(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAcceptRichText(false);
-    setTextInteractionFlags(Qt::NoTextInteraction);
+    // The caret shows while the box has the focus; the keys that would move it do nothing here.
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::TabFocus);
     document()->setDocumentMargin(2);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, sys::windowFrame);
     setPalette(pal);
+}
+
+void Memo::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
+
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
 }
 
 void Memo::setLines(const QStringList &lines)

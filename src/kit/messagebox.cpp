@@ -3,6 +3,8 @@
 
 #include "kit/controls.h"
 #include "kit/fonts.h"
+#include "kit/screenreader.h"
+#include "kit/windowrules.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -28,8 +30,7 @@ class MessageDialog : public QDialog
         : QDialog(owner)
     {
         setWindowTitle(caption.isEmpty() ? messageTitle(kind) : caption);
-        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                       Qt::MSWindowsFixedSizeDialogHint);
+        setFrame(this, Frame::Dialog);
         setFont(police(Face::MSSansSerif, 11, Bold));
         const QStyle::StandardPixmap pixmap = kind == MessageKind::Error         ? QStyle::SP_MessageBoxCritical
                                               : kind == MessageKind::Information ? QStyle::SP_MessageBoxInformation
@@ -39,8 +40,12 @@ class MessageDialog : public QDialog
         icon->setGeometry(10, 10, 32, 32);
         icon->setAccessibleName(messageTitle(kind));
 
-        m_text = new QLabel(text, this);
+        // Said with the box, in its description (messageBox); told so before the text is set,
+        // since setting it tells a screen reader of the label.
+        m_text = new QLabel(this);
+        toldWithWindow(m_text);
         m_text->setTextFormat(Qt::PlainText);
+        m_text->setText(text);
         m_text->setWordWrap(true);
         const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
         const QFontMetrics fm(font());
@@ -140,11 +145,15 @@ int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, co
 
     // Every other window of the program is blocked while the box is open (application-modal),
     // without changing its look; the focus comes back to the control that opened the box.
-    QPointer<QWidget> focus = QApplication::focusWidget();
+    // Owned by the window that asks, so that it stays above it, full-screen menu included: the
+    // window the program has just given the focus to (the quiz window shown from the menu), which
+    // the window manager may not have activated yet.
+    QWidget *owner = WindowRules::windowWithFocus();
+    QPointer<QWidget> focus = owner ? owner->focusWidget() : QApplication::focusWidget();
+    if (!owner)
+        owner = focus ? focus->window() : QApplication::activeWindow();
     int result = mrClosed;
     {
-        // Owned by the window that asks, so that it stays above it, full-screen menu included.
-        QWidget *owner = focus ? focus->window() : QApplication::activeWindow();
         MessageDialog dialog(owner, text, kind, buttons, caption);
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setAccessibleName(dialog.windowTitle());

@@ -1,7 +1,6 @@
 // A radio button of a group: the choices of a question, the subjects of the menu.
 #include "kit/radiobutton.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
@@ -27,20 +26,33 @@ bool RadioButton::event(QEvent *e)
 
 void RadioButton::keyPressEvent(QKeyEvent *e)
 {
-    QRadioButton::keyPressEvent(e);
-    // An arrow key checks the button it moves to, as in a Windows group of radio buttons, also
-    // when none of the group is checked yet: the toolkit then only moves the focus.
     const int key = e->key();
-    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+    if (step == 0 || e->modifiers() != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(e);
         return;
-    auto *next = dynamic_cast<RadioButton *>(QApplication::focusWidget());
-    if (next && next != this && next->parentWidget() == parentWidget() && !next->isChecked())
+    }
+    // The toolkit moves by the buttons' places and stops at the edges: the group's own order is
+    // the order of its buttons, the hidden and disabled ones passed.
+    QList<RadioButton *> stops;
+    for (RadioButton *b : group()) {
+        if (b == this || (b->isVisible() && b->isEnabled()))
+            stops << b;
+    }
+    RadioButton *next = stops.at((stops.indexOf(this) + step + stops.size()) % stops.size());
+    next->setFocus(Qt::TabFocusReason);
+    if (!next->isChecked())
         next->click();
+}
+
+QList<RadioButton *> RadioButton::group() const
+{
+    return parentWidget()->findChildren<RadioButton *>(Qt::FindDirectChildrenOnly);
 }
 
 void RadioButton::updateGroupTabStops()
 {
-    const QList<RadioButton *> group = parentWidget()->findChildren<RadioButton *>(Qt::FindDirectChildrenOnly);
+    const QList<RadioButton *> group = this->group();
     RadioButton *stop = nullptr;
     for (RadioButton *b : group) {
         if (b->isChecked())

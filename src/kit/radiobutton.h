@@ -5,7 +5,9 @@
 
 // A radio button that paints its own background (so a later one covers an earlier one). The
 // checked button of its group is the group's tab stop; while none is checked, the first visible
-// one is, so that the keyboard alone can reach the group.
+// one is, so that the keyboard alone can reach the group. The arrows move through the group in
+// its order, as in Windows: Down or Right to the next button, Up or Left to the previous one,
+// round from end to end, and check the button they reach.
 class RadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -24,5 +26,6 @@ class RadioButton : public QRadioButton
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 
   private:
+    QList<RadioButton *> group() const;
     void updateGroupTabStops();
 };

@@ -7,7 +7,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 
 namespace {
@@ -54,6 +58,20 @@ void dropNews()
     c.window = nullptr;
 }
 
+// A text the window's description says: not a label (which a screen reader would read again
+// with the window), but what it shows, for the review keys.
+constexpr char toldWithWindowProperty[] = "orvane-told-with-window";
+
+class ToldWithWindowAccessible : public QAccessibleWidget
+{
+  public:
+    explicit ToldWithWindowAccessible(QLabel *text) : QAccessibleWidget(text, QAccessible::Client) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const QLabel *>(widget())->text() : QString();
+    }
+};
+
 // The text box as a screen reader reads it: one static text, every line in order.
 class MemoAccessible : public QAccessibleWidget
 {
@@ -99,6 +117,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return new MemoAccessible(static_cast<Memo *>(w));
     if (className == QLatin1String("Notice"))
         return new NoticeAccessible(static_cast<Notice *>(w));
+    if (className == QLatin1String("QLabel") && w->property(toldWithWindowProperty).toBool())
+        return new ToldWithWindowAccessible(static_cast<QLabel *>(w));
     // A window of ours, asked for by its own class: a dialog if it has a dialog frame with a
     // title bar, else a window (a frameless one is a window to the pupil, whatever it is to the
     // window manager). Message boxes (QDialog) keep Qt's own dialog.
@@ -112,11 +132,56 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     return nullptr;
 }
 
+// The toolkit tells a screen reader only that a control is now "showing" when it is shown or
+// hidden, though it reports it "visible" at the same time: a screen reader that first looked at a
+// control while it was hidden (Orca, started before the program, looks at a window's controls as
+// it builds them) keeps it "not visible" ever after, and its review keys find nothing on screen
+// in the menu or the quiz window. The "visible" state is told with it, on the toolkit's own
+// connection to the accessibility bus, as the toolkit would tell it.
+class VisibleStates : public QObject
+{
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && object->isWidgetType() &&
+            QAccessible::isActive())
+            tell(static_cast<QWidget *>(object), event->type() == QEvent::Show);
+        return false;
+    }
+
+  private:
+    static void tell(QWidget *widget, bool visible)
+    {
+        QDBusConnection bus(QStringLiteral("a11y"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        if (!bus.isConnected() || !accessible)
+            return;
+        QDBusMessage changed = QDBusMessage::createSignal(
+            QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible)),
+            QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+        changed << QStringLiteral("visible") << int(visible) << 0 << QVariant::fromValue(QDBusVariant(0))
+                << QVariantMap();
+        bus.send(changed);
+    }
+};
+
 } // namespace
 
 void installAccessibleRoles()
 {
     QAccessible::installFactory(accessibleFor);
+    static VisibleStates *const visibleStates = [] {
+        auto *filter = new VisibleStates(qApp);
+        qApp->installEventFilter(filter);
+        return filter;
+    }();
+    Q_UNUSED(visibleStates);
+}
+
+void toldWithWindow(QWidget *text)
+{
+    text->setProperty(toldWithWindowProperty, true);
 }
 
 void tellScreenReader(QWidget *window, const QString &news)

@@ -7,6 +7,7 @@
 #include "kit/screenreader.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QStyleFactory>
 
 // The artwork is compiled into the kit; a static library's resources must be registered by hand.
@@ -14,6 +15,37 @@ static void initArt()
 {
     Q_INIT_RESOURCE(art);
 }
+
+namespace {
+
+// The controls of the program answer the left mouse button only, as the Windows controls they
+// re-create do: the other buttons neither press, check nor select, give no focus and open no
+// menu. Taken from the windows before the toolkit hands a click to a control, since it gives the
+// focus on a press whatever the button.
+class LeftButtonOnly : public QObject
+{
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (!receiver->isWindowType())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton;
+        case QEvent::MouseMove: {
+            const Qt::MouseButtons held = static_cast<QMouseEvent *>(event)->buttons();
+            return held != Qt::NoButton && !(held & Qt::LeftButton);
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
 
 void setUpProgram()
 {
@@ -23,4 +55,10 @@ void setUpProgram()
     QApplication::setFont(police(Face::System, 13));
     QApplication::setWindowIcon(programIcon());
     installAccessibleRoles();
+    static LeftButtonOnly *const leftButtonOnly = [] {
+        auto *filter = new LeftButtonOnly(qApp);
+        qApp->installEventFilter(filter);
+        return filter;
+    }();
+    Q_UNUSED(leftButtonOnly);
 }

@@ -4,22 +4,132 @@
 
 #include "kit/dispatch.h"
 #include "kit/setup.h"
+#include "kit/x11frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Tells the window manager a window's frame each time the window is shown, before it is mapped,
+// and while a modal box blocks the main window that it may not be minimised; sizes the windows
+// that cover the screen.
+class FrameKeeper : public QObject
+{
+  public:
+    FrameKeeper(QWidget *window, Frame frame) : QObject(window), m_window(window), m_frame(frame)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            tell();
+            if (m_frame == Frame::Main)
+                coverScreen(x11frame::extents(m_window->windowHandle()), true);
+            else if (m_frame == Frame::Screen)
+                cover(m_window->screen()->geometry());
+            break;
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            m_blocked = event->type() == QEvent::WindowBlocked;
+            if (m_window->isVisible() && m_frame == Frame::Main)
+                tell();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    void tell()
+    {
+        QWindow *window = m_window->windowHandle();
+        if (m_frame == Frame::Main)
+            x11frame::describe(window, x11frame::Kind::Main, !m_blocked,
+                               [this](QMargins frame) { coverScreen(frame); });
+        else
+            x11frame::describe(window, m_frame == Frame::Dialog ? x11frame::Kind::Dialog : x11frame::Kind::Screen);
+    }
+
+    // The main window: the screen less the task bars, its frame included.
+    void coverScreen(QMargins frame, bool mapping = false)
+    {
+        QRect area = m_window->screen()->availableGeometry().marginsRemoved(frame);
+        // A window that comes as large as the screen is, to xfwm4, one asking to be maximised,
+        // which it frames without borders where it stands: the window is mapped a pixel short,
+        // and takes its whole height once the window manager has framed it.
+        if (mapping && x11frame::windowManaged())
+            area.setHeight(area.height() - 1);
+        cover(area.marginsAdded(frame), area.size());
+    }
+
+    // Places the window's frame at `area`'s corner, the window itself at a size nothing changes.
+    void cover(const QRect &area, QSize size = {})
+    {
+        if (!size.isValid())
+            size = area.size();
+        if (m_window->size() != size || m_window->minimumSize() != size || m_window->maximumSize() != size)
+            m_window->setFixedSize(size);
+        if (m_window->pos() != area.topLeft()) m_window->move(area.topLeft());
+    }
+
+    QWidget *m_window;
+    Frame m_frame;
+    bool m_blocked = false;
+};
+
+} // namespace
+
+void setFrame(QWidget *window, Frame frame)
+{
+    // A window manager that reads only the toolkit's hints, and the platforms other than X11,
+    // get these.
+    const Qt::WindowFlags common =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    switch (frame) {
+    case Frame::Main:
+        window->setWindowFlags(Qt::Window | common | Qt::WindowMinimizeButtonHint);
+        break;
+    case Frame::Dialog:
+        window->setWindowFlags(Qt::Dialog | common | Qt::MSWindowsFixedSizeDialogHint);
+        break;
+    case Frame::Screen:
+        window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        break;
+    }
+    new FrameKeeper(window, frame);
+}
 
 ProgramWindow::ProgramWindow(WindowRules &rules) : QWidget(nullptr), m_rules(rules)
 {
     // The program title labels the program's icon when minimised; captions stay each window's own.
     setWindowIconText(programTitle());
     m_rules.add(this);
+}
+
+void ProgramWindow::releaseNativeWindow()
+{
+    destroy();
+#ifdef __GLIBC__
+    // A drawing memory as large as the screen is more than the allocator gives back by itself.
+    malloc_trim(0);
+#endif
 }
 
 void ProgramWindow::closeCommand()
@@ -38,10 +148,10 @@ void ProgramWindow::closeEvent(QCloseEvent *event)
 
 void ProgramWindow::showEvent(QShowEvent *event)
 {
-    // The other windows belong to the main window, so that window managers minimise, restore and
-    // raise them with it: the program is one icon. Set on each showing, before the window is mapped:
-    // a hidden window gets its native window only when first shown.
-    if (m_rules.Form2 && m_rules.Form2 != this)
+    // The dialogs belong to the main window, so that window managers minimise, restore and raise
+    // them with it: the program is one icon. Set on each showing, before the window is mapped: a
+    // hidden window gets its native window only when first shown.
+    if (m_rules.Form2 && m_rules.Form2 != this && windowType() == Qt::Dialog)
         windowHandle()->setTransientParent(m_rules.Form2->windowHandle());
     QWidget::showEvent(event);
 }
@@ -120,7 +230,7 @@ void WindowRules::hide(ProgramWindow *window)
             return;
         }
     }
-    m_active = nullptr;
+    setActive(nullptr);
 }
 
 void WindowRules::close(ProgramWindow *window)
@@ -144,11 +254,29 @@ void WindowRules::requestEnd()
     emit endOfProgram();
 }
 
+static QPointer<ProgramWindow> &lastWithFocus()
+{
+    static QPointer<ProgramWindow> window;
+    return window;
+}
+
+ProgramWindow *WindowRules::windowWithFocus()
+{
+    return lastWithFocus();
+}
+
+void WindowRules::setActive(ProgramWindow *window)
+{
+    if (window || lastWithFocus() == m_active)
+        lastWithFocus() = window;
+    m_active = window;
+}
+
 void WindowRules::focusEnters(ProgramWindow *window)
 {
     if (!window->isEnabled() || window == m_active)
         return;
-    m_active = window;
+    setActive(window);
     // With no focused control, the first enabled, visible tab stop takes the focus; of radio
     // buttons, only a checked one is a tab stop.
     QWidget *focus = window->focusWidget();

@@ -46,6 +46,7 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(ru
     OKButton->setCaptionPicture(textPicture("OKButton"));
 
     onClick(OKButton, this, &TAboutBox::OKButtonClick);
+    scaleToTextHeight(this, systemTextHeight());
 }
 
 QImage TAboutBox::textPicture(const char *control)

@@ -10,11 +10,10 @@
 Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
-    // A dialog for the window manager, so that it belongs to the main window (ProgramWindow).
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     resize(624, 452);
-    // Covers the whole screen whenever it is shown.
-    setWindowState(Qt::WindowFullScreen);
+    // Covers the whole screen whenever it is shown; the quiz window, shown over it, comes to the
+    // front.
+    setFrame(this, Frame::Screen);
 
     const QFont arial13 = police(Face::Arial, 13);
     const QFont arial15 = police(Face::Arial, 15);

@@ -10,8 +10,7 @@
 TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFrame(this, Frame::Main);
     resize(650, 471);
 }
 
@@ -71,8 +70,8 @@ void TForm2::build()
     }
     Panel4->setBevels(Bevel::Raised, Bevel::Raised, 1, 0, true);
     Memo1->setLines(QStringList(10, QString()));
-    Label6->setSpokenAs(QStringLiteral("Question %1"));
-    Label7->setSpokenAs(QStringLiteral("Résultat : %1 sur 10"));
+    // The header and the score line say what they show, each label its part of the line that a
+    // screen reader's review reads whole; the large score alone says what it is.
     Label3->setSpokenAs(QStringLiteral("Note finale : %1 sur 10"));
     Panel3->setAccessibleName(QStringLiteral("Choix"));
 
@@ -82,12 +81,14 @@ void TForm2::build()
     onClick(BitBtn4, this, &TForm2::BitBtn4Click);
     onClick(BitBtn1, this, &TForm2::BitBtn1Click);
     onClick(BitBtn3, this, &TForm2::BitBtn3Click);
+    // The window covers the screen whatever the text size; its controls scale with it.
+    scaleToTextHeight(this, systemTextHeight(), Scaled::ControlsOnly);
 }
 
 void TForm2::showAtStart()
 {
     setEnabled(false);
-    showMaximized();
+    show();
 }
 
 void TForm2::showTestDisplay(bool visible)
@@ -101,19 +102,20 @@ void TForm2::annonce()
 {
     QStringList news;
     if (st.testfini == 1) {
-        news << Label5->caption() + u'.' << Label3->accessibleName() + u'.' << Memo1->spokenText();
+        // The closing text is said with the question box, which has the focus.
+        news << Label5->caption() + u'.' << Label3->accessibleName() + u'.';
     } else {
         // The header's subject and chapter with the first question, the score with the others.
         if (st.numquestion == 1)
             news << Label1->caption() + u'.' << Label2->caption() + u'.';
         else
-            news << Label7->accessibleName() + u'.';
+            news << QStringLiteral("Résultat : %1 sur 10.").arg(Label7->caption());
         QStringList choices;
         for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
             if (!b->isHidden())
                 choices << b->caption();
         }
-        news << Label6->accessibleName() + u'.' << Memo1->spokenText();
+        news << QStringLiteral("%1 %2.").arg(Label5->caption(), Label6->caption()) << Memo1->spokenText();
         if (!Image1->accessibleDescription().isEmpty())
             news << QStringLiteral("Figure : %1").arg(Image1->accessibleDescription());
         news << QStringLiteral("Choix : %1.").arg(choices.join(QStringLiteral(" ; ")));

@@ -8,9 +8,7 @@
 TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
 {
     setWindowTitle(QStringLiteral("Au revoir"));
-    // A dialog frame: title bar, a system menu with Move and Close, no minimise or maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFrame(this, Frame::Dialog);
     setFixedSize(302, 233);
 
     // One line a control, as in the layout table.
@@ -32,6 +30,7 @@ TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
     OKButton->setFocus();
 
     onClick(OKButton, this, &TAboutBox1::OKButtonClick);
+    scaleToTextHeight(this, systemTextHeight());
 }
 
 void TAboutBox1::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 // Tests of the kit's controls as the program finds them by type: a control is found as itself,
 // and a plain widget of the class it is made from is never taken for it.
 #include "kit/controls.h"
+#include "kit/fonts.h"
 #include "kit/setup.h"
 
 #include <QApplication>
@@ -48,6 +49,37 @@ class TestControls : public QObject
     {
         QFETCH(Count, count);
         QCOMPARE(count(), 1);
+    }
+
+    // A bold caption is drawn heavier than the plain one, also in a face without a bold of its
+    // own (the handwriting face of the welcome window), and its label fits the heavier text.
+    void boldCaptionIsHeavier_data()
+    {
+        QTest::addColumn<int>("face");
+        QTest::newRow("handwriting") << int(Face::Script);
+        QTest::newRow("Arial") << int(Face::Arial);
+    }
+    void boldCaptionIsHeavier()
+    {
+        QFETCH(int, face);
+        auto ink = [face](int style, int *width) {
+            QWidget window;
+            auto *label = place<Label>(&window, {0, 0, 10, 40}, QStringLiteral("Orvane"), police(Face(face), 29, style));
+            label->setAutoSize(true);
+            fitLabels(&window);
+            *width = label->width();
+            const QImage drawn = label->grab().toImage();
+            int dark = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    dark += qGray(drawn.pixel(x, y)) < 128;
+            return dark;
+        };
+        int plainWidth = 0, boldWidth = 0;
+        const int plain = ink(Plain, &plainWidth);
+        const int bold = ink(Bold, &boldWidth);
+        QVERIFY2(bold > plain * 11 / 10, qPrintable(QStringLiteral("%1 dark pixels bold, %2 plain").arg(bold).arg(plain)));
+        QVERIFY(boldWidth >= plainWidth);
     }
 
     // Fitting a window's labels leaves a plain label of the toolkit, which has no fitting, as it is.

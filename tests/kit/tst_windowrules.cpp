@@ -90,6 +90,7 @@ class TestWindowRules : public QObject
     {
         WindowRules rules;
         CountingWindow main(rules), other(rules);
+        setFrame(&other, Frame::Dialog); // a dialog, which belongs to the main window
         rules.Form2 = &main;
         rules.show(&main);
         rules.show(&other);

@@ -3,6 +3,8 @@
 #include "programfixture.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -175,7 +177,57 @@ class TestAccessibility : public QObject
                      .arg(questionText(2)));
         for (int n = 3; n <= 10; ++n)
             f.answer(0);
-        QCOMPARE(told(&q), QStringLiteral("Test terminé. Note finale : 1 sur 10. Bravo ! Fin du test."));
+        // The closing text is said once, with the question box, which the focus is on.
+        QCOMPARE(told(&q), QStringLiteral("Test terminé. Note finale : 1 sur 10."));
+        QCOMPARE(focus(), q.Memo1);
+        QCOMPARE(spoken(q.Memo1), QStringLiteral("Bravo ! Fin du test."));
+    }
+
+    // A message box says its text once, with its title, and reviews it where it shows: the text
+    // is not a label of its own that a screen reader would say again.
+    void messageBoxSaysItsTextOnce()
+    {
+        setUpProgram();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QString description;
+        QAccessible::Role textRole = QAccessible::NoRole;
+        QString textName;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            description = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+            for (QLabel *l : box->findChildren<QLabel *>()) {
+                if (l->text() == QLatin1String("Confirmez abandon du test en cours")) {
+                    textRole = role(l);
+                    textName = spoken(l);
+                }
+            }
+            box->close();
+        });
+        messageBox(QStringLiteral("Confirmez abandon du test en cours"), MessageKind::Information,
+                   MessageButtons::YesNo);
+        QCOMPARE(description, QStringLiteral("Confirmez abandon du test en cours"));
+        QVERIFY(textRole != QAccessible::NoRole); // found
+        QVERIFY(textRole != QAccessible::StaticText); // a label to a screen reader
+        QCOMPARE(textName, QStringLiteral("Confirmez abandon du test en cours"));
+    }
+
+    // Tab into the chapter list with none chosen: the item the focus is on is said as not chosen;
+    // once chosen, by its text alone.
+    void focusedChapterIsSaidNotChosen()
+    {
+        ProgramFixture f;
+        Tform1 &m = f.openMenu();
+        clickRadio(m.RadioButton1);
+        QApplication::setActiveWindow(&m);
+        m.RadioButton1->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        QCOMPARE(focus(), m.ListBox1);
+        QTRY_COMPARE(m.ListBox1->item(0)->data(Qt::AccessibleTextRole).toString(),
+                     chapterTitles(1000).at(0) + QStringLiteral(" non sélectionné"));
+        press(Qt::Key_Down);
+        QVERIFY(m.ListBox1->item(1)->isSelected());
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(m.ListBox1->item(i)->data(Qt::AccessibleTextRole).isNull());
     }
 
     // Every control that shows a text, a state or a picture has something to say.
@@ -201,8 +253,11 @@ class TestAccessibility : public QObject
             }
         }
         TForm2 &q = f.program->Form2;
-        QCOMPARE(spoken(q.Label6), QStringLiteral("Question 1"));
-        QCOMPARE(spoken(q.Label7), QStringLiteral("Résultat : 0 sur 10"));
+        // The header and the score line say what they show: a screen reader's review reads each
+        // line whole, "Question 1" and "Résultat: 0 sur 10".
+        QCOMPARE(spoken(q.Label5), QStringLiteral("Question"));
+        QCOMPARE(spoken(q.Label6), QStringLiteral("1"));
+        QCOMPARE(spoken(q.Label7), QStringLiteral("0"));
         QCOMPARE(spoken(q.RadioButton2), QStringLiteral("Q0 choix 2"));
         QCOMPARE(spoken(q.BitBtn4), QStringLiteral("OK"));
         QTest::mouseClick(q.RadioButton2, Qt::LeftButton, {}, QPoint(5, 8));
@@ -211,8 +266,8 @@ class TestAccessibility : public QObject
         // The question box is read whole, every line in order.
         QCOMPARE(spoken(q.Memo1), questionText(0));
         f.answer(1); // the right choice of question 1000
-        QCOMPARE(spoken(q.Label6), QStringLiteral("Question 2"));
-        QCOMPARE(spoken(q.Label7), QStringLiteral("Résultat : 1 sur 10"));
+        QCOMPARE(spoken(q.Label6), QStringLiteral("2"));
+        QCOMPARE(spoken(q.Label7), QStringLiteral("1"));
     }
 
     void wholeTestByKeyboard()

@@ -29,7 +29,7 @@ class TestMenu : public QObject
         ProgramFixture f;
         Tform1 &m = f.openMenu();
         QVERIFY(m.isVisible());
-        QVERIFY(m.windowState() & Qt::WindowFullScreen);
+        QCOMPARE(m.frameGeometry(), m.screen()->geometry()); // the whole screen, frameless
         QVERIFY(!f.program->AboutBox.isVisible());
         QVERIFY(f.program->Form2.isEnabled());
         QCOMPARE(f.program->state.accueilfini, 1);
@@ -174,9 +174,11 @@ class TestMenu : public QObject
         QTest::addColumn<int>("chosen");
         using Gesture = std::function<void(QListWidget *)>;
         const auto key = [](Qt::Key k) { return Gesture([k](QListWidget *l) { QTest::keyClick(l, k); }); };
+        // Through the window, as the pupil's clicks come.
         const auto button = [](Qt::MouseButton b) {
             return Gesture([b](QListWidget *l) {
-                QTest::mouseClick(l->viewport(), b, {}, l->visualItemRect(l->item(4)).center());
+                const QPoint at = l->viewport()->mapTo(l->window(), l->visualItemRect(l->item(4)).center());
+                QTest::mouseClick(l->window()->windowHandle(), b, {}, at);
             });
         };
         QTest::newRow("End") << key(Qt::Key_End) << 9;
@@ -192,12 +194,19 @@ class TestMenu : public QObject
         ProgramFixture f;
         Tform1 &m = f.openMenu();
         clickRadio(m.RadioButton2);
+        QApplication::setActiveWindow(&m);
+        QWidget *focus = QApplication::focusWidget();
         gesture(m.ListBox1);
+        if (chosen < 0)
+            QCOMPARE(QApplication::focusWidget(), focus); // the other buttons give no focus
         if (chosen < 0) {
             QVERIFY(m.ListBox1->selectedItems().isEmpty());
             QCOMPARE(m.Label7->caption(), QString());
             QVERIFY(!m.BitBtn1->isEnabled());
             QCOMPARE(f.program->state.codequestion, 0);
+            // Nor is the item made current: the next Down starts from the first item.
+            QTest::keyClick(m.ListBox1, Qt::Key_Down);
+            QVERIFY(m.ListBox1->item(0)->isSelected());
         } else {
             QCOMPARE(m.ListBox1->selectedItems().size(), 1);
             QVERIFY(m.ListBox1->item(chosen)->isSelected());

@@ -2,7 +2,9 @@
 // pupil sees where controls overlap.
 #include "programfixture.h"
 
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 class TestMere : public QObject
 {
@@ -53,6 +55,27 @@ class TestMere : public QObject
         QVERIFY(q.BitBtn1->font().bold());
     }
 
+    // For a text height of 20 pixels (120 dots per inch) the controls' places, sizes and fonts
+    // scale by 20/16, each edge rounded; the window still covers the screen.
+    void layoutScalesWithTheTextHeight()
+    {
+        ProgramFixture f;
+        TForm2 &q = f.program->Form2;
+        const QSize screen = q.size();
+        scaleToTextHeight(&q, 20, Scaled::ControlsOnly);
+        QCOMPARE(q.size(), screen);
+        QCOMPARE(q.Panel3->geometry(), QRect(10, 340, 481, 191));
+        QCOMPARE(q.RadioButton3->geometry(), QRect(270, 20, 201, 21));
+        QCOMPARE(q.Panel2->geometry(), QRect(500, 450, 291, 81));
+        QCOMPARE(q.BitBtn1->geometry(), QRect(20, 14, 111, 51));
+        QCOMPARE(q.Memo1->geometry(), QRect(20, 80, 461, 241));
+        QCOMPARE(q.BitBtn1->font().pixelSize(), 16);
+        QVERIFY(q.BitBtn1->font().bold());
+        QCOMPARE(q.Label1->font().pixelSize(), 20);
+        QCOMPARE(q.Label3->font().pixelSize(), 80);
+        QCOMPARE(q.Memo1->font().pixelSize(), 16);
+    }
+
     // The auto-size labels fit their text once the quiz window has its controls, and a caption
     // given while the header is hidden is fitted when the header shows.
     void labelsFitTheirText()
@@ -74,7 +97,10 @@ class TestMere : public QObject
         TForm2 &q = f.program->Form2;
         QVERIFY(q.isVisible());
         QVERIFY(!q.isEnabled());
-        QVERIFY(q.windowState() & Qt::WindowMaximized);
+        // Maximised: the whole screen at a size that nothing changes.
+        const QRect area = q.screen()->availableGeometry();
+        QCOMPARE(q.frameGeometry().size(), area.size());
+        QCOMPARE(q.minimumSize(), q.maximumSize());
         for (QWidget *w : std::initializer_list<QWidget *>{q.Panel2, q.panel1, q.Panel3, q.Panel4, q.Bevel2, q.Bevel1,
                                                            q.Memo1, q.Image1, q.Label5, q.Label6, q.BitBtn4, q.Label3})
             QVERIFY(!w->isVisible());
@@ -124,6 +150,112 @@ class TestMere : public QObject
                           QPoint(q.RadioButton3->x() - q.RadioButton1->x() + 20, y));
         QVERIFY(q.RadioButton1->isChecked());
         QVERIFY(!q.RadioButton2->isChecked());
+    }
+
+    // The arrows move through the choices in their order, Down or Right to the next and Up or
+    // Left to the previous, round from the last to the first, passing a hidden one; the choice
+    // reached is checked. The focus starts on choice 1, reached by Tab, none checked.
+    void arrowsFollowTheChoicesOrder_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("thirdHidden");
+        QTest::addColumn<int>("checked");
+        const int down = Qt::Key_Down, up = Qt::Key_Up, right = Qt::Key_Right, left = Qt::Key_Left;
+        QTest::newRow("Down") << QList<int>{down} << false << 2;
+        QTest::newRow("Right") << QList<int>{right} << false << 2;
+        QTest::newRow("Down, Down") << QList<int>{down, down} << false << 3;
+        QTest::newRow("Down three times") << QList<int>{down, down, down} << false << 4;
+        QTest::newRow("Down past the last") << QList<int>{down, down, down, down} << false << 1;
+        QTest::newRow("Up from the first") << QList<int>{up} << false << 4;
+        QTest::newRow("Left, Left") << QList<int>{left, left} << false << 3;
+        QTest::newRow("Down, Down, choice 3 hidden") << QList<int>{down, down} << true << 4;
+        QTest::newRow("Up, choice 3 hidden") << QList<int>{up, up} << true << 2;
+    }
+    void arrowsFollowTheChoicesOrder()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, thirdHidden);
+        QFETCH(int, checked);
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"),
+                        questionFile(1000, {{1000, {"a", "b", thirdHidden ? "jml" : "c", "d"}}}));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QApplication::setActiveWindow(&q);
+        q.RadioButton1->setFocus(Qt::TabFocusReason);
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        RadioButton *choice[] = {nullptr, q.RadioButton1, q.RadioButton2, q.RadioButton3, q.RadioButton4};
+        QCOMPARE(QApplication::focusWidget(), choice[checked]);
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(choice[k]->isChecked(), k == checked);
+    }
+
+    // The right and the middle button do nothing on a choice: no check, no focus.
+    void otherButtonsOnAChoice_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void otherButtonsOnAChoice()
+    {
+        QFETCH(Qt::MouseButton, button);
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QApplication::setActiveWindow(&q);
+        QWidget *before = QApplication::focusWidget();
+        // Through the window, as the pupil's clicks come.
+        const QPoint at = q.RadioButton2->mapTo(&q, QPoint(5, q.RadioButton2->height() / 2));
+        QTest::mouseClick(q.windowHandle(), button, {}, at);
+        QVERIFY(!q.RadioButton2->isChecked());
+        QCOMPARE(QApplication::focusWidget(), before);
+    }
+
+    // The question box shows only what fits: neither the wheel nor the keys scroll it to the
+    // lines below.
+    void questionBoxDoesNotScroll()
+    {
+        ProgramFixture f;
+        QStringList closing;
+        for (int i = 1; i <= 20; ++i)
+            closing << QStringLiteral("Ligne %1").arg(i);
+        f.content.write(QStringLiteral("data/ftst.sci"), closing.join(QStringLiteral("\r\n")).toLatin1());
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        for (int n = 0; n < 10; ++n)
+            f.answer(1);
+        TForm2 &q = f.program->Form2;
+        QApplication::setActiveWindow(&q);
+        q.Memo1->setFocus(Qt::TabFocusReason);
+        QScrollBar *bar = q.Memo1->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0); // more lines than it shows
+        const QPoint middle = q.Memo1->viewport()->rect().center();
+        QWheelEvent wheel(middle, q.Memo1->viewport()->mapToGlobal(middle), {}, {0, -360}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(q.Memo1->viewport(), &wheel);
+        QCOMPARE(bar->value(), 0);
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Space})
+            QTest::keyClick(q.Memo1, key);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    // With the focus the question box shows its caret, as a read-only text box of Windows does.
+    void questionBoxShowsItsFocus()
+    {
+        QApplication::setCursorFlashTime(0); // the caret does not blink
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QApplication::setActiveWindow(&q);
+        q.BitBtn4->setFocus(Qt::TabFocusReason);
+        const QImage without = q.Memo1->grab().toImage();
+        q.Memo1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), q.Memo1);
+        QVERIFY(q.Memo1->grab().toImage() != without);
     }
 
     void largeScoreOverThePicture()

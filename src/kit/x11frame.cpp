@@ -1,0 +1,249 @@
+// The frame an X11 window manager draws around a window, told in the properties the toolkit has
+// no word for, and kept as told.
+#include "kit/x11frame.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHash>
+#include <QList>
+#include <QThread>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The Motif hints: which commands (functions) the frame offers and which parts it draws.
+enum : quint32 { MwmHintsFunctions = 1, MwmHintsDecorations = 2 };
+enum : quint32 { MwmFuncMove = 4, MwmFuncMinimize = 8, MwmFuncClose = 32 };
+enum : quint32 { MwmDecorBorder = 2, MwmDecorTitle = 8, MwmDecorMenu = 16, MwmDecorMinimize = 32 };
+
+xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    static QHash<QByteArray, xcb_atom_t> known;
+    const QByteArray key(name);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(key.size()), name), nullptr), &std::free);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    known.insert(key, a);
+    return a;
+}
+
+xcb_window_t root(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// The 32-bit values of a window's property, none if it has not been set.
+QList<quint32> values(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property)
+{
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr),
+        &std::free);
+    QList<quint32> out;
+    if (!reply || reply->format != 32)
+        return out;
+    const auto *v = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
+        out << v[i];
+    return out;
+}
+
+// The window manager's name, empty when none runs.
+QByteArray windowManager(xcb_connection_t *c)
+{
+    const QList<quint32> check = values(c, root(c), atom(c, "_NET_SUPPORTING_WM_CHECK"));
+    if (check.isEmpty())
+        return {};
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, check.first(), atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64), nullptr),
+        &std::free);
+    if (!reply)
+        return QByteArray("?");
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+// A request to the window manager about one of our windows, as a client message to the root.
+void ask(xcb_connection_t *c, xcb_window_t window, const char *message, std::initializer_list<quint32> data)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(c, message);
+    int i = 0;
+    for (quint32 d : data)
+        event.data.data32[i++] = d;
+    xcb_send_event(c, 0, root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+}
+
+struct Told {
+    x11frame::Kind kind;
+    bool minimise;
+    std::function<void(QMargins)> reframed;
+};
+
+// The frame extents as margins in the toolkit's pixels; none if the property is not there.
+std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window, qreal ratio)
+{
+    const QList<quint32> e = values(c, window, atom(c, "_NET_FRAME_EXTENTS"));
+    if (e.size() < 4)
+        return std::nullopt;
+    return QMargins(qRound(e[0] / ratio), qRound(e[2] / ratio), qRound(e[1] / ratio), qRound(e[3] / ratio));
+}
+
+// Watches the state the window manager gives our windows and undoes what their frames do not
+// offer. A window manager may roll up, maximise or minimise whatever the frame says: openbox,
+// for one, takes neither the minimise nor the maximise command from the Motif hints, and rolls a
+// window up at a turn of the wheel on its title bar; xfwm4 has a roll-up box on every frame.
+class Keeper : public QAbstractNativeEventFilter
+{
+  public:
+    QHash<xcb_window_t, Told> windows;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const int kind = event->response_type & ~0x80;
+        if (kind == XCB_DESTROY_NOTIFY) {
+            windows.remove(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
+        } else if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            xcb_connection_t *c = connection();
+            const auto told = windows.constFind(change->window);
+            if (!c || told == windows.constEnd())
+                return false;
+            if (change->atom == atom(c, "_NET_WM_STATE"))
+                undo(c, change->window, *told);
+            else if (change->atom == atom(c, "_NET_FRAME_EXTENTS") && told->reframed &&
+                     change->state == XCB_PROPERTY_NEW_VALUE) {
+                if (const auto margins = frameExtents(c, change->window, qGuiApp->devicePixelRatio()))
+                    told->reframed(*margins);
+            }
+        }
+        return false;
+    }
+
+  private:
+    static void undo(xcb_connection_t *c, xcb_window_t window, const Told &told)
+    {
+        const QList<quint32> state = values(c, window, atom(c, "_NET_WM_STATE"));
+        // The main window covers the screen at a fixed size, whether the window manager calls
+        // that maximised or not.
+        QList<const char *> refused = {"_NET_WM_STATE_SHADED", "_NET_WM_STATE_FULLSCREEN"};
+        if (told.kind != x11frame::Kind::Main)
+            refused << "_NET_WM_STATE_MAXIMIZED_VERT" << "_NET_WM_STATE_MAXIMIZED_HORZ";
+        for (const char *name : std::as_const(refused)) {
+            if (state.contains(atom(c, name)))
+                ask(c, window, "_NET_WM_STATE", {0 /* remove */, atom(c, name), 0, 1 /* an application */});
+        }
+        // Mapping a minimised window brings it back, with the windows that belong to it.
+        const bool minimiseRefused = told.kind != x11frame::Kind::Main || !told.minimise;
+        if (minimiseRefused && state.contains(atom(c, "_NET_WM_STATE_HIDDEN")))
+            xcb_map_window(c, window);
+        xcb_flush(c);
+    }
+};
+
+Keeper &keeper()
+{
+    static Keeper *k = [] {
+        auto *created = new Keeper;
+        qGuiApp->installNativeEventFilter(created);
+        return created;
+    }();
+    return *k;
+}
+
+} // namespace
+
+namespace x11frame {
+
+void describe(QWindow *window, Kind kind, bool minimise, std::function<void(QMargins)> reframed)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    const auto w = xcb_window_t(window->winId());
+    quint32 functions = MwmFuncClose;
+    quint32 decorations = MwmDecorBorder | MwmDecorTitle | MwmDecorMenu;
+    if (kind == Kind::Dialog) {
+        functions |= MwmFuncMove;
+    } else if (kind == Kind::Screen) {
+        functions = decorations = 0;
+        // Read by the window manager as the window is mapped; the toolkit keeps the states it
+        // does not set itself.
+        QList<quint32> state = values(c, w, atom(c, "_NET_WM_STATE"));
+        for (const char *skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+            if (!state.contains(atom(c, skip)))
+                state << atom(c, skip);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                            quint32(state.size()), state.constData());
+    } else if (minimise) {
+        functions |= MwmFuncMinimize;
+        decorations |= MwmDecorMinimize;
+    }
+    const quint32 hints[5] = {MwmHintsFunctions | MwmHintsDecorations, functions, decorations, 0, 0};
+    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, 5, hints);
+    // Openbox draws a minimise and a maximise box on every dialog whatever its hints say, and
+    // minimises it (with the whole program) from them; a window that stands by its main window
+    // as a toolbar does gets neither. The dialog type follows, for any other reader.
+    if (kind == Kind::Dialog && windowManager(c) == "Openbox") {
+        const xcb_atom_t types[2] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
+    }
+    keeper().windows.insert(w, {kind, minimise, std::move(reframed)});
+    xcb_flush(c);
+}
+
+bool windowManaged()
+{
+    xcb_connection_t *c = connection();
+    return c && !windowManager(c).isEmpty();
+}
+
+QMargins extents(QWindow *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return window->frameMargins();
+    if (windowManager(c).isEmpty())
+        return {};
+    const auto w = xcb_window_t(window->winId());
+    const xcb_atom_t property = atom(c, "_NET_FRAME_EXTENTS");
+    xcb_delete_property(c, w, property);
+    ask(c, w, "_NET_REQUEST_FRAME_EXTENTS", {});
+    xcb_flush(c);
+    // The window manager answers at once; one that does not know the request never does.
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<QMargins> margins;
+    while (!(margins = frameExtents(c, w, window->devicePixelRatio())) && waited.elapsed() < 250)
+        QThread::usleep(500);
+    return margins.value_or(QMargins());
+}
+
+} // namespace x11frame

@@ -1,0 +1,35 @@
+// The frame an X11 window manager draws around a window, told in the properties the toolkit has
+// no word for, and kept as told.
+#pragma once
+
+#include <QMargins>
+
+#include <functional>
+
+class QWindow;
+
+namespace x11frame {
+
+enum class Kind {
+    Main,   // title bar, system menu, minimise box; the window is neither moved, resized nor maximised
+    Dialog, // title bar and a system menu with Move and Close, no other command
+    Screen, // no frame and no command; no entry in the task list or the pager
+};
+
+// Tells the window manager which buttons and commands the frame of a window has, before the
+// window is mapped; again whenever `minimise` changes (false while a modal box is open, when the
+// main window may not be minimised). From then on, what the window manager does against the
+// frame's commands (rolling the window up, maximising it, minimising a window that may not be)
+// is undone at once. Each time the window manager draws another frame around the window (xfwm4
+// draws a window as large as the screen as a maximised one, without borders), `reframed` is told
+// the new frame. Nothing off an X11 screen.
+void describe(QWindow *window, Kind kind, bool minimise = true, std::function<void(QMargins)> reframed = {});
+
+// Whether an X11 window manager frames the windows (and tells each new frame to `reframed`).
+bool windowManaged();
+
+// The frame the window manager will draw around a window described but not yet mapped, asked
+// of it; none without a window manager; off an X11 screen, the toolkit's own idea of it.
+QMargins extents(QWindow *window);
+
+} // namespace x11frame
