@@ -38,6 +38,9 @@ class FrameKeeper : public QObject
     {
         switch (event->type()) {
         case QEvent::Show:
+            // The program's showing, not the window manager's giving back a minimised window.
+            if (event->spontaneous())
+                break;
             tell();
             if (m_frame == Frame::Main)
                 coverScreen(x11frame::extents(m_window->windowHandle()), true);

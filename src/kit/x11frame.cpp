@@ -233,6 +233,11 @@ QMargins extents(QWindow *window)
     if (windowManager(c).isEmpty())
         return {};
     const auto w = xcb_window_t(window->winId());
+    // A window already mapped has its frame, which the request is not for.
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
+    if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+        return frameExtents(c, w, window->devicePixelRatio()).value_or(QMargins());
     const xcb_atom_t property = atom(c, "_NET_FRAME_EXTENTS");
     xcb_delete_property(c, w, property);
     ask(c, w, "_NET_REQUEST_FRAME_EXTENTS", {});
