@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-dejavu-extra
-          xvfb xdotool openbox imagemagick x11-utils wmctrl tesseract-ocr tesseract-ocr-fra
+          xvfb xdotool openbox xfwm4 imagemagick x11-utils wmctrl tesseract-ocr tesseract-ocr-fra
           libxcb1-dev libxcb-damage0-dev
           weston xwayland qt6-wayland
           dpkg-dev file lintian desktop-file-utils appstream man-db
