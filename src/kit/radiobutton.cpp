@@ -58,6 +58,10 @@ void RadioButton::updateGroupTabStops()
         if (b->isChecked())
             stop = b;
     }
+    // Kept on purpose against the Windows rule that only a checked radio button is a tab stop:
+    // with none checked (the menu at its first showing) the group would be out of the
+    // keyboard's reach, a plain fault for a pupil without a mouse. The first shown button is the
+    // group's tab stop then; the window's first focus still passes it by (WindowRules).
     for (RadioButton *b : group) {
         if (!stop && !b->isHidden())
             stop = b;
