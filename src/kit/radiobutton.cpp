@@ -27,7 +27,9 @@ bool RadioButton::event(QEvent *e)
 void RadioButton::keyPressEvent(QKeyEvent *e)
 {
     const int key = e->key();
-    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                     : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                 : 0;
     if (step == 0 || e->modifiers() != Qt::NoModifier) {
         QRadioButton::keyPressEvent(e);
         return;

@@ -195,5 +195,4 @@ void tellScreenReader(QWidget *window, const QString &news)
     window->setAccessibleDescription(news);
 }
 
-
 #include "screenreader.moc"

@@ -89,7 +89,8 @@ class FrameKeeper : public QObject
             size = area.size();
         if (m_window->size() != size || m_window->minimumSize() != size || m_window->maximumSize() != size)
             m_window->setFixedSize(size);
-        if (m_window->pos() != area.topLeft()) m_window->move(area.topLeft());
+        if (m_window->pos() != area.topLeft())
+            m_window->move(area.topLeft());
     }
 
     QWidget *m_window;
