@@ -10,10 +10,10 @@
 #   bench    the speed benchmark
 set -euo pipefail
 declare -A sets=(
-  [build]="cmake g++ make qt6-base-dev fonts-liberation fonts-urw-base35"
+  [build]="cmake g++ make pkg-config qt6-base-dev libxcb1-dev fonts-liberation fonts-urw-base35"
   [tour]="xvfb openbox xdotool wmctrl x11-utils imagemagick tesseract-ocr tesseract-ocr-fra dbus-daemon"
   [package]="dpkg-dev file apt-utils"
-  [test]="fonts-dejavu-core fonts-dejavu-extra
+  [test]="xfwm4 fonts-dejavu-core fonts-dejavu-extra
           weston xwayland qt6-wayland
           lintian desktop-file-utils appstream man-db gpg gpg-agent
           orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core

@@ -29,8 +29,8 @@ void scaleToTextHeight(QWidget *window, int textHeight, Scaled what)
     const auto scale = [textHeight](int v) { return int(std::lround(double(v) * textHeight / 16)); };
     // Each edge is scaled, not the size, so that controls side by side stay side by side.
     const auto scaled = [&scale](const QRect &r) {
-        return QRect(QPoint(scale(r.left()), scale(r.top())), QPoint(scale(r.left() + r.width()) - 1,
-                                                                     scale(r.top() + r.height()) - 1));
+        return QRect(QPoint(scale(r.left()), scale(r.top())),
+                     QPoint(scale(r.left() + r.width()) - 1, scale(r.top() + r.height()) - 1));
     };
     // The window's font and those set on its controls; a control that takes its parent's follows.
     const auto scaleFont = [&scale](QWidget *w) {

@@ -38,9 +38,9 @@ void ListBox::focusInEvent(QFocusEvent *event)
             // An item the list's focus is on but that is not chosen says so; a chosen one is said
             // by its text alone.
             QListWidgetItem *current = currentItem();
-            current->setData(Qt::AccessibleTextRole, current->isSelected()
-                                                         ? QVariant()
-                                                         : QVariant(current->text() + QStringLiteral(" non sélectionné")));
+            current->setData(Qt::AccessibleTextRole,
+                             current->isSelected() ? QVariant()
+                                                   : QVariant(current->text() + QStringLiteral(" non sélectionné")));
             m_markedUnchosen = current->isSelected() ? nullptr : current;
             QAccessibleEvent focus(this, QAccessible::Focus);
             focus.setChild(currentIndex().row());

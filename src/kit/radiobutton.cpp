@@ -27,7 +27,9 @@ bool RadioButton::event(QEvent *e)
 void RadioButton::keyPressEvent(QKeyEvent *e)
 {
     const int key = e->key();
-    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                     : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                 : 0;
     if (step == 0 || e->modifiers() != Qt::NoModifier) {
         QRadioButton::keyPressEvent(e);
         return;
@@ -58,6 +60,10 @@ void RadioButton::updateGroupTabStops()
         if (b->isChecked())
             stop = b;
     }
+    // Kept on purpose against the Windows rule that only a checked radio button is a tab stop:
+    // with none checked (the menu at its first showing) the group would be out of the
+    // keyboard's reach, a plain fault for a pupil without a mouse. The first shown button is the
+    // group's tab stop then; the window's first focus still passes it by (WindowRules).
     for (RadioButton *b : group) {
         if (!stop && !b->isHidden())
             stop = b;

@@ -38,6 +38,9 @@ class FrameKeeper : public QObject
     {
         switch (event->type()) {
         case QEvent::Show:
+            // The program's showing, not the window manager's giving back a minimised window.
+            if (event->spontaneous())
+                break;
             tell();
             if (m_frame == Frame::Main)
                 coverScreen(x11frame::extents(m_window->windowHandle()), true);
@@ -86,7 +89,8 @@ class FrameKeeper : public QObject
             size = area.size();
         if (m_window->size() != size || m_window->minimumSize() != size || m_window->maximumSize() != size)
             m_window->setFixedSize(size);
-        if (m_window->pos() != area.topLeft()) m_window->move(area.topLeft());
+        if (m_window->pos() != area.topLeft())
+            m_window->move(area.topLeft());
     }
 
     QWidget *m_window;

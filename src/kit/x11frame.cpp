@@ -54,7 +54,8 @@ xcb_window_t root(xcb_connection_t *c)
 QList<quint32> values(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property)
 {
     Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr),
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                               nullptr),
         &std::free);
     QList<quint32> out;
     if (!reply || reply->format != 32)
@@ -153,7 +154,8 @@ class Keeper : public QAbstractNativeEventFilter
         // that maximised or not.
         QList<const char *> refused = {"_NET_WM_STATE_SHADED", "_NET_WM_STATE_FULLSCREEN"};
         if (told.kind != x11frame::Kind::Main)
-            refused << "_NET_WM_STATE_MAXIMIZED_VERT" << "_NET_WM_STATE_MAXIMIZED_HORZ";
+            refused << "_NET_WM_STATE_MAXIMIZED_VERT"
+                    << "_NET_WM_STATE_MAXIMIZED_HORZ";
         for (const char *name : std::as_const(refused)) {
             if (state.contains(atom(c, name)))
                 ask(c, window, "_NET_WM_STATE", {0 /* remove */, atom(c, name), 0, 1 /* an application */});
@@ -232,12 +234,20 @@ QMargins extents(QWindow *window)
         return window->frameMargins();
     if (windowManager(c).isEmpty())
         return {};
+    const QList<quint32> supported = values(c, root(c), atom(c, "_NET_SUPPORTED"));
+    if (!supported.contains(atom(c, "_NET_REQUEST_FRAME_EXTENTS")))
+        return {};
     const auto w = xcb_window_t(window->winId());
+    // A window already mapped has its frame, which the request is not for.
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
+    if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+        return frameExtents(c, w, window->devicePixelRatio()).value_or(QMargins());
     const xcb_atom_t property = atom(c, "_NET_FRAME_EXTENTS");
     xcb_delete_property(c, w, property);
     ask(c, w, "_NET_REQUEST_FRAME_EXTENTS", {});
     xcb_flush(c);
-    // The window manager answers at once; one that does not know the request never does.
+    // The window manager answers at once.
     QElapsedTimer waited;
     waited.start();
     std::optional<QMargins> margins;

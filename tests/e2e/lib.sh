@@ -15,7 +15,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The window manager's active window, as "0x..." (or a message when it has none).
-active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //'; }
+active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //; s/,.*//'; }
 
 fail() {
   echo "$scenario: FAILED at step $step: $*" >&2
@@ -32,7 +32,8 @@ fail() {
   exit 1
 }
 
-# A screen of its own, on the first free display number, with openbox, and a session bus.
+# A screen of its own, on the first free display number, with a window manager (openbox, or
+# the one named in `wm`: xfwm4, as school desktops with Xfce run it) and a session bus.
 start_screen() {
   own_session_bus "$work"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -41,10 +42,14 @@ start_screen() {
   [ -s "$work/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$work/display")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  openbox >"$work/openbox.log" 2>&1 &
+  case ${wm:-openbox} in
+  openbox) openbox >"$work/wm.log" 2>&1 & ;;
+  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+  *) fail "no window manager \"$wm\"" ;;
+  esac
   pids+=($!)
   for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
-  fail "openbox did not start: $(tail -n 3 "$work/openbox.log")"
+  fail "${wm:-openbox} did not start: $(tail -n 3 "$work/wm.log")"
 }
 
 # Starts the program over a content tree: the folder holding "orvane/"; without one, the
@@ -131,14 +136,37 @@ key() {
   fi
   sleep 0.3
 }
-# The window manager's close box of a window (openbox puts it at the right of the title bar).
-click_close_box() {
-  local x y w h extents
+# The frame's extents of a window, as "LEFT RIGHT TOP BOTTOM".
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
+# Where a box of a window's title bar is (close, maximise, minimise), as "X Y": at the right of
+# the title bar, where openbox's theme and xfwm4's draw them.
+title_button() {
+  local x y w h left right top offset
   read -r x y < <(origin "$1")
   read -r w h < <(size "$1")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  read -r _ right top _ <<<"$extents"
-  click $((x + w + right - 11)) $((y - top / 2 - 1))
+  read -r left right top _ < <(frame_extents "$1")
+  case ${wm:-openbox}-$2 in
+  *-close) offset=11 ;;
+  openbox-maximise) offset=27 ;;
+  openbox-minimise) offset=43 ;;
+  xfwm4-minimise) offset=34 ;;
+  *) fail "no $2 box under ${wm:-openbox}" ;;
+  esac
+  echo $((x + w + right - offset)) $((y - top / 2 - 1))
+}
+# The window manager's close box of a window.
+click_close_box() {
+  local x y
+  read -r x y < <(title_button "$1" close)
+  click "$x" "$y"
+}
+# The middle of a window's title bar, as "X Y".
+title_bar() {
+  local x y w h top
+  read -r x y < <(origin "$1")
+  read -r w h < <(size "$1")
+  read -r _ _ top _ < <(frame_extents "$1")
+  echo $((x + w / 2)) $((y - top / 2 - 1))
 }
 # The window manager's Close command sent to a window that need not have the focus.
 close_command() { wmctrl -i -c "$1"; sleep 0.3; }

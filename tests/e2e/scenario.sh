@@ -8,7 +8,7 @@ set -euo pipefail
 scenarios=(fichier-absent-ok fichier-absent-enter fichier-absent-esc fichier-absent-close
            quiz-close-box quiz-alt-f4 quiz-alt-f4-result close-refused goodbye-enter goodbye-close
            trop-long defaut-absent-q1 defaut-absent-later image-incorrecte ftst-absent result-absent
-           minimise)
+           minimise frame-quiz frame-quiz-xfwm4 frame-boxes frame-boxes-xfwm4 wheel right-button arrows dpi)
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${scenarios[@]}"
   exit 0
@@ -17,6 +17,9 @@ program=$1
 shots=$2
 scenario=$3
 [[ " ${scenarios[*]} " == *" $scenario "* ]] || { echo "scenario.sh: no scenario \"$scenario\"" >&2; exit 2; }
+# A scenario named with "-xfwm4" plays under xfwm4 instead of openbox.
+wm=openbox
+[[ $scenario == *-xfwm4 ]] && wm=xfwm4
 mkdir -p "$shots"
 rm -f "$shots/$scenario"-[0-9]*.png "$shots/$scenario-failed.png"
 source "$(dirname "$0")/lib.sh"
@@ -79,6 +82,61 @@ picture_shown() {
 }
 quitter_on_quiz() { click $((qx + 400 + 128 + 44)) $((qy + 360 + 11 + 20)); }
 
+# A window's frame on the screen, as "X Y W H".
+frame_geometry() {
+  local x y w h left right top bottom
+  read -r x y < <(origin "$1")
+  read -r w h < <(size "$1")
+  read -r left right top bottom < <(frame_extents "$1")
+  [[ $left$right$top$bottom =~ ^[0-9]+$ ]] || { echo "unframed"; return 0; }
+  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+# The quiz window covers the screen, its frame included, and is shown.
+expect_covers_screen() {
+  local g
+  for _ in $(seq 30); do
+    g=$(frame_geometry "$quiz")
+    [ "$g" = "0 0 1024 768" ] && xwininfo -id "$quiz" | grep -q IsViewable && return 0
+    sleep 0.1
+  done
+  fail "$1: the quiz window's frame is at $g, not the whole screen"
+}
+# The commands the window manager offers on a window: each of the first list, none of the second.
+expect_commands() {
+  local id=$1 offered=$2 refused=$3 actions a
+  actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+  for a in $offered; do [[ $actions == *"_NET_WM_ACTION_$a"* ]] || fail "$wm offers no $a command: $actions"; done
+  for a in $refused; do [[ $actions == *"_NET_WM_ACTION_$a"[,]* || $actions == *"_NET_WM_ACTION_$a" ]] && fail "$wm offers $a: $actions"; done
+  return 0
+}
+# Whether a window is rolled up into its title bar.
+rolled_up() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SHADED; }
+# The title bar of a window reads TEXT whole (the room left by its boxes is enough).
+expect_title() {
+  local x y w h top seen=""
+  read -r x y < <(origin "$1")
+  read -r w h < <(size "$1")
+  read -r _ _ top _ < <(frame_extents "$1")
+  for _ in $(seq 10); do
+    seen=$(read_text $((w * 3 / 4)) $((top - 2)) $((x + w / 8)) $((y - top + 1)))
+    reads -E "(^| )$2( |$)" <<<"$seen" && return 0
+    sleep 0.2
+  done
+  fail "the title bar reads \"${seen//$'\n'/\" or \"}\", not \"$2\""
+}
+# A picture of a screen rectangle (W H X Y), to compare with one taken later.
+snapshot() { import -window root -crop "$1x$2+$3+$4" +repage "$work/$5.png"; }
+expect_same() {
+  local diff
+  for _ in $(seq 10); do
+    snapshot "$1" "$2" "$3" "$4" after
+    diff=$(compare -metric AE "$work/$5.png" "$work/after.png" null: 2>&1) || true
+    [ "$diff" = 0 ] && return 0
+    sleep 0.2
+  done
+  fail "$6 ($diff pixels differ)"
+}
+
 start_screen
 start_program "$program" "$work"
 # The quiz window, found while it is the only window of that title shown (the menu has it too).
@@ -93,6 +151,8 @@ fichier-absent-*)
   choose 1 2
   click 72 387
   box=$(expect_box Erreur "Fichier absent. Fin du programme")
+  # Over the quiz window, which showing it has brought in front of the menu.
+  expect_red less 10 500 20 60 64 "the menu stands in front of the quiz window"
   shot fichier-absent
   case $scenario in
   *-ok) click_box_button "$box" 1 0 ;;
@@ -286,6 +346,225 @@ minimise)
   [ "$same" = yes ] || fail "the quiz window changed across minimise and restore"
   expect_score_line "Résultat: 2 sur 10"
   shot restored-question-3
+  key alt+F4
+  expect_exit 0
+  ;;
+
+# The quiz window's frame: title bar, minimise box, no maximise box; it stays maximised whatever
+# its title bar or its border gets, and its minimise box minimises the program.
+frame-quiz | frame-quiz-xfwm4)
+  welcome_ok
+  choose 1 0
+  start_test
+  expect_header "Question 1"
+  expect_covers_screen "at the first question"
+  expect_commands "$quiz" "MINIMIZE CLOSE" "MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE MOVE"
+  shot question-1
+  read -r tx ty < <(title_bar "$quiz")
+  xdotool mousemove "$tx" "$ty" click --repeat 2 --delay 80 1
+  sleep 0.5
+  expect_covers_screen "after a double-click on the title bar"
+  for wheel in 4 5; do
+    xdotool mousemove "$tx" "$ty" click "$wheel"
+    sleep 0.5
+    rolled_up "$quiz" && sleep 0.5
+    rolled_up "$quiz" && fail "a turn of the wheel on the title bar left the window rolled up"
+    expect_covers_screen "after a turn of the wheel on the title bar"
+  done
+  if [ "$wm" = openbox ]; then
+    # Openbox draws a maximise box on every window that has a minimise box: it does nothing.
+    read -r mx my < <(title_button "$quiz" maximise)
+    click "$mx" "$my"
+    expect_covers_screen "after a click on openbox's maximise box"
+  fi
+  # The window manager's own commands, as a task bar or the window menu gives them.
+  wmctrl -i -r "$quiz" -b toggle,maximized_vert,maximized_horz
+  sleep 0.5
+  expect_covers_screen "after the window manager's maximise or restore"
+  wmctrl -i -r "$quiz" -b add,shaded
+  sleep 0.5
+  rolled_up "$quiz" && fail "the window manager's roll-up left the window rolled up"
+  # Dragging the bottom-right corner and the title bar changes nothing.
+  xdotool mousemove 1023 767 mousedown 1 mousemove 700 500 mouseup 1
+  sleep 0.3
+  xdotool mousemove "$tx" "$ty" mousedown 1 mousemove $((tx + 100)) $((ty + 100)) mouseup 1
+  sleep 0.5
+  expect_covers_screen "after dragging the border and the title bar"
+  expect_header "Question 1"
+  shot still-maximised
+  read -r nx ny < <(title_button "$quiz" minimise)
+  click "$nx" "$ny"
+  expect_shown 0 "the minimise box left the quiz window shown"
+  wmctrl -i -a "$quiz"
+  expect_shown 1 "restoring did not bring the quiz window back"
+  expect_covers_screen "after minimising and restoring"
+  expect_header "Question 1"
+  key alt+F4
+  expect_exit 0
+  ;;
+
+# The message boxes and the goodbye window: Move and Close only, the whole title shown; while a
+# box is open the quiz window's minimise box does nothing.
+frame-boxes | frame-boxes-xfwm4)
+  welcome_ok
+  choose 1 0
+  start_test
+  quitter_on_quiz
+  box=$(expect_box Confirmation "Quitter Orvane?")
+  expect_commands "$box" "MOVE CLOSE" "MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE"
+  expect_title "$box" Confirmation
+  shot box
+  read -r nx ny < <(title_button "$quiz" minimise)
+  click "$nx" "$ny"
+  sleep 0.5
+  expect_shown 2 "the quiz window's minimise box acted while the box was open"
+  expect_active "$box" "the box is not active after a click on the quiz window's minimise box"
+  xdotool windowminimize "$box"
+  sleep 0.5
+  expect_shown 2 "the box was minimised"
+  click_box_button "$box" 2 0
+  goodbye=$(window "Au revoir")
+  expect_commands "$goodbye" "MOVE CLOSE" "MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE"
+  xdotool windowminimize "$goodbye"
+  sleep 0.5
+  expect_shown 1 "the goodbye window was minimised"
+  shot au-revoir
+  key Return
+  expect_exit 0
+  ;;
+
+# The question box shows only what fits: the wheel and the keys do not scroll a long closing
+# text into view.
+wheel)
+  for i in $(seq 20); do printf 'Ligne %s du texte final\r\n' "$i"; done >"$content/data/ftst.sci"
+  welcome_ok
+  choose 1 0
+  start_test
+  for n in $(seq 10); do answer 0; done
+  expect_header "Test terminé"
+  box=(369 193 $((qx + 16)) $((qy + 64)))
+  snapshot "${box[@]}" before
+  shot result
+  xdotool mousemove $((qx + 200)) $((qy + 160))
+  for _ in $(seq 5); do xdotool click 5; sleep 0.1; done
+  expect_same "${box[@]}" before "the wheel scrolled the question box"
+  for k in Down Next End space; do key "$k"; done # the focus is on the question box
+  expect_same "${box[@]}" before "the keys scrolled the question box"
+  key alt+F4
+  expect_exit 0
+  ;;
+
+# The right and middle buttons do nothing: on the chapter list (no selection, no focus) and on a
+# choice (no check, no focus).
+right-button)
+  welcome_ok
+  click 37 129
+  menu=(640 260 0 150)
+  snapshot "${menu[@]}" before
+  for b in 3 2; do
+    xdotool mousemove 60 250 click "$b"
+    sleep 0.3
+    expect_same "${menu[@]}" before "button $b acted on the chapter list"
+  done
+  click 60 199
+  start_test
+  choices=(385 153 $((qx + 8)) $((qy + 272)))
+  snapshot "${choices[@]}" before
+  for b in 3 2; do
+    xdotool mousemove $((qx + 150)) $((qy + 344)) click "$b"
+    sleep 0.3
+    expect_same "${choices[@]}" before "button $b acted on a choice"
+  done
+  answer 0
+  expect_header "Question 2"
+  expect_score_line "Résultat: 0 sur 10"
+  key alt+F4
+  expect_exit 0
+  ;;
+
+# The arrows move through a radio group in its order and round it, and check the button they
+# reach: the subjects, then a whole test answered right from the keyboard.
+arrows)
+  welcome_ok
+  key Tab # from "Quitter" round to the first subject, none checked
+  # The chosen subject's name beside "Matière:" (OCR may take a capital for a small letter).
+  subject() {
+    local seen=""
+    for _ in $(seq 10); do
+      seen=$(read_text 250 22 327 211)
+      reads -E "^$1\$" <<<"$seen" && return 0
+      sleep 0.2
+    done
+    fail "the chosen subject reads \"${seen//$'\n'/\" or \"}\", not \"$1\""
+  }
+  key Down
+  subject "[Cc]himie"
+  key Down
+  key Down
+  subject "Spécialité [Cc]himie"
+  key Down
+  subject "[Pp]hysique"
+  key Up
+  subject "Spécialité [Cc]himie"
+  key Left
+  subject "Spécialité [Pp]hysique"
+  key Right
+  subject "Spécialité [Cc]himie"
+  shot subjects
+  choose 1 0
+  start_test
+  for n in $(seq 10); do
+    expect_header "Question $n"
+    if [ "$n" -eq 1 ]; then
+      key Tab # from "Menu", the first tab stop, through "Quitter" to the first choice
+      key Tab
+    else
+      key shift+Tab # from OK back to the first choice, none checked
+    fi
+    case ${key1000[$((n - 1))]} in
+    1) key space ;;
+    2) key Down ;;
+    3) key Up; key Up ;;
+    4) key Up ;;
+    esac
+    key Tab
+    key Return
+  done
+  expect_header "Test terminé"
+  expect_score_line "Résultat: 10 sur 10"
+  expect_large_score 10
+  shot result
+  key alt+F4
+  expect_exit 0
+  ;;
+
+# At 120 dots per inch the menu is the same to the pixel as at 96; the welcome and the quiz
+# windows scale by 20/16, the system's text height.
+dpi)
+  window Bienvenue >/dev/null
+  welcome_ok
+  import -window root "$work/menu-96.png"
+  kill "$orvane"
+  wait "$orvane" 2>/dev/null || true
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t120\n')"
+  start_program "$program" "$work"
+  welcome=$(window Bienvenue)
+  [ "$(size "$welcome")" = "534 439" ] || fail "the welcome window is $(size "$welcome") at 120 dpi, not 534 439"
+  quiz=$(window "Orvane 1.0")
+  shot welcome-120
+  read -r wx wy < <(origin "$welcome")
+  click $((wx + 219 + 48)) $((wy + 373 + 17))
+  no_window Bienvenue
+  expect_red more 5000 500 20 60 64 "the menu's red banner is not shown"
+  import -window root "$work/menu-120.png"
+  diff=$(compare -metric AE "$work/menu-96.png" "$work/menu-120.png" null: 2>&1) || true
+  [ "$diff" = 0 ] || fail "the menu at 120 dpi differs from the menu at 96 dpi in $diff pixels"
+  shot menu-120
+  choose 1 0
+  start_test
+  expect_text 175 26 $((qx + 257)) $((qy + 20)) "Question 1"
+  expect_text 262 28 $((qx + 512)) $((qy + 74)) "Résultat: 0 sur 10"
+  shot quiz-120
   key alt+F4
   expect_exit 0
   ;;

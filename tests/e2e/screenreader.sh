@@ -24,6 +24,7 @@ scenario=screenreader
 shots=$out
 source "$(dirname "$0")/lib.sh"
 row=0 # rows of the table
+last="" # what the last row heard
 fail() { echo "screenreader: FAILED at row $row: $*" >&2; exit 1; }
 start_screen
 
@@ -84,8 +85,8 @@ sys.exit(main())
 EOF
 pids+=($!)
 
-# What Orca has said so far, one utterance a line.
-heard() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *{.*}$/\1/p" "$log" 2>/dev/null; }
+# What Orca has said so far, one utterance a line (its review speaks a line with a list of voices).
+heard() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *\[*{.*}\]*$/\1/p" "$log" 2>/dev/null; }
 for _ in $(seq 100); do [ -n "$(heard)" ] && break; sleep 0.2; done
 [ -n "$(heard)" ] || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
@@ -156,6 +157,14 @@ said() {
   [ "$rest" -eq 0 ] || fail "after [$keys] Orca did not say, in order: $(printf '"%s" ' "$@")
 heard instead:
 $new"
+  last=$new
+}
+# What the last row heard holds TEXT once only: a box or a text said twice is a fault.
+said_once() {
+  local n
+  n=$(grep -cF -- "$1" <<<"$last" || true)
+  [ "$n" -eq 1 ] || fail "Orca said \"$1\" $n times:
+$last"
 }
 
 # The table: one row a step, the keys pressed, then what Orca must say, in order.
@@ -173,7 +182,8 @@ said "Tab" "Physique." "non sélectionné bouton radio"
 said "space" "sélectionné"
 shot physique
 # 4. The chapter list, a chapter by the arrows, then Début du test, with the test it starts.
-said "Tab" "Sujets." "Liste à 10 éléments."
+# The chapter the list's focus is on, none chosen yet, is said as not chosen.
+said "Tab" "Sujets." "Liste à 10 éléments." "Gravitation, Satellites, Chute libre non sélectionné."
 said "Down" "Champ magnétique."
 said "Up" "Gravitation, Satellites, Chute libre."
 said "Tab" "Début du test bouton." \
@@ -196,6 +206,7 @@ shot question-1-answered
 # 7. Menu during the test: the abandon question, declined with Escape.
 said "shift+Tab shift+Tab shift+Tab" "Menu bouton."
 said "Return" "Information boîte de dialogue Confirmez abandon du test en cours." "Oui bouton."
+said_once "Confirmez abandon du test en cours"
 said "Escape" "Orvane 1.0 cadre." "Menu bouton."
 said "Tab Tab space Tab" "OK bouton."
 # 8. OK: the new score and question 2; then the other questions, each answered from OK by
@@ -203,27 +214,41 @@ said "Tab Tab space Tab" "OK bouton."
 #    Enter.
 said "Return" "notification $(news 2 1)"
 shot question-2
-# The arrows move among the choices as they lie: 1 and 2 on the left, 3 and 4 on the right.
-arrows=("" "" "Down" "Right" "Down Right")
+# 8b. Orca's review keys, Orca having started before the program: the quiz window's top line
+#     (the header with the question number), then the score line, then the question.
+said "Insert+KP_Home" "physique Question 2 Gravitation, Satellites, Chute libre"
+said "KP_Prior" "Résultat: 1 sur 10"
+said "KP_Prior" "$(text_lines 2 | paste -sd ' ')"
+# The arrows move through the choices in their order, round from the first to the last and past
+# a hidden one: Down to the next, Up from the first to the last shown.
 answers=(0 1 2 3 4 3 2 3 1 2 3) # the choice given to question n
 right=(0 1 2 1 2 3 2 2 1 2 3)   # the right one
 score=1
+to_choice() { # the keys from choice 1 to choice a of question n
+  case $2 in
+  1) echo space ;;
+  2) echo Down ;;
+  3) if [ "$1" -eq 7 ]; then echo Up; else echo "Down Down"; fi ;; # question 7 has no choice 4
+  4) echo Up ;;
+  esac
+}
 for n in $(seq 2 9); do
   a=${answers[n]}
   [ "$a" -eq "${right[n]}" ] && score=$((score + 1))
-  if [ -z "${arrows[a]}" ]; then
+  if [ "$a" -eq 1 ]; then
     said "shift+Tab space Tab" "$(choice "$n" "$a")." "sélectionné" "OK bouton."
   else
-    said "shift+Tab ${arrows[a]} Tab" "$(choice "$n" "$a")." "sélectionné bouton radio" "OK bouton."
+    said "shift+Tab $(to_choice "$n" "$a") Tab" "$(choice "$n" "$a")." "sélectionné bouton radio" "OK bouton."
   fi
   said "Return" "notification $(news $((n + 1)) "$score")"
 done
 shot question-10
-# 9. The tenth answer: the result, its final mark and closing text; focus on the question box.
-said "shift+Tab Right Tab" "Réponse 3 à la question 10." "sélectionné bouton radio" "OK bouton."
+# 9. The tenth answer: the result and its final mark; the closing text, said once, with the
+#    question box, which has the focus.
+said "shift+Tab Right Right Tab" "Réponse 3 à la question 10." "sélectionné bouton radio" "OK bouton."
 score=$((score + 1))
-said "Return" "Le test est fini. Revenez au menu. étiquette." \
-  "notification Test terminé. Note finale : $score sur 10. Le test est fini. Revenez au menu."
+said "Return" "Le test est fini. Revenez au menu. étiquette." "notification Test terminé. Note finale : $score sur 10."
+said_once "Le test est fini. Revenez au menu."
 shot result
 # 10. Menu after the result: straight back to the menu.
 said "shift+Tab shift+Tab" "Quitter bouton." "Menu bouton."
@@ -231,6 +256,7 @@ said "Return" "Orvane 1.0 cadre." "$menu" "Quitter bouton."
 shot menu-again
 # 11. Quitter, Oui: the goodbye window; its OK ends the program.
 said "Return" "Confirmation boîte de dialogue Quitter Orvane?" "Oui bouton."
+said_once "Quitter Orvane?"
 window "Confirmation" >/dev/null
 said "Return" "Au revoir boîte de dialogue Merci d'avoir utilisé ORVANE." "OK bouton."
 window "Au revoir" >/dev/null

@@ -64,7 +64,8 @@ class TestControls : public QObject
         QFETCH(int, face);
         auto ink = [face](int style, int *width) {
             QWidget window;
-            auto *label = place<Label>(&window, {0, 0, 10, 40}, QStringLiteral("Orvane"), police(Face(face), 29, style));
+            auto *label =
+                place<Label>(&window, {0, 0, 10, 40}, QStringLiteral("Orvane"), police(Face(face), 29, style));
             label->setAutoSize(true);
             fitLabels(&window);
             *width = label->width();
@@ -78,7 +79,8 @@ class TestControls : public QObject
         int plainWidth = 0, boldWidth = 0;
         const int plain = ink(Plain, &plainWidth);
         const int bold = ink(Bold, &boldWidth);
-        QVERIFY2(bold > plain * 11 / 10, qPrintable(QStringLiteral("%1 dark pixels bold, %2 plain").arg(bold).arg(plain)));
+        QVERIFY2(bold > plain * 11 / 10,
+                 qPrintable(QStringLiteral("%1 dark pixels bold, %2 plain").arg(bold).arg(plain)));
         QVERIFY(boldWidth >= plainWidth);
     }
 

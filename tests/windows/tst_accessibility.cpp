@@ -4,8 +4,8 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -206,7 +206,7 @@ class TestAccessibility : public QObject
         messageBox(QStringLiteral("Confirmez abandon du test en cours"), MessageKind::Information,
                    MessageButtons::YesNo);
         QCOMPARE(description, QStringLiteral("Confirmez abandon du test en cours"));
-        QVERIFY(textRole != QAccessible::NoRole); // found
+        QVERIFY(textRole != QAccessible::NoRole);     // the text was found
         QVERIFY(textRole != QAccessible::StaticText); // a label to a screen reader
         QCOMPARE(textName, QStringLiteral("Confirmez abandon du test en cours"));
     }

@@ -233,8 +233,8 @@ class TestMere : public QObject
         QScrollBar *bar = q.Memo1->verticalScrollBar();
         QVERIFY(bar->maximum() > 0); // more lines than it shows
         const QPoint middle = q.Memo1->viewport()->rect().center();
-        QWheelEvent wheel(middle, q.Memo1->viewport()->mapToGlobal(middle), {}, {0, -360}, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(middle, q.Memo1->viewport()->mapToGlobal(middle), {}, {0, -360}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(q.Memo1->viewport(), &wheel);
         QCOMPARE(bar->value(), 0);
         for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Space})
