@@ -264,7 +264,8 @@ defaut-absent-q1 | defaut-absent-later | image-incorrecte)
       if [ "$scenario" = image-incorrecte ]; then
         box=$(expect_box ORVANE-96 "Image bitmap incorrecte.")
       else
-        box=$(expect_box ORVANE-96 -E "$(cannot_open images 'defaut[0-3]\.bmp')")
+        # The default drawn is any of four, and OCR reads a lone digit poorly: the path is what counts.
+        box=$(expect_box ORVANE-96 -E "$(cannot_open images 'defaut.\.bmp')")
       fi
       shot error-box
       click_box_button "$box" 1 0
