@@ -143,6 +143,17 @@ start_program "$program" "$work"
 window Bienvenue >/dev/null
 quiz=$(window "Orvane 1.0")
 
+
+# The result of a test answered all right, then Alt+F4 ends the program with exit code 0.
+full_marks_then_close() {
+  expect_header "Test terminé"
+  expect_score_line "Résultat: 10 sur 10"
+  expect_large_score 10
+  shot result
+  key alt+F4
+  expect_exit 0
+}
+
 case $scenario in
 # "Fichier absent": the message, then the program ends whichever way the box is dismissed.
 fichier-absent-*)
@@ -278,12 +289,7 @@ defaut-absent-q1 | defaut-absent-later | image-incorrecte)
     expect_header "Question $n"
     answer "${key1000[$((n - 1))]}"
   done
-  expect_header "Test terminé"
-  expect_score_line "Résultat: 10 sur 10"
-  expect_large_score 10
-  shot result
-  key alt+F4
-  expect_exit 0
+  full_marks_then_close
   ;;
 
 # A closing text or picture that fails to load: the error box, then the result as usual.
@@ -531,12 +537,7 @@ arrows)
     key Tab
     key Return
   done
-  expect_header "Test terminé"
-  expect_score_line "Résultat: 10 sur 10"
-  expect_large_score 10
-  shot result
-  key alt+F4
-  expect_exit 0
+  full_marks_then_close
   ;;
 
 # At 120 dots per inch the menu is the same to the pixel as at 96; the welcome and the quiz
