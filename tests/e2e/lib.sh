@@ -45,13 +45,24 @@ start_screen() {
   for _ in $(seq 300); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
   xprop -root >/dev/null 2>&1 || fail "the screen $DISPLAY does not answer: $(tail -n 3 "$work/xvfb.log")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  case ${wm:-openbox} in
-  openbox) openbox >"$work/wm.log" 2>&1 & ;;
-  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-  *) fail "no window manager \"$wm\"" ;;
-  esac
-  pids+=($!)
-  for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+  # On a loaded machine the window manager now and then fails to open a screen that answers
+  # others: it is started again, three times at most, when it has ended without taking the screen.
+  local attempt wm_pid
+  for attempt in 1 2 3; do
+    case ${wm:-openbox} in
+    openbox) openbox >"$work/wm.log" 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    *) fail "no window manager \"$wm\"" ;;
+    esac
+    wm_pid=$!
+    pids+=($wm_pid)
+    for _ in $(seq 300); do
+      wmctrl -m >/dev/null 2>&1 && return 0
+      still_running "$wm_pid" || break
+      sleep 0.1
+    done
+    still_running "$wm_pid" && break
+  done
   fail "${wm:-openbox} did not start: $(tail -n 3 "$work/wm.log")"
 }
 
