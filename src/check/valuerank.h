@@ -25,6 +25,13 @@ struct RankCount {
     int questions() const { return at[1] + at[2] + at[3] + at[4]; }
     int middle() const { return at[2] + at[3]; }
     void add(int rank) { ++at[rank]; }
+    void add(const RankCount &other)
+    {
+        for (int r = 1; r <= 4; ++r)
+            at[r] += other.at[r];
+    }
+    // A chapter of four or more such questions whose right values are over 70 % second or third.
+    bool leansToTheMiddle() const { return questions() >= 4 && middle() * 10 > questions() * 7; }
 };
 
 // Counts the questions of a question file's lines whose four choices are values of one quantity,

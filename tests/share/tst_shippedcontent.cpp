@@ -61,8 +61,8 @@ class TestShippedContent : public QObject
                 const qint16 test = testCode(s.code, i);
                 RankCount chapter;
                 countRanks(chapter, loadLines(questionFilePath(test)), test, rightChoice);
-                countRanks(all, loadLines(questionFilePath(test)), test, rightChoice);
-                if (chapter.questions() >= 4 && chapter.middle() * 10 > chapter.questions() * 7)
+                all.add(chapter);
+                if (chapter.leansToTheMiddle())
                     leaning << QString::number(test);
             }
         }

@@ -73,6 +73,10 @@ int printStats(const QDir &root, QTextStream &out)
             }
             const QStringList lines = splitLines(decodeWindows1252(f.readAll()));
             RankCount chapterRanks;
+            countRanks(chapterRanks, lines, qint16(test), rightChoice);
+            ranks.add(chapterRanks);
+            if (chapterRanks.leansToTheMiddle())
+                leaning << QString("%1 (%2 of %3)").arg(test).arg(chapterRanks.middle()).arg(chapterRanks.questions());
             for (int q = 0; q < questionfile::questions; ++q) {
                 const std::optional<int> right = rightChoice(questionCode(test, q));
                 QStringList shown;
@@ -87,10 +91,6 @@ int printStats(const QDir &root, QTextStream &out)
                 }
                 if (rightAt == 0 || shown.size() < 2)
                     continue;
-                if (const std::optional<int> rank = rankBySize(shown, rightAt)) {
-                    ranks.add(*rank);
-                    chapterRanks.add(*rank);
-                }
                 ++questions;
                 positions[int(shown.size())][rightAt] += 1;
                 if (!isFixedTest(test))
@@ -111,8 +111,6 @@ int printStats(const QDir &root, QTextStream &out)
                 chance += longest > 0 ? 1.0 / shown.size() : 0.0;
                 naive += 1.0 / shown.size();
             }
-            if (chapterRanks.questions() >= 4 && chapterRanks.middle() * 10 > chapterRanks.questions() * 7)
-                leaning << QString("%1 (%2 of %3)").arg(test).arg(chapterRanks.middle()).arg(chapterRanks.questions());
         }
     }
     out << "Over share/orvane/data (40 chapters) and the answer key built into bankgen: " << questions
