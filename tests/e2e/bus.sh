@@ -1,6 +1,6 @@
 # Shared by the scripts that start processes of their own (sourced): each process started goes
-# into the array `pids`; end_started ends them all and waits for them, and own_session_bus
-# gives them a session bus.
+# into the array `pids`; end_started ends them all and waits for them, own_session_bus gives
+# them a session bus and own_screen a virtual screen.
 
 # Whether a process of ours still runs (one that has ended but is not waited for yet is defunct:
 # it shows in /proc, but runs no more).
@@ -35,4 +35,22 @@ own_session_bus() {
   [ -s "$1/bus" ] || fail "the session bus did not start"
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$1/bus")
   export DBUS_SESSION_BUS_ADDRESS
+}
+
+# A virtual screen of its own (Xvfb) on the first free display number, exported as DISPLAY once
+# its number is whole and it answers. own_screen FOLDER adds the server's process to `pids`.
+# -noreset: by default the server resets when its last client leaves, and a client that connects
+# during the reset is refused; with the short-lived clients of a test (xprop, xdotool, one
+# program after another) on a loaded machine, that refused now and then a screen that had just
+# answered.
+own_screen() {
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 300); do [ "$(tail -c 1 "$1/display" 2>/dev/null)" = "" ] && [ -s "$1/display" ] && break; sleep 0.1; done
+  [ -s "$1/display" ] || fail "Xvfb did not start: $(tail -n 3 "$1/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$1/display")"
+  local answered=no
+  for _ in $(seq 300); do xprop -root >/dev/null 2>&1 && { answered=yes; break; }; sleep 0.1; done
+  [ "$answered" = yes ] || fail "the screen $DISPLAY does not answer: $(tail -n 3 "$1/xvfb.log")"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }

@@ -36,15 +36,7 @@ fail() {
 # the one named in `wm`: xfwm4, as school desktops with Xfce run it) and a session bus.
 start_screen() {
   own_session_bus "$work"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
-  # The number is whole once its line ends; the screen is there once it answers.
-  for _ in $(seq 300); do [ "$(tail -c 1 "$work/display" 2>/dev/null)" = "" ] && [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  for _ in $(seq 300); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-  xprop -root >/dev/null 2>&1 || fail "the screen $DISPLAY does not answer: $(tail -n 3 "$work/xvfb.log")"
-  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  own_screen "$work"
   # On a loaded machine the window manager now and then fails to open a screen that answers
   # others: it is started again, three times at most, when it has ended without taking the screen.
   local attempt wm_pid
