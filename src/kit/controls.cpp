@@ -22,11 +22,16 @@ int systemTextHeight()
     return screen ? qRound(16 * screen->logicalDotsPerInch() / 96) : 16;
 }
 
+int scaledToTextHeight(int length, int textHeight)
+{
+    return int(std::lround(double(length) * textHeight / 16));
+}
+
 void scaleToTextHeight(QWidget *window, int textHeight, Scaled what)
 {
     if (textHeight == 16)
         return;
-    const auto scale = [textHeight](int v) { return int(std::lround(double(v) * textHeight / 16)); };
+    const auto scale = [textHeight](int v) { return scaledToTextHeight(v, textHeight); };
     // Each edge is scaled, not the size, so that controls side by side stay side by side.
     const auto scaled = [&scale](const QRect &r) {
         return QRect(QPoint(scale(r.left()), scale(r.top())),

@@ -38,6 +38,9 @@ void chainTabOrder(std::initializer_list<QWidget *> controls);
 // (20 at 120).
 int systemTextHeight();
 
+// A length laid out for a text height of 16 pixels, at another text height.
+int scaledToTextHeight(int length, int textHeight);
+
 // What a window laid out for a text height of 16 pixels is scaled to another, as Windows scales a
 // form for the screen's text size: its controls' places and sizes, the fonts set on them, and the
 // window's own size unless it covers the screen (Frame::Main), where only its controls scale.

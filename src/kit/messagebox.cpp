@@ -31,13 +31,18 @@ class MessageDialog : public QDialog
     {
         setWindowTitle(caption.isEmpty() ? messageTitle(kind) : caption);
         setFrame(this, Frame::Dialog);
-        setFont(police(Face::MSSansSerif, 11, Bold));
+        // Laid out for a text height of 16 pixels, and scaled with the screen's text size, as the
+        // system's own boxes are.
+        const int textHeight = systemTextHeight();
+        const auto px = [textHeight](int length) { return scaledToTextHeight(length, textHeight); };
+        setFont(police(Face::MSSansSerif, px(11), Bold));
         const QStyle::StandardPixmap pixmap = kind == MessageKind::Error         ? QStyle::SP_MessageBoxCritical
                                               : kind == MessageKind::Information ? QStyle::SP_MessageBoxInformation
                                                                                  : QStyle::SP_MessageBoxQuestion;
+        const int margin = px(10), iconSide = px(32);
         QLabel *icon = new QLabel(this);
-        icon->setPixmap(style()->standardIcon(pixmap).pixmap(32, 32));
-        icon->setGeometry(10, 10, 32, 32);
+        icon->setPixmap(style()->standardIcon(pixmap).pixmap(iconSide, iconSide));
+        icon->setGeometry(margin, margin, iconSide, iconSide);
         icon->setAccessibleName(messageTitle(kind));
 
         // Said with the box, in its description (messageBox); told so before the text is set,
@@ -51,8 +56,9 @@ class MessageDialog : public QDialog
         const QFontMetrics fm(font());
         const int oneLine = fm.horizontalAdvance(text);
         const int textWidth = std::min(oneLine + 2, half);
-        const int textHeight = m_text->heightForWidth(textWidth);
-        m_text->setGeometry(10 + 32 + 16, 10 + std::max(0, (32 - textHeight) / 2), textWidth, textHeight);
+        const int linesHeight = m_text->heightForWidth(textWidth);
+        m_text->setGeometry(margin + iconSide + px(16), margin + std::max(0, (iconSide - linesHeight) / 2), textWidth,
+                            linesHeight);
 
         if (buttons == MessageButtons::YesNo) {
             m_buttons << makeButton(QStringLiteral("&Oui"), QStringLiteral(":/art/coche.png"),
@@ -67,16 +73,18 @@ class MessageDialog : public QDialog
         }
         m_buttons.first()->setDefault(true);
 
-        const int rowWidth = int(m_buttons.size()) * 77 + (int(m_buttons.size()) - 1) * 8;
-        const int contentBottom = std::max(10 + 32, m_text->geometry().bottom() + 1);
-        const int width = std::max({150, m_text->geometry().right() + 1 + 10, rowWidth + 20});
-        const int top = contentBottom + 10;
+        const int buttonWidth = px(77), buttonHeight = px(27), gap = px(8);
+        const int count = int(m_buttons.size());
+        const int rowWidth = count * buttonWidth + (count - 1) * gap;
+        const int contentBottom = std::max(margin + iconSide, m_text->geometry().bottom() + 1);
+        const int width = std::max({px(150), m_text->geometry().right() + 1 + margin, rowWidth + 2 * margin});
+        const int top = contentBottom + margin;
         int x = (width - rowWidth) / 2;
         for (QPushButton *b : m_buttons) {
-            b->setGeometry(x, top, 77, 27);
-            x += 77 + 8;
+            b->setGeometry(x, top, buttonWidth, buttonHeight);
+            x += buttonWidth + gap;
         }
-        setFixedSize(width, std::max(55, top + 27 + 10));
+        setFixedSize(width, std::max(px(55), top + buttonHeight + margin));
         move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
         m_buttons.first()->setFocus(Qt::OtherFocusReason);
     }

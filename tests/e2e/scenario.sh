@@ -541,11 +541,18 @@ arrows)
   ;;
 
 # At 120 dots per inch the menu is the same to the pixel as at 96; the welcome and the quiz
-# windows scale by 20/16, the system's text height.
+# windows and the message boxes scale by 20/16, the system's text height.
 dpi)
   window Bienvenue >/dev/null
   welcome_ok
   import -window root "$work/menu-96.png"
+  choose 1 0
+  start_test
+  quitter_on_quiz
+  box=$(expect_box Confirmation "Quitter Orvane?")
+  read -r bw96 bh96 < <(size "$box")
+  key Escape
+  no_window Confirmation
   kill "$orvane"
   wait "$orvane" 2>/dev/null || true
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t120\n')"
@@ -567,6 +574,17 @@ dpi)
   expect_text 175 26 $((qx + 257)) $((qy + 20)) "Question 1"
   expect_text 262 28 $((qx + 512)) $((qy + 74)) "Résultat: 0 sur 10"
   shot quiz-120
+  # The Quitter button, at its place scaled by 20/16.
+  click $((qx + (400 + 128 + 44) * 5 / 4)) $((qy + (360 + 11 + 20) * 5 / 4))
+  box=$(expect_box Confirmation "Quitter Orvane?")
+  read -r bw bh < <(size "$box")
+  # 20/16 of each side, give or take the rounding of each length (19/16 to 21/16).
+  { [ $((bw * 16)) -ge $((bw96 * 19)) ] && [ $((bw * 16)) -le $((bw96 * 21)) ] &&
+    [ $((bh * 16)) -ge $((bh96 * 19)) ] && [ $((bh * 16)) -le $((bh96 * 21)) ]; } ||
+    fail "the box is $bw x $bh at 120 dpi and $bw96 x $bh96 at 96: not scaled by 20/16"
+  shot box-120
+  key Escape
+  no_window Confirmation
   key alt+F4
   expect_exit 0
   ;;
