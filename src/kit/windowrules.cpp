@@ -67,7 +67,9 @@ class FrameKeeper : public QObject
             x11frame::describe(window, x11frame::Kind::Main, !m_blocked,
                                [this](QMargins frame) { coverScreen(frame); });
         else
-            x11frame::describe(window, m_frame == Frame::Dialog ? x11frame::Kind::Dialog : x11frame::Kind::Screen);
+            x11frame::describe(window, m_frame == Frame::Dialog ? x11frame::Kind::Dialog
+                                       : m_frame == Frame::Bare ? x11frame::Kind::Bare
+                                                                : x11frame::Kind::Screen);
     }
 
     // The main window: the screen less the task bars, its frame included.
@@ -115,6 +117,9 @@ void setFrame(QWidget *window, Frame frame)
         break;
     case Frame::Screen:
         window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        break;
+    case Frame::Bare:
+        window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         break;
     }
     new FrameKeeper(window, frame);

@@ -21,6 +21,9 @@ enum class Frame {
     // A dialog frame: title bar and a system menu with Move and Close; the window belongs to the
     // main window, which a window manager keeps under it.
     Dialog,
+    // None, at the window's own size and place, and no command: the window belongs to the main
+    // window, which a window manager keeps under it.
+    Bare,
     // None: the window covers the whole screen, as its own and not as the window manager's full
     // screen (which would stay above the main window shown over it), and has no entry of its own
     // in the task list.

@@ -192,6 +192,8 @@ void describe(QWindow *window, Kind kind, bool minimise, std::function<void(QMar
     quint32 decorations = MwmDecorBorder | MwmDecorTitle | MwmDecorMenu;
     if (kind == Kind::Dialog) {
         functions |= MwmFuncMove;
+    } else if (kind == Kind::Bare) {
+        functions = decorations = 0;
     } else if (kind == Kind::Screen) {
         functions = decorations = 0;
         // Read by the window manager as the window is mapped; the toolkit keeps the states it
@@ -210,10 +212,11 @@ void describe(QWindow *window, Kind kind, bool minimise, std::function<void(QMar
     const quint32 hints[5] = {MwmHintsFunctions | MwmHintsDecorations, functions, decorations, 0, 0};
     const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, 5, hints);
-    // Openbox draws a minimise and a maximise box on every dialog whatever its hints say, and
-    // minimises it (with the whole program) from them; a window that stands by its main window
-    // as a toolbar does gets neither. The dialog type follows, for any other reader.
-    if (kind == Kind::Dialog && windowManager(c) == "Openbox") {
+    // Openbox draws a minimise and a maximise box on every dialog whatever its hints say, offers
+    // both commands in its window menu (Alt+Space) even without a frame, and minimises the whole
+    // program from them; a window that stands by its main window as a toolbar does gets neither.
+    // The dialog type follows, for any other reader.
+    if ((kind == Kind::Dialog || kind == Kind::Bare) && windowManager(c) == "Openbox") {
         const xcb_atom_t types[2] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
     }

@@ -14,6 +14,7 @@ enum class Kind {
     Main,   // title bar, system menu, minimise box; the window is neither moved, resized nor maximised
     Dialog, // title bar and a system menu with Move and Close, no other command
     Screen, // no frame and no command; no entry in the task list or the pager
+    Bare,   // no frame and no command, for a window that belongs to the main window
 };
 
 // Tells the window manager which buttons and commands the frame of a window has, before the

@@ -8,8 +8,9 @@
 TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
 {
     setWindowTitle(QStringLiteral("Bienvenue"));
+    setFrame(this, Frame::Bare);
     // Stays above the disabled quiz window, which a window manager would otherwise raise on a click.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(427, 351);
 
     // One line a control, as in the layout table.

@@ -410,9 +410,15 @@ frame-quiz | frame-quiz-xfwm4)
   expect_exit 0
   ;;
 
-# The message boxes and the goodbye window: Move and Close only, the whole title shown; while a
-# box is open the quiz window's minimise box does nothing.
+# The welcome window: no command but Close (which it refuses). The message boxes and the goodbye
+# window: Move and Close only, the whole title shown; while a box is open the quiz window's
+# minimise box does nothing.
 frame-boxes | frame-boxes-xfwm4)
+  welcome=$(window Bienvenue)
+  expect_commands "$welcome" "" "MINIMIZE MOVE RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT SHADE"
+  xdotool windowminimize "$welcome"
+  sleep 0.5
+  expect_shown 2 "the welcome window was minimised"
   welcome_ok
   choose 1 0
   start_test
