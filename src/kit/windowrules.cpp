@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -189,6 +191,8 @@ void ProgramWindow::changeEvent(QEvent *event)
         if (active && active != this && active->isVisible() && active->isEnabled())
             active->activateWindow();
     }
+    if (event->type() == QEvent::WindowStateChange && this == m_rules.Form2)
+        m_rules.mainMinimised(isMinimized());
     QWidget::changeEvent(event);
 }
 
@@ -240,6 +244,30 @@ void WindowRules::hide(ProgramWindow *window)
         }
     }
     setActive(nullptr);
+}
+
+void WindowRules::mainMinimised(bool minimised)
+{
+    if (minimised) {
+        for (ProgramWindow *window : std::as_const(m_stack)) {
+            if (window != Form2 && window->windowType() == Qt::Dialog && window->isVisible()) {
+                m_hiddenWithMain.append(window);
+                window->hide();
+            }
+        }
+        return;
+    }
+    const QList<QPointer<ProgramWindow>> back = std::exchange(m_hiddenWithMain, {});
+    for (ProgramWindow *window : back) {
+        if (!window)
+            continue;
+        // Shown as it was, not as the window manager had minimised it along with the main window.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        if (window == m_active)
+            window->activateWindow();
+    }
 }
 
 void WindowRules::close(ProgramWindow *window)

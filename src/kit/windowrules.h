@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -92,6 +93,9 @@ class WindowRules : public QObject
     // The window the keyboard focus went to last by the activation rule, whatever the window
     // manager has done yet: a message box stands over it.
     static ProgramWindow *windowWithFocus();
+    // The main window minimised or restored: the windows that stand by it (dialogs) go and come
+    // back with it, whichever of them the window manager minimises along.
+    void mainMinimised(bool minimised);
     bool endRequested() const { return m_endRequested; }
     // Ends the program when the event loop next takes control.
     void requestEnd();
@@ -104,6 +108,7 @@ class WindowRules : public QObject
     void setActive(ProgramWindow *window);
 
     QList<ProgramWindow *> m_stack; // bottom first
+    QList<QPointer<ProgramWindow>> m_hiddenWithMain;
     ProgramWindow *m_active = nullptr;
     bool m_endRequested = false;
 };

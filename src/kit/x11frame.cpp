@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -160,11 +161,32 @@ class Keeper : public QAbstractNativeEventFilter
             if (state.contains(atom(c, name)))
                 ask(c, window, "_NET_WM_STATE", {0 /* remove */, atom(c, name), 0, 1 /* an application */});
         }
-        // Mapping a minimised window brings it back, with the windows that belong to it.
+        // Mapping a minimised window brings it back, with the windows that belong to it. A bare
+        // window goes with the main window it belongs to, and only with it; window managers
+        // minimise the two in either order, so it is looked at again once both have been.
         const bool minimiseRefused = told.kind != x11frame::Kind::Main || !told.minimise;
-        if (minimiseRefused && state.contains(atom(c, "_NET_WM_STATE_HIDDEN")))
-            xcb_map_window(c, window);
+        if (minimiseRefused && state.contains(atom(c, "_NET_WM_STATE_HIDDEN"))) {
+            if (told.kind == x11frame::Kind::Bare)
+                QTimer::singleShot(300, qGuiApp, [window] { mapUnlessOwnerHidden(window); });
+            else
+                xcb_map_window(c, window);
+        }
         xcb_flush(c);
+    }
+
+    static void mapUnlessOwnerHidden(xcb_window_t window)
+    {
+        xcb_connection_t *c = connection();
+        if (!c)
+            return;
+        const xcb_atom_t hidden = atom(c, "_NET_WM_STATE_HIDDEN");
+        const QList<quint32> owner = values(c, window, XCB_ATOM_WM_TRANSIENT_FOR);
+        if (!owner.isEmpty() && values(c, owner.first(), atom(c, "_NET_WM_STATE")).contains(hidden))
+            return;
+        if (values(c, window, atom(c, "_NET_WM_STATE")).contains(hidden)) {
+            xcb_map_window(c, window);
+            xcb_flush(c);
+        }
     }
 };
 

@@ -156,6 +156,34 @@ class TestWindowRules : public QObject
         QCOMPARE(rules.active(), &a);
     }
 
+    // Minimising the main window takes the dialogs standing by it along (a window manager may
+    // leave them on the screen), not the other windows; restoring brings them back as they were
+    // and runs no activation handler.
+    void dialogsGoAndComeBackWithTheMainWindow()
+    {
+        WindowRules rules;
+        CountingWindow main(rules), other(rules), dialog(rules);
+        rules.Form2 = &main;
+        dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        rules.show(&main);
+        rules.show(&other);
+        rules.show(&dialog);
+        main.showMinimized();
+        QVERIFY(dialog.isHidden());
+        QVERIFY(other.isVisible());
+        dialog.showMinimized(); // as a window manager minimising it along, before the main window is restored
+        main.showNormal();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.isMinimized());
+        QCOMPARE(rules.active(), &dialog);
+        QCOMPARE(dialog.activations, 1);
+        // Minimised and restored again: only the dialogs shown at the time come back.
+        rules.hide(&dialog);
+        main.showMinimized();
+        main.showNormal();
+        QVERIFY(dialog.isHidden());
+    }
+
     // A window manager may activate a disabled window that is clicked, as the quiz window behind
     // the welcome window: the keyboard goes back to the window that had it, and no activation
     // handler runs.
