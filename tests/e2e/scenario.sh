@@ -8,7 +8,7 @@ set -euo pipefail
 scenarios=(fichier-absent-ok fichier-absent-enter fichier-absent-esc fichier-absent-close
            quiz-close-box quiz-alt-f4 quiz-alt-f4-result close-refused goodbye-enter goodbye-close
            trop-long defaut-absent-q1 defaut-absent-later image-incorrecte ftst-absent result-absent
-           minimise frame-quiz frame-quiz-xfwm4 frame-boxes frame-boxes-xfwm4 wheel right-button arrows dpi)
+           minimise minimise-xfwm4 frame-quiz frame-quiz-xfwm4 frame-boxes frame-boxes-xfwm4 wheel right-button arrows dpi)
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${scenarios[@]}"
   exit 0
@@ -36,9 +36,10 @@ for n in $(seq 0 9); do question_picture "$content/images/10${n}0.bmp"; done
 # The error box's message for a file of the content tree that cannot be opened (FOLDER FILE, the
 # file as a pattern), as a pattern: it names the file where the program looked for it, in the
 # scenario's own content tree. The tree's folder has a name made at random, which is not read
-# back letter for letter, and OCR takes a slash before a narrow letter for an "l", or adds one.
+# back letter for letter. OCR reads the slashes worst: beside some letters it takes one for an
+# "l", an "i" or an "I", adds an "l" or drops it; the words between the slashes are read whole.
 cannot_open() {
-  local slash='(l?/|l)' above
+  local slash='(l?/|[liI]|)' above
   above=$(realpath "$work/..")
   above=${above//./\\.}
   printf '^Ne peut ouvrir le fichier %s%s[^ ]+%sorvane%s%s%s%s\\.$' "${above//\//$slash}" "$slash" "$slash" "$slash" \
@@ -321,7 +322,7 @@ ftst-absent | result-absent)
 
 # Minimising the quiz window minimises the whole program; restoring brings every window back
 # as it was, and runs no activation handler (the question on display stays as it is).
-minimise)
+minimise | minimise-xfwm4)
   expect_shown 2 "the start does not show two windows"
   expect_active "$(window Bienvenue)" "the welcome window is not active at start"
   xdotool windowminimize "$quiz"
