@@ -144,7 +144,15 @@ said() {
   row=$((row + 1))
   local before
   before=$(heard | wc -l)
-  for k in $keys; do xdotool key --clearmodifiers "$k"; sleep 0.4; done
+  # Each key once Orca has spoken of the one before (up to 3 s on a loaded machine): Orca skips
+  # a focus that has moved on by the time it reads the event, as a key pressed too soon makes it.
+  local k count
+  for k in $keys; do
+    count=$(heard | wc -l)
+    xdotool key --clearmodifiers "$k"
+    for _ in $(seq 30); do [ "$(heard | wc -l)" -gt "$count" ] && break; sleep 0.1; done
+    sleep 0.4
+  done
   local new="" rest
   for _ in $(seq 60); do
     new=$(heard | tail -n +$((before + 1)))
