@@ -26,8 +26,8 @@
 namespace {
 
 // Tells the window manager a window's frame each time the window is shown, before it is mapped,
-// and while a modal box blocks the main window that it may not be minimised; sizes the windows
-// that cover the screen.
+// while a modal box blocks the main window that it may not be minimised, and while the window is
+// disabled that it takes no focus; sizes the windows that cover the screen.
 class FrameKeeper : public QObject
 {
   public:
@@ -49,6 +49,10 @@ class FrameKeeper : public QObject
             else if (m_frame == Frame::Screen)
                 cover(m_window->screen()->geometry());
             break;
+        case QEvent::EnabledChange:
+            if (m_window->testAttribute(Qt::WA_WState_Created))
+                x11frame::takesFocus(m_window->windowHandle(), m_window->isEnabled());
+            break;
         case QEvent::WindowBlocked:
         case QEvent::WindowUnblocked:
             m_blocked = event->type() == QEvent::WindowBlocked;
@@ -65,6 +69,7 @@ class FrameKeeper : public QObject
     void tell()
     {
         QWindow *window = m_window->windowHandle();
+        x11frame::takesFocus(window, m_window->isEnabled());
         if (m_frame == Frame::Main)
             x11frame::describe(window, x11frame::Kind::Main, !m_blocked,
                                [this](QMargins frame) { coverScreen(frame); });

@@ -246,6 +246,22 @@ void describe(QWindow *window, Kind kind, bool minimise, std::function<void(QMar
     xcb_flush(c);
 }
 
+void takesFocus(QWindow *window, bool takes)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    const auto w = xcb_window_t(window->winId());
+    // WM_HINTS: flags, input, then the fields the toolkit set, which are kept.
+    QList<quint32> hints = values(c, w, XCB_ATOM_WM_HINTS);
+    if (hints.size() < 9)
+        hints.resize(9);
+    hints[0] |= 1; // InputHint
+    hints[1] = takes ? 1 : 0;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints.constData());
+    xcb_flush(c);
+}
+
 bool windowManaged()
 {
     xcb_connection_t *c = connection();

@@ -26,6 +26,10 @@ enum class Kind {
 // the new frame. Nothing off an X11 screen.
 void describe(QWindow *window, Kind kind, bool minimise = true, std::function<void(QMargins)> reframed = {});
 
+// Whether the window manager may give the keyboard focus to the window (ICCCM's input hint): a
+// disabled window takes none, so that the window manager's focus does not pass through it.
+void takesFocus(QWindow *window, bool takes);
+
 // Whether an X11 window manager frames the windows (and tells each new frame to `reframed`).
 bool windowManaged();
 

@@ -411,11 +411,15 @@ frame-quiz | frame-quiz-xfwm4)
   expect_exit 0
   ;;
 
-# The welcome window: no command but Close (which it refuses). The message boxes and the goodbye
+# The welcome window: no command but Close (which it refuses), and the focus kept from the
+# disabled quiz window. The message boxes and the goodbye
 # window: Move and Close only, the whole title shown; while a box is open the quiz window's
 # minimise box does nothing.
 frame-boxes | frame-boxes-xfwm4)
   welcome=$(window Bienvenue)
+  # The disabled quiz window beside it takes no focus from it.
+  click 100 600
+  expect_active "$welcome" "a click on the disabled quiz window took the focus from the welcome window"
   expect_commands "$welcome" "" "MINIMIZE MOVE RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT SHADE"
   xdotool windowminimize "$welcome"
   sleep 0.5

@@ -184,6 +184,7 @@ shot welcome
 # 2. Welcome OK: the menu, what to do there, focus on Quitter.
 menu="Choisissez votre matière puis le sujet sur lequel vous voulez vous tester."
 said "Return" "Orvane 1.0 cadre." "$menu" "Quitter bouton."
+said_once "Orvane 1.0 cadre."
 shot menu
 # 3. The subjects, by Tab; Space checks Physique.
 said "Tab" "Physique." "non sélectionné bouton radio"
