@@ -43,6 +43,7 @@ class FrameKeeper : public QObject
             // The program's showing, not the window manager's giving back a minimised window.
             if (event->spontaneous())
                 break;
+            x11frame::takesFocus(m_window->windowHandle(), m_window->isEnabled());
             tell();
             if (m_frame == Frame::Main)
                 coverScreen(x11frame::extents(m_window->windowHandle()), true);
@@ -69,7 +70,6 @@ class FrameKeeper : public QObject
     void tell()
     {
         QWindow *window = m_window->windowHandle();
-        x11frame::takesFocus(window, m_window->isEnabled());
         if (m_frame == Frame::Main)
             x11frame::describe(window, x11frame::Kind::Main, !m_blocked,
                                [this](QMargins frame) { coverScreen(frame); });
