@@ -7,6 +7,7 @@
 #include "content/contentfiles.h"
 #include "content/loadfailure.h"
 #include "content/questionfile.h"
+#include "content/solutionfile.h"
 #include "content/textfile.h"
 #include "kit/fit.h"
 #include "kit/picture.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -295,6 +297,9 @@ std::optional<ContentPath> readAs(const QString &folder, const QString &name, co
         if (canonical && tests.contains(code))
             return questionFilePath(qint16(code));
     }
+    if (folder == QLatin1String("data") && extension.compare(QLatin1String("cor"), Qt::CaseInsensitive) == 0 &&
+        canonical && tests.contains(code))
+        return solutionFilePath(qint16(code));
     if (folder == QLatin1String("images") && extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0) {
         if (base.compare(QLatin1String("result"), Qt::CaseInsensitive) == 0)
             return closingPicturePath();
@@ -423,6 +428,42 @@ QList<Finding> checkClosingText(const QString &file, const QByteArray &bytes)
     return out;
 }
 
+QList<Finding> checkSolutionFile(const QString &file, const QByteArray &bytes)
+{
+    QList<Finding> out;
+    const solutionfile::Solutions solutions = solutionfile::parse(bytes);
+    if (!solutions.read()) {
+        out << Finding{file, solutions.refusedLine,
+                       QStringLiteral("le corrigé ne peut pas être lu : %1").arg(solutions.refusal), false};
+        return out;
+    }
+    const QStringList lines = decodeWindows1252(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (int n = 0; n < lines.size(); ++n) {
+        checkCharacters(out, file, n, lines[n], QString());
+        const int width = fit::questionLineWidth(lines[n]);
+        if (width > fit::solutionTextWidth && !solutionfile::blockNumber(lines[n]))
+            out << atLine(file, n,
+                          QStringLiteral("ligne de %1 px, la colonne du corrigé en a %2 : elle passe sur deux "
+                                         "lignes à l'écran : %3")
+                              .arg(width)
+                              .arg(fit::solutionTextWidth)
+                              .arg(quoted(lines[n])),
+                          true);
+    }
+    QStringList missing;
+    for (int q = 0; q < solutionfile::questions; ++q) {
+        if (!solutions.given[std::size_t(q)])
+            missing << QString::number(q + 1);
+    }
+    if (!missing.isEmpty())
+        out << wholeFile(file,
+                         QStringLiteral("pas de corrigé pour %1 %2 : le corrigé n'y donne que la réponse juste")
+                             .arg(missing.size() == 1 ? QStringLiteral("la question") : QStringLiteral("les questions"),
+                                  missing.join(QStringLiteral(", "))),
+                         true);
+    return out;
+}
+
 ContentReport checkContent()
 {
     ContentReport report;
@@ -462,6 +503,13 @@ ContentReport checkContent()
                 countRanks(report.ranks, splitLines(decodeWindows1252(bytes)), test, rightChoice);
                 return checkQuestionFile(file, bytes, test, rightChoice);
             });
+            if (exists(solutionFilePath(test)))
+                checkText(solutionFilePath(test), checkSolutionFile);
+            else
+                report.findings << wholeFile(fileName(solutionFilePath(test)),
+                                             QStringLiteral("pas de corrigé rédigé : le corrigé de ce chapitre ne "
+                                                            "donne que les réponses justes"),
+                                             true);
             for (int q = 0; q < questionfile::questions; ++q) {
                 const ContentPath own = questionPicturePath(questionCode(test, q));
                 const ContentPath description = figureDescriptionPath(questionCode(test, q));

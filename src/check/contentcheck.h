@@ -34,6 +34,11 @@ QList<Finding> checkDescription(const QString &file, const QByteArray &bytes);
 // The closing text's bytes: size, characters, lines in the question box.
 QList<Finding> checkClosingText(const QString &file, const QByteArray &bytes);
 
+// A chapter's worked solutions' bytes, as the corrigé reads them: a file the corrigé would refuse
+// (size, not text, badly numbered), characters, lines wider than the corrigé's column; a question
+// without its block is a warning.
+QList<Finding> checkSolutionFile(const QString &file, const QByteArray &bytes);
+
 // What a check of the content root went through, and what it found.
 struct ContentReport {
     QList<int> chapters; // the test codes whose question file is there

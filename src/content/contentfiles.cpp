@@ -110,6 +110,11 @@ ContentPath figureDescriptionPath(qint16 questionCode)
     return {QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".txt"), {}};
 }
 
+ContentPath solutionFilePath(qint16 testCode)
+{
+    return {QStringLiteral("data"), QString::number(testCode) + QStringLiteral(".cor"), {}};
+}
+
 ContentPath defaultPicturePath(const QString &imagedefaut)
 {
     return {QStringLiteral("images"), QStringLiteral("defaut") + imagedefaut + QStringLiteral(".bmp"), {}};

@@ -20,6 +20,10 @@ ContentPath questionPicturePath(qint16 questionCode);
 // picture, named like it with the extension .txt ("1110.txt" for "1110.bmp"). Content made
 // without descriptions has none, and that is no error.
 ContentPath figureDescriptionPath(qint16 questionCode);
+// The worked solutions of a test, shown by the corrigé: a text file beside the question file,
+// named like it with the extension .cor ("1100.cor" for "1100.sci"). Content made without
+// them has none, and that is no error.
+ContentPath solutionFilePath(qint16 testCode);
 ContentPath defaultPicturePath(const QString &imagedefaut);
 ContentPath closingTextPath();
 ContentPath closingPicturePath();

@@ -19,6 +19,9 @@ constexpr int questionBoxBorder = 1;
 constexpr int questionBoxMargin = 2;
 constexpr int questionTextWidth = questionBoxWidth - 2 * (questionBoxBorder + questionBoxMargin);
 constexpr int questionBoxHeight = questionBox.height();
+// The corrigé shows the question's lines and the worked solution's in one column as wide as a
+// line of the question box.
+constexpr int solutionTextWidth = questionTextWidth;
 
 // The picture box: a larger picture is cut at its edges.
 constexpr int pictureBoxWidth = pictureBox.width();
