@@ -5,6 +5,7 @@
 #include "kit/setup.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QEvent>
 #include <QTimer>
 
@@ -53,8 +54,9 @@ template <class W, class... Args> W &builtOnce(std::unique_ptr<W> &window, Args 
 
 } // namespace
 
-Orvane::Orvane() : Form2(rules, state), AboutBox(rules, state)
+Orvane::Orvane(bool corrige) : Form2(rules, state), AboutBox(rules, state)
 {
+    state.corrige = corrige;
     rules.Form2 = &Form2;
     rules.AboutBox = &AboutBox;
     rules.form1 = [this] { return &form1(); };
@@ -167,8 +169,67 @@ static void ownScaling()
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 
+Options parseArguments(const QStringList &arguments)
+{
+    Options o;
+    for (const QString &a : arguments.mid(1)) {
+        if (a == QLatin1String("--corrige"))
+            o.corrige = true;
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            o.help = true;
+        else if (a == QLatin1String("--version"))
+            o.version = true;
+        else if (o.unknown.isEmpty())
+            o.unknown = a;
+    }
+    return o;
+}
+
+namespace {
+
+void print(std::FILE *to, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), to);
+}
+
+QString usage()
+{
+    return QStringLiteral("Usage : orvane [--corrige]\n"
+                          "Aide à la révision du cours de sciences physiques TERMINALE S.\n\n"
+                          "  --corrige   propose à la fin de chaque test le corrigé : chaque question, juste ou\n"
+                          "              fausse, la réponse juste et sa solution rédigée\n"
+                          "  --help      affiche cette aide\n"
+                          "  --version   affiche la version\n\n"
+                          "Le corrigé est aussi proposé avec la ligne corrige=true dans ~/.config/orvane/orvane.conf\n"
+                          "ou, pour toute une salle, dans /etc/xdg/orvane/orvane.conf.\n");
+}
+
+// The corrigé turned on for a user or a whole machine: orvane.conf in the user's configuration
+// folder, else in the system's (/etc/xdg). Read only: the program writes no settings.
+bool corrigeInSettings()
+{
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("orvane"),
+                             QStringLiteral("orvane"));
+    return settings.value(QStringLiteral("corrige"), false).toBool();
+}
+
+} // namespace
+
 int runOrvane(int argc, char **argv)
 {
+    // The usage and the version need no display: they are answered before the toolkit opens one.
+    QStringList early;
+    for (int i = 0; i < argc; ++i)
+        early << QString::fromLocal8Bit(argv[i]);
+    const Options asked = parseArguments(early);
+    if (asked.help) {
+        print(stdout, usage());
+        return 0;
+    }
+    if (asked.version) {
+        print(stdout, QStringLiteral("orvane %1\n").arg(QStringLiteral(ORVANE_VERSION)));
+        return 0;
+    }
     preferX11();
     ownScaling();
     OpeningDisplay opening;
@@ -180,9 +241,14 @@ int runOrvane(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("fr.orvane.Orvane"));
     // Hiding every window does not end the program; only closing the main window does.
     QApplication::setQuitOnLastWindowClosed(false);
+    const Options options = parseArguments(QCoreApplication::arguments());
+    if (!options.unknown.isEmpty()) {
+        print(stderr, QStringLiteral("orvane : option inconnue « %1 »\n").arg(options.unknown) + usage());
+        return 2;
+    }
     setUpProgram();
 
-    Orvane program;
+    Orvane program(options.corrige || corrigeInSettings());
     // exit(), not quit(): quit() first asks every window to close, and the program's windows
     // refuse (closing is the program's own rule), so a visible window would veto the end.
     QObject::connect(

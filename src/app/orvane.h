@@ -20,7 +20,8 @@
 class Orvane
 {
   public:
-    Orvane();
+    // With the corrigé offered at each test's result, or not (the default).
+    explicit Orvane(bool corrige = false);
     ~Orvane();
 
     ProgramState state;
@@ -35,5 +36,15 @@ class Orvane
     std::unique_ptr<Tform1> m_form1;
     std::unique_ptr<TAboutBox1> m_AboutBox1;
 };
+
+// What the command line and the settings ask of the program.
+struct Options {
+    bool corrige = false; // --corrige, or corrige=true in orvane.conf
+    bool help = false;    // --help: the usage, without a display
+    bool version = false; // --version: the version, without a display
+    QString unknown;      // the first argument that is none of these
+};
+// Reads the program's own arguments (those the toolkit took are gone by then).
+Options parseArguments(const QStringList &arguments);
 
 int runOrvane(int argc, char **argv);

@@ -4,10 +4,12 @@
 #include "content/catalogue.h"
 #include "content/contentfiles.h"
 #include "content/questionfile.h"
+#include "content/solutionfile.h"
 #include "content/textfile.h"
 #include "kit/dispatch.h"
 #include "kit/messagebox.h"
 #include "kit/picture.h"
+#include "windows/corrige.h"
 #include "windows/mere.h"
 
 void TForm2::form2act()
@@ -37,6 +39,7 @@ void TForm2::form2act()
     setChoiceCaptions(questionfile::textLine(0));
     testrdb();
     st.decalage += questionfile::textLines;
+    st.reponses.fill(0);
     st.numquestion = 1;
     Label6->setCaption(QString::number(st.numquestion));
     annonce();
@@ -44,6 +47,8 @@ void TForm2::form2act()
 
 void TForm2::BitBtn4Click()
 {
+    if (st.numquestion >= 1 && st.numquestion <= questionfile::questions)
+        st.reponses[std::size_t(st.numquestion - 1)] = qint8(checkedChoice());
     ecritscore();
     // The code moves on before the end is checked: the next question's picture is found by it,
     // and after the tenth it is the test code + 100, which is never scored.
@@ -81,6 +86,8 @@ void TForm2::resultat()
     BitBtn4->hide();
     Label5->setCaption(QStringLiteral("Test terminé"));
     Label6->hide();
+    if (BitBtn5)
+        BitBtn5->show();
     annonce();
 }
 
@@ -104,6 +111,8 @@ void TForm2::retourmenu()
     st.decalage = 0;
     Label5->setCaption(QStringLiteral("Question"));
     Label6->show();
+    if (BitBtn5)
+        BitBtn5->hide();
     m_rules.show(m_rules.form1());
     m_rules.hide(this);
 }
@@ -114,6 +123,59 @@ void TForm2::BitBtn3Click()
         m_rules.hide(this);
         m_rules.show(m_rules.AboutBox1());
     }
+}
+
+void TForm2::BitBtn5Click()
+{
+    // At the result the code has moved past the tenth question: the test is 100 codes back.
+    const qint16 test = qint16(st.codequestion - questionfile::questions * 10);
+    const ContentPath path = located(solutionFilePath(test));
+    const solutionfile::Solutions solutions = exists(path) ? solutionfile::load(path) : solutionfile::Solutions{};
+    QString note;
+    if (!solutions.read())
+        note = QStringLiteral("Le corrigé rédigé n'a pas pu être lu : %1 (%2%3).")
+                   .arg(triedFile(path), solutions.refusal,
+                        solutions.refusedLine > 0 ? QStringLiteral(", ligne %1").arg(solutions.refusedLine) : QString());
+    QList<CorrigeBlock> blocks;
+    for (int q = 0; q < questionfile::questions; ++q) {
+        const int offset = questionfile::textLine(q);
+        const int given = st.reponses[std::size_t(q)];
+        const std::optional<int> right = rightChoice(questionCode(test, q));
+        const auto choice = [&](int k) { return lineAt(Memo2, questionfile::choiceLine(offset, k)); };
+        CorrigeBlock block;
+        block.heading = QStringLiteral("Question %1 : %2")
+                            .arg(q + 1)
+                            .arg(given == 0                  ? QStringLiteral("Sans réponse")
+                                 : right && given == *right ? QStringLiteral("Juste")
+                                                            : QStringLiteral("Faux"));
+        for (int i = offset; i < offset + questionfile::textLines; ++i) {
+            if (!lineAt(Memo2, i).trimmed().isEmpty())
+                block.lines << lineAt(Memo2, i);
+        }
+        block.lines << QStringLiteral("Votre réponse : %1").arg(given == 0 ? QStringLiteral("aucune") : choice(given));
+        block.lines << QStringLiteral("Réponse juste : %1").arg(right ? choice(*right) : QStringLiteral("non donnée"));
+        const QStringList &worked = solutions.blocks[std::size_t(q)];
+        if (worked.isEmpty())
+            block.lines << QStringLiteral("Pas de corrigé rédigé pour cette question.");
+        else
+            block.lines << QStringLiteral("Corrigé :") << worked;
+        blocks << block;
+    }
+    TCorrige window(this);
+    window.setContent(note, blocks);
+    window.exec();
+    BitBtn5->setFocus(Qt::OtherFocusReason);
+}
+
+int TForm2::checkedChoice() const
+{
+    int k = 0;
+    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        ++k;
+        if (b->isChecked())
+            return k;
+    }
+    return 0;
 }
 
 void TForm2::radioeff()

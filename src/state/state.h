@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <array>
+
 struct ProgramState {
     qint16 matiere = 0;      // subject code of the chosen subject; 0 = none
     QString titresujet;      // title of the chosen chapter
@@ -13,4 +15,9 @@ struct ProgramState {
     qint16 testfini = 0;     // 1 while the result of a finished test is on display
     qint16 accueilfini = 0;  // 1 once the welcome window has been acknowledged
     QString imagedefaut;     // digit of the default picture drawn for the question being shown
+
+    // The corrigé, when turned on (orvane --corrige, or corrige=true in orvane.conf): offered at
+    // the result, from the choices checked during the test, which are kept in memory only.
+    bool corrige = false;
+    std::array<qint8, 10> reponses{}; // the choice checked at each question (1 to 4), 0 for none
 };

@@ -77,6 +77,14 @@ void TForm2::build()
 
     chainTabOrder({BitBtn1, BitBtn3, RadioButton1, RadioButton2, RadioButton3, RadioButton4, BitBtn4, Memo1});
     showTestDisplay(false);
+    // Without the corrigé the window is exactly as before: the button is not even made.
+    if (st.corrige) {
+        BitBtn5 = place<GlyphButton>(Panel3, BitBtn4->geometry(), QStringLiteral("&Corrigé"), arial13);
+        BitBtn5->setGlyph(QStringLiteral(":/art/corrige.png"), QStringLiteral(":/art/corrige-gris.png"));
+        BitBtn5->hide();
+        chainTabOrder({BitBtn4, BitBtn5, Memo1});
+        onClick(BitBtn5, this, &TForm2::BitBtn5Click);
+    }
 
     onClick(BitBtn4, this, &TForm2::BitBtn4Click);
     onClick(BitBtn1, this, &TForm2::BitBtn1Click);

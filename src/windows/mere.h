@@ -28,6 +28,7 @@ class TForm2 : public ProgramWindow
     void BitBtn4Click(); // OK: scores the question on display, shows the next or the result
     void BitBtn1Click(); // Menu: back to the menu, asking first if the test is not finished
     void BitBtn3Click(); // Quitter: asks, then the goodbye window
+    void BitBtn5Click(); // Corrigé: the corrigé window over the result, back to the result after
     void resultat();     // shows the result: the large score, the closing text and picture
     void retourmenu();   // resets the window for the next test and hands over to the menu
     void radioeff();     // shows the four choices and unchecks them
@@ -56,6 +57,7 @@ class TForm2 : public ProgramWindow
     RadioButton *RadioButton3 = nullptr; // choice 3, over the right of choice 1
     RadioButton *RadioButton4 = nullptr; // choice 4, over the right of choice 2
     GlyphButton *BitBtn4 = nullptr;      // OK
+    GlyphButton *BitBtn5 = nullptr;      // Corrigé, at the result in OK's place; made only with the corrigé on
     Panel *Panel2 = nullptr;             // Menu and Quitter
     GlyphButton *BitBtn1 = nullptr;      // Menu
     GlyphButton *BitBtn3 = nullptr;      // Quitter
@@ -80,6 +82,8 @@ class TForm2 : public ProgramWindow
     void loadQuestionPicture();
     void showPicture(const ContentPath &path);
     void scoreChoice(RadioButton *choice);
+    // The choice checked now (1 to 4), 0 for none.
+    int checkedChoice() const;
 
     ProgramState &st;
 };

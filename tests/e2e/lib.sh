@@ -58,13 +58,13 @@ start_screen() {
   fail "${wm:-openbox} did not start: $(tail -n 3 "$work/wm.log")"
 }
 
-# Starts the program over a content tree: the folder holding "orvane/"; without one, the
-# content of the data folders the caller names in XDG_DATA_DIRS, else the shipped content
-# beside the executable.
+# Starts the program over a content tree: the folder holding "orvane/"; without one (or an
+# empty one), the content of the data folders the caller names in XDG_DATA_DIRS, else the
+# shipped content beside the executable. Arguments after the folder go to the program.
 start_program() {
   local home=$work/none dirs=${XDG_DATA_DIRS:-$work/none}
-  [ $# -ge 2 ] && { home=$2; dirs=$work/none; }
-  XDG_DATA_HOME="$home" XDG_DATA_DIRS="$dirs" "$1" 2>"$work/orvane.log" &
+  [ -n "${2:-}" ] && { home=$2; dirs=$work/none; }
+  XDG_DATA_HOME="$home" XDG_DATA_DIRS="$dirs" "$1" "${@:3}" 2>"$work/orvane.log" &
   orvane=$!
   pids+=($orvane)
 }

@@ -127,6 +127,30 @@ QImage bookGlyph()
                     glyphPalette());
 }
 
+QImage corrigeGlyph()
+{
+    // A marked sheet: lines of writing and a teacher's red tick.
+    return pixelMap({
+                        "..kkkkkkkkkk....",
+                        "..kwwwwwwwwkk...",
+                        "..kwddddwwwkwk..",
+                        "..kwwwwwwwwkkkk.",
+                        "..kwddddddwwwwk.",
+                        "..kwwwwwwwwwwrk.",
+                        "..kwdddddwwwrrk.",
+                        "..kwwwwwwwwrrwk.",
+                        "..kwddddwwrrwwk.",
+                        "..kwwrwwwrrwwwk.",
+                        "..kwwrrwrrwwwwk.",
+                        "..kwwwrrrwwwwwk.",
+                        "..kwwwwrwwwwwwk.",
+                        "..kwwwwwwwwwwwk.",
+                        "..kkkkkkkkkkkkk.",
+                        "................",
+                    },
+                    glyphPalette());
+}
+
 QImage doorGlyph()
 {
     return pixelMap({
@@ -477,6 +501,16 @@ NAMED_PICTURE(art_porte, "art", "porte.png", 16, 16)
 NAMED_PICTURE(art_porte_grise, "art", "porte-grise.png", 16, 16)
 {
     drawGreyed(p, doorGlyph());
+}
+
+NAMED_PICTURE(art_corrige, "art", "corrige.png", 16, 16)
+{
+    p.drawImage(0, 0, corrigeGlyph());
+}
+
+NAMED_PICTURE(art_corrige_gris, "art", "corrige-gris.png", 16, 16)
+{
+    drawGreyed(p, corrigeGlyph());
 }
 
 NAMED_PICTURE(art_coche, "art", "coche.png", 18, 18)
