@@ -100,7 +100,7 @@ class ProgramFixture
     };
 
     // The shared pictures and the closing text; default picture k is 10 + k pixels wide.
-    explicit ProgramFixture(Start start = Started)
+    explicit ProgramFixture(Start start = Started, bool corrige = false)
     {
         setUpProgram();
         for (int k = 0; k < 4; ++k)
@@ -114,7 +114,7 @@ class ProgramFixture
                     return buttons == MessageButtons::Ok ? mrOk : mrNo;
                 return answers.takeFirst();
             });
-        program = std::make_unique<Orvane>();
+        program = std::make_unique<Orvane>(corrige);
         program->Form2.tirage = [this] { return draw; };
         // The quiz window's controls and the hidden windows are built in one step after that frame.
         if (start == Started && !QTest::qWaitFor([this] { return program->Form2.Memo1 != nullptr; }))
