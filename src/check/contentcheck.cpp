@@ -500,7 +500,10 @@ ContentReport checkContent()
                 continue;
             report.chapters << test;
             checkText(questionFilePath(test), [&](const QString &file, const QByteArray &bytes) {
-                countRanks(report.ranks, splitLines(decodeWindows1252(bytes)), test, rightChoice);
+                const QStringList lines = splitLines(decodeWindows1252(bytes));
+                countRanks(report.ranks, lines, test, rightChoice);
+                for (const ShownQuestion &shown : shownQuestions(lines, test, rightChoice))
+                    report.cues.add(shown);
                 return checkQuestionFile(file, bytes, test, rightChoice);
             });
             if (exists(solutionFilePath(test)))

@@ -1,6 +1,7 @@
 // The content checker: what would go wrong on screen with the content files, by file and line.
 #pragma once
 
+#include "check/cues.h"
 #include "check/valuerank.h"
 
 #include <QByteArray>
@@ -44,6 +45,7 @@ struct ContentReport {
     QList<int> chapters; // the test codes whose question file is there
     int pictures = 0;    // the picture files read
     RankCount ranks;     // the right values' ranks by size, over the chapters' numeric questions
+    CueCount cues;       // the other ways the right answers may stand out
     QList<Finding> findings;
 };
 

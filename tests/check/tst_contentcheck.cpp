@@ -79,9 +79,19 @@ QString widestFittingLine()
 const QString wideLine = QStringLiteral("Une ligne beaucoup trop longue pour le cadre de la question, qui déborde");
 const QString wideChoice = QStringLiteral("Une réponse longue qui tient sur toute la largeur");
 
+// Worked solutions of test 1000, as a teacher writes them: "[n]" then its lines, for n from 1.
+QByteArray solutions(int blocks = 10)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= blocks; ++n)
+        bytes += "[" + QByteArray::number(n) + "]\r\nF = m.a = 2,0 N\r\nLa r\xe9ponse " + QByteArray::number(n) + ".\r\n";
+    return bytes;
+}
+
 void writeClean(const ContentFixture &content)
 {
     content.write(QStringLiteral("data/1000.sci"), bytesOf(cleanChapter()));
+    content.write(QStringLiteral("data/1000.cor"), solutions());
     content.write(QStringLiteral("data/ftst.sci"), "Le test est fini.\r\n\r\nBon courage !\r\n");
     for (const char *name : {"defaut0", "defaut1", "defaut2", "defaut3", "result", "1000"})
         content.write(QStringLiteral("images/%1.bmp").arg(QLatin1String(name)), bitmap(100, 80));
@@ -216,6 +226,25 @@ class TestContentCheck : public QObject
             << "images/1000.txt" << QByteArray("\r\n") << "images/1000.txt" << 0 << "vide" << true << 1;
         QTest::newRow("description too large") << "images/1000.txt" << QByteArray(40000, 'a') << "images/1000.txt" << 0
                                                << "plus que les 32758" << false << 1;
+        const QString cor = QStringLiteral("data/1000.cor");
+        QTest::newRow("no worked solutions") << cor << QByteArray() << cor << 0 << "pas de corrigé rédigé" << true << 1;
+        QTest::newRow("solutions numbered past 10")
+            << cor << QByteArray("[1]\r\nun\r\n[11]\r\nonze\r\n") << cor << 3 << "numérotées de 1 à 10" << false << 1;
+        QTest::newRow("a question's solution twice") << cor << solutions() + "[4]\r\nencore\r\n" << cor << 31
+                                                     << "la question 4 a deux corrigés" << false << 1;
+        QTest::newRow("text before the first block")
+            << cor << "Corrig\xe9 du chapitre\r\n" + solutions() << cor << 1 << "avant le premier" << false << 1;
+        QTest::newRow("solutions not text") << cor << QByteArray("[1]\r\n\x01\x02\x03") << cor << 2 << "pas un texte"
+                                            << false << 1;
+        QTest::newRow("a question without its solution")
+            << cor << solutions(9) << cor << 0 << "pas de corrigé pour la question 10" << true << 1;
+        QTest::newRow("solution line too wide") << cor << solutions(9) + "[10]\r\n" + wideLine.toLatin1() + "\r\n"
+                                                << cor << 29 << "la colonne du corrigé en a 363" << true << 1;
+        QTest::newRow("solutions saved in UTF-8")
+            << cor << QByteArray("[1]\r\nla vitesse acc\xc3\xa9l\xc3\xa8re\r\n") + solutions().mid(25) << cor << 2
+            << "UTF-8" << false << 1;
+        QTest::newRow("solutions of no chapter")
+            << "data/5000.cor" << solutions() << "data/5000.cor" << 0 << "ne lit jamais" << true << 1;
         QTest::newRow("chapter outside the catalogue")
             << "data/5000.sci" << bytesOf(cleanChapter()) << "data/5000.sci" << 0 << "ne lit jamais" << true << 1;
     }
@@ -331,8 +360,13 @@ class TestContentCheck : public QObject
         QTest::newRow("ranks") << QStringList{QStringLiteral("--rangs"), QStringLiteral("ROOT")} << QString() << none
                                << 0 << "orvane-check : 1 chapitre (1000)"
                                << "rang 1 (la plus petite)";
+        QTest::newRow("cues") << QStringList{QStringLiteral("--rangs"), QStringLiteral("ROOT")} << QString() << none
+                              << 0 << "orvane-check : 1 chapitre (1000)"
+                              << "place de la réponse juste, questions à 4 choix (10) : 1 : 3 (30 %), 2 : 5 (50 %), 3 : 2 (20 %)";
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << QString() << none << 0
+                                 << "orvane-check 1.0" << QString();
         // With status 2, the first line of what it says on its error output.
-        const QString usage = QStringLiteral("usage : orvane-check [--rangs] DOSSIER");
+        const QString usage = QStringLiteral("usage : orvane-check [--rangs] DOSSIER | --help | --version");
         QTest::newRow("no folder") << QStringList() << QString() << none << 2 << usage << QString();
         QTest::newRow("two folders") << QStringList{QStringLiteral("ROOT"), QStringLiteral("ROOT")} << QString()
                                      << none << 2 << usage << QString();

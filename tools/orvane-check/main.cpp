@@ -18,13 +18,16 @@
 namespace {
 
 const char usage[] =
-    "usage : orvane-check [--rangs] DOSSIER\n"
+    "usage : orvane-check [--rangs] DOSSIER | --help | --version\n"
     "Vérifie les fichiers d'un dossier rangé comme le contenu d'Orvane (DOSSIER/data/1000.sci … 4900.sci,\n"
-    "DOSSIER/data/ftst.sci, DOSSIER/images/*.bmp), tels que le programme les lit et les affiche.\n"
+    "leurs corrigés rédigés DOSSIER/data/1000.cor …, DOSSIER/data/ftst.sci, DOSSIER/images/*.bmp), tels\n"
+    "que le programme les lit et les affiche.\n"
     "Chaque problème est écrit FICHIER:LIGNE: message (lignes comptées à partir de 1). Seuls les\n"
     "chapitres présents sont vérifiés ; leurs bonnes réponses sont celles du corrigé du programme.\n"
     "Avec --rangs, dit aussi où se place la bonne réponse par la taille parmi les quatre valeurs d'une\n"
-    "même grandeur : un élève qui écarte la plus petite et la plus grande ne doit pas y gagner.\n"
+    "même grandeur : un élève qui écarte la plus petite et la plus grande ne doit pas y gagner ; et\n"
+    "les autres indices : place de la bonne réponse, choix le plus long ou le plus court, famille de\n"
+    "puissances de dix, mot de l'énoncé repris par la seule bonne réponse, chacun à côté du hasard.\n"
     "Code de sortie : 0 s'il n'y a pas d'erreur (les avertissements sont écrits), 1 s'il y en a,\n"
     "2 en cas de mauvais usage.\n";
 
@@ -52,6 +55,10 @@ int main(int argc, char **argv)
     const bool ranks = args.removeAll(QStringLiteral("--rangs")) > 0;
     if (args == QStringList{QStringLiteral("--help")} || args == QStringList{QStringLiteral("-h")}) {
         out << usage;
+        return 0;
+    }
+    if (args == QStringList{QStringLiteral("--version")}) {
+        out << "orvane-check " << ORVANE_VERSION << "\n";
         return 0;
     }
     if (args.size() != 1) {
@@ -104,7 +111,9 @@ int main(int argc, char **argv)
     if (ranks) {
         out << "orvane-check : " << plural(report.ranks.questions(), "question", "questions")
             << " à quatre valeurs d'une même grandeur ; rang de la bonne réponse par la taille :\n"
-            << describeRanks(report.ranks) << "\n";
+            << describeRanks(report.ranks) << "\n"
+            << "orvane-check : les autres indices de la bonne réponse :\n"
+            << describeCues(report.cues) << "\n";
     }
     return errors == 0 ? 0 : 1;
 }
