@@ -44,7 +44,7 @@ class TestCues : public QObject
         QCOMPARE(c.middleRight, 1);
         QCOMPARE(c.longest[0].questions, 2);
         QCOMPARE(c.longest[0].right, 2);
-        QCOMPARE(c.longest[1].questions, 2);
+        QCOMPARE(c.longest[1].questions, 1);
         QCOMPARE(c.longest[1].right, 1);
         QCOMPARE(c.shortest[1].right, 0);
         QCOMPARE(c.echoes, 1);
