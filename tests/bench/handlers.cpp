@@ -1,6 +1,7 @@
 // Answer-latency benchmark, in process over the shipped content: times the "Début du test"
-// handler and each OK handler over whole tests of every chapter, as a pupil takes them, and
-// prints their medians and the resident memory after the session.
+// handler and each OK handler over whole tests of every chapter, as a pupil takes them, and the
+// corrigé's window from the press of its button to the window up, and prints their medians and
+// the resident memory after the session.
 #include "app/orvane.h"
 #include "kit/fonts.h"
 #include "kit/setup.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,13 +49,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     setUpProgram();
-    Orvane program;
+    // With the corrigé on, as a pupil who asks for it has the program.
+    Orvane program(true);
     QCoreApplication::processEvents();
     QTest::mouseClick(program.AboutBox.OKButton, Qt::LeftButton);
     Tform1 &m = program.form1();
     TForm2 &q = program.Form2;
     RadioButton *subjects[] = {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4};
-    QList<double> start, ok;
+    QList<double> start, ok, corrige;
     for (RadioButton *subject : subjects) {
         for (int chapter = 0; chapter < 10; ++chapter) {
             clickRadio(subject);
@@ -63,11 +66,21 @@ int main(int argc, char **argv)
                 q.RadioButton1->click();
                 ok << timed([&] { q.BitBtn4->click(); });
             }
+            // From the press to the corrigé's window shown, its event loop running.
+            QElapsedTimer pressed;
+            QTimer::singleShot(0, [&] {
+                corrige << double(pressed.nsecsElapsed()) / 1e6;
+                if (QWidget *window = QApplication::activeModalWidget())
+                    window->close();
+            });
+            pressed.start();
+            q.BitBtn5->click();
             q.BitBtn1->click(); // Menu, after the result
         }
     }
     std::printf("| \"Début du test\" handler (median of %lld) | %.2f ms |\n", start.size(), median(start));
     std::printf("| OK handler (median of %lld) | %.2f ms |\n", ok.size(), median(ok));
+    std::printf("| corrigé window, press to shown (median of %lld) | %.2f ms |\n", corrige.size(), median(corrige));
     std::printf("| resident memory after %lld tests | %.1f MB |\n", start.size(), residentMB());
     return 0;
 }
