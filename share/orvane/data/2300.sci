@@ -8,11 +8,11 @@ l'eau est :
 
 
 
-On dissout du chlorure d'hydrogène HCl dans l'eau ;
-la solution d'acide chlorhydrique obtenue a pour
-concentration apportée C = 5,0.10^-3 mol.L^-1.
+Une solution d'acide nitrique, acide fort, a un pH
+de 2,3 à 25 °C.
 
-HCl étant un acide fort, quel est le pH à 25 °C ?
+Quelle quantité d'ions H3O+ un volume de 200 mL
+de cette solution contient-il ?
 
 
 
@@ -99,20 +99,20 @@ quand on a versé Vb = 5,0 mL de soude ?
 
 
 
-totale
 limitée
-impossible
-jml
+très lente
+totale
+lente
 
 
 
 
 
 
-2,7
-11,7
-2,3
-3,0
+1,0.10^-3 mol
+5,0.10^-3 mol
+1,0 mol
+0,46 mol
 
 
 
@@ -132,7 +132,7 @@ jml
 1,5
 3,2
 2,5
-6,3.10^-4
+3,9
 
 
 
@@ -149,18 +149,18 @@ l'infini
 
 
 
-1,5
 1,3
 7,0
 1,0
+1,5
 
 
 
 
 
 
-0,62
 2,0
+0,62
 1,4
 12,0
 
@@ -179,9 +179,9 @@ l'infini
 
 
 
-l'acide dans l'eau
 l'eau dans l'acide
-jml
+l'acide dans l'eau
+peu importe l'ordre
 jml
 
 
@@ -191,8 +191,8 @@ jml
 
 1,0.10^-3 mol
 1,5.10^-3 mol
-4,0.10^-4 mol
 5,0.10^-4 mol
+4,0.10^-4 mol
 
 
 
