@@ -8,7 +8,7 @@ atomes ou groupes d'atomes :
 
 
 
-Le hex-4-ène-2,3-diol a pour formule
+L'hex-4-ène-2,3-diol a pour formule
 semi-développée :
 
 CH3 - CHOH - CHOH - CH = CH - CH3

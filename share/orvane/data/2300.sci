@@ -18,12 +18,12 @@ de cette solution contient-il ?
 
 
 
-On dissout des pastilles d'hydroxyde de sodium NaOH,
-base forte, dans l'eau : C = 2,0.10^-2 mol.L^-1.
-À 25 °C, Ke = 1,0.10^-14.
+On veut préparer V = 250,0 mL de soude (solution
+d'hydroxyde de sodium, base forte) de pH 12,3 à 25 °C,
+en dissolvant des pastilles de NaOH dans l'eau.
+Données : Ke = 1,0.10^-14 ; M(NaOH) = 40,0 g.mol^-1.
 
-Quel est le pH de la solution de soude obtenue ?
-
+Quelle masse de pastilles faut-il dissoudre ?
 
 
 
@@ -100,7 +100,7 @@ quand on a versé Vb = 5,0 mL de soude ?
 
 
 limitée
-très lente
+rapide
 totale
 lente
 
@@ -119,10 +119,10 @@ lente
 
 
 
-1,7
-2,0
-12,0
-12,3
+0,80 g
+5,0.10^-3 g
+3,2 g
+0,20 g
 
 
 
@@ -150,7 +150,7 @@ l'infini
 
 
 1,3
-7,0
+1,2
 1,0
 1,5
 
