@@ -145,11 +145,11 @@ void coinHachure(QPainter &p, QPointF a, QPointF b, qreal retraitB)
 
 } // namespace
 
-// (Z)-but-2-ene: both methyl groups on the same side of the double bond.
+// (E)-pent-2-ene: the methyl and the ethyl groups on either side of the double bond.
 QUESTION_PICTURE(2030, 200, 170)
 {
     const QPointF c1(70, 85), c2(130, 85);
-    const QPointF hg(35, 145), hd(165, 145), mg(35, 25), md(165, 25);
+    const QPointF hg(35, 145), md(165, 145), mg(35, 25), hd(165, 25);
     p.setPen(QPen(Qt::black, 1.6));
     liaison(p, c1, c2, 7, 7, -3);
     liaison(p, c1, c2, 7, 7, 3);
@@ -160,9 +160,9 @@ QUESTION_PICTURE(2030, 200, 170)
     formule(p, c1, "C", 14);
     formule(p, c2, "C", 14);
     formule(p, mg + QPointF(-4, -4), "H3C", 14);
-    formule(p, md + QPointF(4, -4), "CH3", 14);
+    formule(p, md + QPointF(8, 4), "C2H5", 14);
     formule(p, hg + QPointF(0, 4), "H", 14);
-    formule(p, hd + QPointF(0, 4), "H", 14);
+    formule(p, hd + QPointF(0, -4), "H", 14);
 }
 
 // Newman projection of ethane, staggered conformation.
@@ -315,10 +315,10 @@ QUESTION_PICTURE(2290, 217, 241)
     texteDroite(p, {x + 14, 9}, "pH");
     struct Exemple { double ph; const char *nom; };
     const Exemple exemples[] = {
-        {2.5, "jus de citron"}, {6.5, "lait"}, {7.0, "eau pure (neutre)"}, {8.5, "eau de mer"}, {11.5, "eau de Javel"}};
+        {2.5, "jus de citron"}, {6.5, "lait"}, {7.0, "eau pure (neutre)"}, {8.2, "eau de mer"}, {11.5, "eau de Javel"}};
     for (const auto &e : exemples) {
         const qreal yy = y(e.ph);
-        const qreal ytexte = e.ph == 6.5 ? yy + 6 : e.ph == 7.0 ? yy - 6 : yy;
+        const qreal ytexte = e.ph == 6.5 ? yy + 6 : e.ph == 7.0 ? yy - 5 : e.ph == 8.2 ? yy - 4 : yy;
         p.drawLine(QPointF(x + 14, yy), QPointF(x + 26, yy));
         p.drawLine(QPointF(x + 26, yy), QPointF(x + 32, ytexte));
         texteGauche(p, {x + 35, ytexte}, QString::fromUtf8(e.nom));

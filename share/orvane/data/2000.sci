@@ -8,12 +8,12 @@ atomes ou groupes d'atomes :
 
 
 
-On considère le 3-chlorobutan-2-ol, de formule
+L'hex-4-ène-2,3-diol a pour formule
 semi-développée :
 
-CH3 - CHOH - CHCl - CH3
+CH3 - CHOH - CHOH - CH = CH - CH3
 
-Combien d'atomes de carbone asymétriques (C*)
+Combien de stéréoisomères de configuration
 cette molécule possède-t-elle ?
 
 
@@ -21,15 +21,15 @@ cette molécule possède-t-elle ?
 La carvone existe sous la forme de deux stéréoisomères
 de configuration : l'un sent la menthe verte, l'autre
 le carvi. Sa molécule possède un seul atome de
-carbone asymétrique.
+carbone asymétrique. Sous la pression atmosphérique,
+la carvone à odeur de carvi bout à 231 °C.
 
-Que sont ces deux stéréoisomères l'un pour l'autre ?
-
-
+À quelle température bout la carvone à odeur de
+menthe verte ?
 
 
 La figure ci-contre représente une molécule de formule
-brute C4H8. Les deux atomes de carbone centraux sont
+brute C5H10. Les deux atomes de carbone centraux sont
 liés par une double liaison, autour de laquelle aucune
 rotation n'est possible.
 
@@ -53,9 +53,9 @@ semi-développée :
 
 CH3 - CH2 - CH(CH3) - CH(NH2) - COOH
 
-Aucune de ses configurations n'est superposable à son
-image dans un miroir. Combien de stéréoisomères de
-configuration l'isoleucine possède-t-elle ?
+L'une de ses configurations est l'isoleucine naturelle.
+Combien des autres stéréoisomères de configuration
+sont des diastéréoisomères de l'isoleucine naturelle ?
 
 
 La figure ci-contre est la projection de Newman d'une
@@ -69,12 +69,12 @@ conformation éclipsée ?
 
 
 La figure ci-contre représente en perspective de Cram
-la molécule CHFClBr. Les liaisons C-H et C-Cl sont
-dessinées en traits simples, la liaison C-F en traits
-hachurés et la liaison C-Br en triangle plein.
+la molécule CHFClBr (triangle plein : liaison en avant
+du plan ; traits hachurés : liaison en arrière).
 
-Par rapport au plan de la feuille, la liaison C-Br
-pointe :
+On échange, sur le dessin, les places des atomes F
+et Br. La molécule représentée est alors :
+
 
 
 
@@ -88,18 +88,18 @@ Laquelle de ces molécules est chirale ?
 
 
 
-Deux énantiomères ont les mêmes températures de
-fusion et d'ébullition, mais ils dévient en sens
-contraires la lumière polarisée et ont souvent des
-effets différents sur l'organisme (odeur, goût, action
-d'un médicament).
+Un mélange racémique est un mélange de deux
+énantiomères en quantités égales.
 
-Un mélange racémique est un mélange de :
+L'ibuprofène, médicament contre la douleur, est vendu
+sous forme racémique ; seul l'un de ses deux
+énantiomères est actif. Un comprimé contient 400 mg
+d'ibuprofène. Quelle masse d'énantiomère actif
+contient-il ?
 
 
 
-
-tous identiques
+quatre identiques
 dont deux identiques
 dont trois identiques
 tous différents
@@ -109,30 +109,30 @@ tous différents
 
 
 
-2
-1
-0
+8
 4
+6
+3
 
 
 
 
 
 
-des diastéréoisomères
-des énantiomères
-des conformères
-des isomères Z et E
+plus de 231 °C
+231 °C aussi
+moins de 231 °C
+on ne peut le dire
 
 
 
 
 
 
-(E)-but-2-ène
-(Z)-but-2-ène
-but-1-ène
-2-méthylpropène
+(Z)-pent-2-ène
+(E)-pent-2-ène
+(E)-pent-3-ène
+(Z)-pent-3-ène
 
 
 
@@ -142,17 +142,17 @@ but-1-ène
 des isomères de position
 des diastéréoisomères
 des énantiomères
-jml
+des conformères
 
 
 
 
 
 
-4
 2
-8
 3
+1
+4
 
 
 
@@ -162,17 +162,17 @@ jml
 120°
 60°
 180°
-0°
+90°
 
 
 
 
 
 
-dans le plan
-en arrière du plan
-en avant du plan
-jml
+la même molécule
+un conformère
+son énantiomère
+un diastéréoisomère
 
 
 
@@ -189,9 +189,9 @@ CH3-CH2-COOH
 
 
 
-deux énantiomères en quantités égales
-deux énantiomères en quantités quelconques
-jml
+200 mg
+400 mg
+100 mg
 jml
 
 

@@ -28,23 +28,23 @@ et t la date (en s). Quelle est l'unité de v ?
 
 
 
-Une réaction se déroule à température constante et
-sans catalyseur. Au cours du temps, les réactifs sont
-consommés et leurs concentrations diminuent.
+On suit la formation d'un produit P, à température
+constante et sans catalyseur :
 
-Comment évolue la vitesse de formation des produits ?
+t (min) : 0 ; 5 ; 10 ; 15
+n(P) (mmol) : 0 ; 2,0 ; 3,0 ; 3,5
+
+Comment évolue la vitesse de formation de P ?
 
 
 
+On mélange 1,0 mmol d'ions S2O8 2- et 5,0 mmol
+d'ions I- ; la réaction totale, lente, s'écrit :
+S2O8 2- + 2 I- donne 2 SO4 2- + I2.
 
-
-Une réaction totale est réalisée deux fois, avec les
-mêmes quantités de réactifs, à la même température.
-Sans catalyseur, elle s'achève en deux heures et
-donne 2,0 mmol de produit.
-
-Avec un catalyseur, elle s'achève en dix minutes.
-Quelle quantité de produit obtient-on alors ?
+On ajoute au mélange des ions Fe2+, catalyseur : la
+réaction s'achève alors en quelques minutes.
+Quelle quantité de diiode obtient-on en fin de réaction ?
 
 
 
@@ -68,14 +68,14 @@ Que vaut la vitesse initiale de formation du produit
 v0 = d[P]/dt, exprimée en mol.L^-1.min^-1 ?
 
 
-Pour suivre une réaction lente par titrage, on prélève
-à la date t 10,0 mL du mélange réactionnel, que l'on
-verse aussitôt dans un bécher d'eau glacée, puis on
-titre l'espèce formée.
+À la date t, on prélève 10,0 mL d'un mélange où se
+forme lentement du diiode, on les verse dans de l'eau
+glacée (trempe), puis on titre le diiode par une
+solution de thiosulfate à 0,10 mol.L^-1 :
+I2 + 2 S2O3 2- donne 2 I- + S4O6 2-.
+L'équivalence est atteinte pour 8,0 mL versés.
 
-Cette opération, appelée trempe, sert :
-
-
+Que vaut [I2] dans le mélange à la date t ?
 
 
 On réalise la même réaction, avec les mêmes quantités
@@ -139,10 +139,10 @@ elle diminue peu à peu
 
 
 
-2,0 mmol
-plus de 2,0 mmol
-moins de 2,0 mmol
-24 mmol
+1,0 mmol
+2,5 mmol
+plus de 1,0 mmol
+0,50 mmol
 
 
 
@@ -161,7 +161,7 @@ moins de 2,0 mmol
 
 2,0.10^-3
 2,0
-8,0.10^-2
+0,080
 0,40
 
 
@@ -169,10 +169,10 @@ moins de 2,0 mmol
 
 
 
-à bloquer toute évolution
-à accélérer le titrage
-à dissoudre le produit
-jml
+4,0.10^-2 mol/L
+8,0.10^-2 mol/L
+1,6.10^-1 mol/L
+4,0.10^-4 mol/L
 
 
 

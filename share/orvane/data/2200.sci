@@ -28,22 +28,22 @@ Laquelle de ces espèces est aussi un ampholyte ?
 
 
 
-Le pH d'une solution aqueuse diluée est défini par
-pH = -log [H3O+], avec [H3O+] en mol.L^-1.
+L'eau de chaux est une solution d'hydroxyde de
+calcium ; à 25 °C, [HO-] = 4,0.10^-2 mol.L^-1.
 
-Une solution a une concentration en ions oxonium
-[H3O+] = 2,5.10^-4 mol.L^-1. Que vaut son pH ?
-
-
+On rappelle : Ke = [H3O+]·[HO-] = 1,0.10^-14 à 25 °C
+et pH = -log [H3O+]. Quel est le pH de l'eau de chaux ?
 
 
 
-Une eau de mer a un pH de 8,3 à 25 °C.
-
-On rappelle que [H3O+] = 10^-pH mol.L^-1.
-Que vaut la concentration en ions oxonium H3O+ ?
 
 
+Une eau de mer a un pH de 8,2 à 25 °C.
+On rappelle que [H3O+] = 10^-pH mol.L^-1 et que
+la constante d'Avogadro vaut NA = 6,02.10^23 mol^-1.
+
+Combien d'ions oxonium H3O+ un échantillon de 0,50 L
+de cette eau de mer contient-il ?
 
 
 
@@ -51,7 +51,7 @@ Que vaut la concentration en ions oxonium H3O+ ?
 À 25 °C, le produit ionique de l'eau vaut
 Ke = [H3O+]·[HO-] = 1,0.10^-14.
 
-Une solution d'ammoniac a un pH de 11,0.
+Une solution d'ammoniac a un pH de 11,3.
 Que vaut la concentration des ions hydroxyde HO- ?
 
 
@@ -68,14 +68,14 @@ d'ions HO-. Quel est son pH à 60 °C ?
 
 
 
-On mélange de l'acide éthanoïque et de l'ammoniac.
-Couples : CH3COOH/CH3COO- et NH4+/NH3.
-Quelle équation traduit la réaction entre ces deux
-espèces ?
+On mélange 2,0 mmol d'acide éthanoïque et 1,0 mmol
+d'ammoniac. Couples : CH3COOH/CH3COO- et NH4+/NH3.
+La réaction entre l'acide de l'un et la base de
+l'autre est quasi totale.
 
-(a) CH3COO- + NH4+ = CH3COOH + NH3
-(b) CH3COOH + NH3 = CH3COO- + NH4+
-(c) CH3COOH + H2O = CH3COO- + H3O+
+Quelle quantité d'ions ammonium NH4+ se forme-t-il ?
+
+
 
 
 Le pH-mètre ci-contre mesure le pH grâce à une sonde
@@ -89,19 +89,19 @@ plongeant successivement la sonde dans :
 
 
 L'échelle ci-contre situe quelques solutions à 25 °C,
-dont le jus de citron (pH 2,5) et l'eau de mer (pH 8,5).
+dont le jus de citron (pH 2,5) et l'eau de mer (pH 8,2).
 
-Comparée à celle de l'eau de mer, la concentration en
-ions H3O+ du jus de citron est :
-
+Combien de fois la concentration en ions H3O+ du jus
+de citron est-elle plus grande que celle de l'eau
+de mer ?
 
 
 
 
 
 capter un proton H+
+libérer un proton H+
 céder un électron
-céder un proton H+
 capter un électron
 
 
@@ -109,9 +109,9 @@ capter un électron
 
 
 
-CH3COO-
 CH3COOH2+
 CH3CH2OH
+CH3COO-
 HO-
 
 
@@ -119,40 +119,40 @@ HO-
 
 
 
+HCO3-
 Na+
 NH4+
-Cl-
-HCO3-
+CO3 2-
 
 
 
 
 
 
-4,0
-3,6
-4,4
-10,4
+1,4
+11,6
+12,4
+12,6
 
 
 
 
 
 
-1,0.10^-8 mol/L
-2,0.10^-6 mol/L
-5,0.10^-9 mol/L
-jml
+1,9.10^15
+3,8.10^15
+4,8.10^17
+3,2.10^-9
 
 
 
 
 
 
-1,0.10^-11 mol/L
-3,0 mol/L
-1,0.10^-14 mol/L
-1,0.10^-3 mol/L
+5,0.10^-12 mol/L
+2,7 mol/L
+2,0.10^-3 mol/L
+5,0.10^2 mol/L
 
 
 
@@ -160,8 +160,8 @@ jml
 
 
 7,0
-13,0
 6,5
+13,0
 jml
 
 
@@ -169,19 +169,19 @@ jml
 
 
 
-(a)
-(b)
-(c)
-jml
+2,0 mmol
+3,0 mmol
+0,50 mmol
+1,0 mmol
 
 
 
 
 
 
-de l'eau distillée pure
-de l'acide chlorhydrique
+de l'eau distillée
 des solutions tampons
+de l'acide dilué
 de la soude
 
 
@@ -189,10 +189,10 @@ de la soude
 
 
 
-10^6 fois plus grande
-6 fois plus grande
-10^6 fois plus petite
-3,4 fois plus grande
+5,7
+3,3
+5,0.10^5
+2,0.10^-6
 
 
 

@@ -8,22 +8,22 @@ l'eau est :
 
 
 
-On dissout du chlorure d'hydrogène HCl dans l'eau ;
-la solution d'acide chlorhydrique obtenue a pour
-concentration apportée C = 5,0.10^-3 mol.L^-1.
+Une solution d'acide nitrique, acide fort, a un pH
+de 2,3 à 25 °C.
 
-HCl étant un acide fort, quel est le pH à 25 °C ?
-
-
+Quelle quantité d'ions H3O+ un volume de 200 mL
+de cette solution contient-il ?
 
 
 
-On dissout des pastilles d'hydroxyde de sodium NaOH,
-base forte, dans l'eau : C = 2,0.10^-2 mol.L^-1.
-À 25 °C, Ke = 1,0.10^-14.
 
-Quel est le pH de la solution de soude obtenue ?
 
+On veut préparer V = 250,0 mL de soude (solution
+d'hydroxyde de sodium, base forte) de pH 12,3 à 25 °C,
+en dissolvant des pastilles de NaOH dans l'eau.
+Données : Ke = 1,0.10^-14 ; M(NaOH) = 40,0 g.mol^-1.
+
+Quelle masse de pastilles faut-il dissoudre ?
 
 
 
@@ -99,30 +99,30 @@ quand on a versé Vb = 5,0 mL de soude ?
 
 
 
-totale
 limitée
-impossible
-jml
+rapide
+totale
+lente
 
 
 
 
 
 
-2,7
-11,7
-2,3
-3,0
+1,0.10^-3 mol
+5,0.10^-3 mol
+1,0 mol
+0,46 mol
 
 
 
 
 
 
-1,7
-2,0
-12,0
-12,3
+0,80 g
+5,0.10^-3 g
+3,2 g
+0,20 g
 
 
 
@@ -132,7 +132,7 @@ jml
 1,5
 3,2
 2,5
-6,3.10^-4
+3,9
 
 
 
@@ -149,18 +149,18 @@ l'infini
 
 
 
-1,5
 1,3
-7,0
+1,2
 1,0
+1,5
 
 
 
 
 
 
-0,62
 2,0
+0,62
 1,4
 12,0
 
@@ -179,9 +179,9 @@ l'infini
 
 
 
-l'acide dans l'eau
 l'eau dans l'acide
-jml
+l'acide dans l'eau
+peu importe l'ordre
 jml
 
 
@@ -191,8 +191,8 @@ jml
 
 1,0.10^-3 mol
 1,5.10^-3 mol
-4,0.10^-4 mol
 5,0.10^-4 mol
+4,0.10^-4 mol
 
 
 

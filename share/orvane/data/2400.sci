@@ -8,13 +8,13 @@ a réagi avec l'eau (coefficient de dissociation) ?
 
 
 
-Pour le couple HCOOH/HCOO- (acide méthanoïque), la
-constante d'acidité vaut Ka = 1,8.10^-4 à 25 °C.
+Une solution d'acide méthanoïque HCOOH, de
+concentration apportée C = 1,0.10^-2 mol.L^-1, a un
+pH de 2,9 à 25 °C. Seule la réaction de l'acide avec
+l'eau produit des ions H3O+.
 
-On rappelle que pKa = -log Ka. Que vaut le pKa ?
-
-
-
+Que vaut la constante d'acidité Ka du couple
+HCOOH/HCOO- (calcul sans approximation) ?
 
 
 
@@ -63,7 +63,7 @@ dont la zone de virage est représentée ci-contre.
 
 Quelques gouttes de BBT versées dans un échantillon
 de l'eau d'un aquarium lui donnent une teinte verte.
-Le pH de cette eau est alors :
+Que peut-on dire du pH de cette eau ?
 
 
 
@@ -78,11 +78,11 @@ K = Ka1 / Ka2. Que vaut K ?
 
 
 
-On dissout 1,0.10^-2 mol d'acide éthanoïque et
-1,0.10^-2 mol d'éthanoate de sodium dans 100 mL
-d'eau (pKa = 4,8). On obtient une solution tampon :
-son pH varie peu par dilution ou par ajout modéré
-d'un acide ou d'une base.
+On dissout 2,0.10^-2 mol d'acide éthanoïque
+(Ka = 1,6.10^-5) dans de l'eau, puis on ajoute
+1,0.10^-2 mol d'hydroxyde de sodium ; la réaction
+CH3COOH + HO- donne CH3COO- + H2O est totale.
+On obtient une solution tampon.
 
 Quel est le pH de cette solution ?
 
@@ -99,20 +99,20 @@ l'eau : NH3 + H2O = NH4+ + HO- ?
 
 
 
-2,0 %
 20 %
-0,20 %
 100 %
+50 %
+2,0 %
 
 
 
 
 
 
-4,3
-3,7
-10,3
-8,6
+1,8.10^-4
+1,6.10^-4
+1,4.10^-1
+1,6.10^-6
 
 
 
@@ -120,8 +120,8 @@ l'eau : NH3 + H2O = NH4+ + HO- ?
 
 
 1,2
-0,063
 16
+0,063
 1,25
 
 
@@ -129,9 +129,9 @@ l'eau : NH3 + H2O = NH4+ + HO- ?
 
 
 
-10,2
 8,2
 9,2
+10,2
 jml
 
 
@@ -149,9 +149,9 @@ HCOOH
 
 
 
+pH1 < pH2
 pH1 = pH2
 pH1 > pH2
-pH1 < pH2
 jml
 
 
@@ -159,10 +159,10 @@ jml
 
 
 
-inférieur à 6,0
-supérieur à 7,6
+plus petit que 6,0
 entre 6,0 et 7,6
-égal à 7,0 (neutre)
+plus grand que 7,6
+jml
 
 
 
@@ -171,18 +171,18 @@ entre 6,0 et 7,6
 
 4,4
 4,0.10^-5
-1,0.10^14
 2,5.10^4
+1,9
 
 
 
 
 
 
-5,8
-7,0
 4,8
-9,2
+4,5
+7,0
+5,1
 
 
 
