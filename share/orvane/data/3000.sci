@@ -159,8 +159,8 @@ OA = -12,5 cm
 
 
 
-passe par le foyer F'
-passe par le foyer F
+passe par F'
+passe par F
 n'est pas dévié
 jml
 

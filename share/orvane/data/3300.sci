@@ -189,7 +189,7 @@ AB = 1,0.10^-7 m
 
 
 
-la distance focale de l'objectif
+la focale de l'objectif
 la distance objet-objectif
 l'intervalle optique
 jml

@@ -100,7 +100,7 @@ montage (Ie : courant fourni par la source) ?
 
 
 nulles toutes les deux
-opposées, non nulles
+opposées et non nulles
 infinies
 jml
 
