@@ -21,7 +21,7 @@ Que vaut le grandissement gamma = A'B'/AB ?
 Sur un banc d'optique, un objet est placé à 20 cm
 devant une lentille convergente (OA = -20 cm).
 On obtient une image nette sur un écran placé
-à 60 cm derrière la lentille (OA' = +60 cm).
+de l'autre côté de la lentille, à 80 cm de l'objet.
 
 Que vaut la distance focale f' de la lentille ?
 
@@ -122,7 +122,7 @@ gamma = +1,5
 f' = 40 cm
 f' = 15 cm
 f' = 30 cm
-f' = 80 cm
+f' = 16 cm
 
 
 

@@ -180,9 +180,9 @@ virtuelle et renversée
 
 
 AB = 0,10 mm
-AB = 0,90 m
+AB = 5,0 µm
 AB = 6,9 µm
-AB = 1,0.10^-7 m
+AB = 0,10 µm
 
 
 
