@@ -591,7 +591,7 @@ QUESTION_PICTURE(3400, 217, 160)
     p.restore();
     artgen::tension(p, {30, 66}, {30, 94}, "ε", {22, 80}, kTension);
     p.setFont(artgen::police(11));
-    artgen::texte(p, {110, 140}, "AOP idéal");
+    artgen::texte(p, {110, 140}, "AO idéal");
 }
 
 // Inverting amplifier.

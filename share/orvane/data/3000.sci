@@ -10,20 +10,20 @@ Lesquelles de ces lentilles sont convergentes ?
 
 Un objet AB est placé perpendiculairement à l'axe
 d'une lentille convergente de centre O et de
-distance focale f' = OF' = 10 cm (figure ci-contre).
+distance focale f' = OF' = 10 cm (figure).
 Le point A est sur l'axe, avec OA = -30 cm
 (valeurs algébriques, sens de la lumière positif).
 
-Où se forme l'image A'B' ?
+Que vaut le grandissement gamma = A'B'/AB ?
 
 
 
-Un objet AB de hauteur 2,0 cm est placé à 60 cm
-devant une lentille convergente de distance focale
-f' = 20 cm : OA = -60 cm (valeurs algébriques).
+Sur un banc d'optique, un objet est placé à 20 cm
+devant une lentille convergente (OA = -20 cm).
+On obtient une image nette sur un écran placé
+de l'autre côté de la lentille, à 80 cm de l'objet.
 
-Que vaut la taille algébrique A'B' de l'image ?
-
+Que vaut la distance focale f' de la lentille ?
 
 
 
@@ -38,23 +38,23 @@ Comment est l'image A'B' donnée par la lentille ?
 
 
 
-Une lentille mince, dans l'air, a une vergence
-C = -4,0 dioptries.
+Une lentille mince de vergence C = -4,0 dioptries
+donne l'image A'B' d'un objet AB de hauteur
+3,0 cm placé à 50 cm devant elle (OA = -50 cm).
 
-Que vaut sa distance focale f' = OF' ?
+Relation de conjugaison : 1/OA' - 1/OA = C
 
-
-
+Que vaut la taille algébrique A'B' de l'image ?
 
 
 
 On veut que l'image d'un objet AB donnée par une
-lentille convergente soit rejetée à l'infini : les
-rayons issus du point B émergent de la lentille
-parallèles entre eux.
+lentille convergente de vergence C = 8,0 dioptries
+soit rejetée à l'infini : les rayons issus de B
+émergent de la lentille parallèles entre eux.
 
-Où faut-il placer le point A de l'objet ?
-
+Où faut-il placer le point A de l'objet
+(valeurs algébriques, sens de la lumière positif) ?
 
 
 
@@ -109,20 +109,20 @@ b et d
 
 
 
-OA' = +15 cm
-OA' = -15 cm
-OA' = +7,5 cm
-OA' = +30 cm
+gamma = -0,50
+gamma = -2,0
+gamma = +2,0
+gamma = +1,5
 
 
 
 
 
 
-A'B' = +1,0 cm
-A'B' = -1,0 cm
-A'B' = -4,0 cm
-A'B' = +4,0 cm
+f' = 40 cm
+f' = 15 cm
+f' = 30 cm
+f' = 16 cm
 
 
 
@@ -139,20 +139,20 @@ réelle et droite
 
 
 
-f' = +25 cm
-f' = -25 cm
-f' = -4,0 cm
-f' = -0,25 cm
+A'B' = -3,0 cm
+A'B' = +1,0 cm
+A'B' = -1,0 cm
+A'B' = +9,0 cm
 
 
 
 
 
 
-au centre optique O
-à 2f' devant la lentille
-au foyer image F'
-au foyer objet F
+OA = +12,5 cm
+OA = -8,0 cm
+OA = -25,0 cm
+OA = -12,5 cm
 
 
 

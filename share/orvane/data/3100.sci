@@ -8,25 +8,25 @@ représente-t-il ?
 
 
 
-Dans le modèle de l'œil réduit, la distance entre
-le cristallin et la rétine vaut d = 17,0 mm.
-Un œil normal (emmétrope) regarde un objet très
-éloigné sans accommoder : l'image se forme sur
-la rétine, au foyer image du cristallin.
-
-Quelle est alors la vergence du cristallin ?
-
-
-
-Le même œil (d = 17,0 mm) accommode au maximum :
-la vergence de son cristallin atteint 68,8 dioptries.
-Il voit alors net un objet placé à son punctum
-proximum.
+Dans le modèle de l'œil réduit, la distance
+cristallin-rétine vaut d = 17,0 mm. En accommodant
+au maximum, un œil porte la vergence de son
+cristallin à 68,8 dioptries ; il voit alors net
+un objet placé à son punctum proximum.
 
 Relation de conjugaison : C = 1/OA' - 1/OA
-avec OA' = +17,0 mm.
 
-À quelle distance de l'œil est son punctum proximum ?
+À quelle distance de l'œil est son punctum
+proximum ?
+Un œil normal (emmétrope), modélisé par l'œil
+réduit (d = 17,0 mm entre cristallin et rétine),
+voit net de l'infini (punctum remotum) jusqu'à
+25 cm (punctum proximum).
+
+Quelle est l'amplitude d'accommodation
+A = Cmax - Cmin de son cristallin ?
+
+
 
 La figure ci-contre montre des rayons venant
 d'un objet situé à l'infini, qui traversent un
@@ -38,14 +38,14 @@ Cet œil est :
 
 
 
-Un œil myope a son punctum remotum à 50 cm.
-On le corrige avec une lentille de contact,
-collée à l'œil : l'image d'un objet à l'infini
-donnée par cette lentille doit se former au
-punctum remotum de l'œil.
+Un œil myope (œil réduit, d = 17,0 mm) a, au
+repos, un cristallin de vergence 60,8 dioptries.
+On le corrige avec une lentille de contact, collée
+à l'œil : l'image d'un objet à l'infini donnée par
+cette lentille doit être au punctum remotum.
 
+Relation de conjugaison : C = 1/OA' - 1/OA
 Quelle est la vergence de la lentille ?
-
 
 
 Le pouvoir séparateur de l'œil est d'environ
@@ -60,7 +60,7 @@ deux points A et B distants de 1,0 mm ?
 
 Un timbre AB est observé à la loupe comme sur
 la figure ci-contre : AB est dans le plan focal
-objet de la loupe, de distance focale f' = 5,0 cm.
+objet d'une loupe de vergence C = 8,0 dioptries.
 
 Le grossissement commercial est G = alpha'/alpha,
 avec alpha = AB/d (timbre vu à l'œil nu à
@@ -68,34 +68,34 @@ d = 25 cm) et alpha' = AB/f' (vu dans la loupe).
 
 Que vaut G ?
 
-Une loupe de distance focale f' = 4,0 cm sert à
-observer un détail AB = 1,0 mm placé dans son
-plan focal objet : l'image est rejetée à l'infini.
+Une loupe porte l'indication « ×8 » : son
+grossissement commercial vaut G = 8,0 (G = d/f',
+avec d = 25 cm). Un détail AB = 0,50 mm est placé
+dans son plan focal objet : l'image est rejetée
+à l'infini.
 
-Quel est le diamètre apparent alpha' de l'image,
-c'est-à-dire l'angle sous lequel l'œil la voit ?
-
-
-
-
-Un œil normal regarde un timbre AB à travers une
-loupe de centre O et de distance focale
-f' = 5,0 cm, placée contre l'œil. Il accommode
-au maximum : l'image virtuelle A'B' se forme à
-son punctum proximum, à 25 cm devant la loupe.
-
-Où faut-il placer le timbre (valeurs algébriques,
-sens de la lumière positif) ?
+Sous quel angle alpha' l'œil voit-il l'image ?
 
 
-Avec l'âge, le punctum proximum s'éloigne de
-l'œil (presbytie). Pour une personne, il est à
-1,0 m. Elle veut lire un livre placé à 25 cm.
-La lentille correctrice, collée à l'œil, doit
-donner du livre une image virtuelle à 1,0 m.
 
-Relation : C = 1/OA' - 1/OA, avec OA = -0,25 m.
-Quelle vergence C faut-il ?
+Un œil normal regarde un détail AB = 1,0 mm à
+travers une loupe de distance focale f' = 5,0 cm
+placée contre l'œil. Il accommode au maximum :
+l'image A'B' se forme à son punctum proximum,
+25 cm devant la loupe (OA' = -25 cm).
+
+Conjugaison : 1/OA' - 1/OA = 1/f'
+Que vaut la taille algébrique A'B' de l'image ?
+
+
+Une personne presbyte voit net de 1,0 m à
+l'infini. Elle porte des lentilles de contact
+(collées à l'œil) de vergence C = +3,0 dioptries.
+Avec elles, un objet est vu net si son image par
+la lentille est entre 1,0 m et l'infini.
+
+Relation : C = 1/OA' - 1/OA (valeurs en m)
+Entre quelles distances voit-elle net ?
 
 
 
@@ -109,20 +109,20 @@ la pupille
 
 
 
-17,0 dioptries
-58,8 dioptries
-0,0588 dioptrie
-5,88 dioptries
-
-
-
-
-
-
-0,784 cm
-1,45 cm
-25,0 cm
 10,0 cm
+1,45 cm
+0,784 cm
+25,0 cm
+
+
+
+
+
+
+62,8 dioptries
+0,25 dioptrie
+58,8 dioptries
+4,0 dioptries
 
 
 
@@ -139,10 +139,10 @@ presbyte
 
 
 
--2,0 dioptries
-+2,0 dioptries
--0,50 dioptrie
-+0,50 dioptrie
+C = +1,98 dioptrie
+C = -0,506 dioptrie
+C = -1,98 dioptrie
+C = +0,506 dioptrie
 
 
 
@@ -150,49 +150,49 @@ presbyte
 
 
 33 cm
-3,0.10^-7 m
-0,30 m
+6,7 m
 3,3 m
+0,30 m
 
 
 
 
 
 
-G = 0,20
-G = 6,0
-G = 5,0
-G = 20
+G = 0,50
+G = 2,0
+G = 0,32
+G = 12,5
 
 
 
 
 
 
-0,25 rad
+2,0.10^-3 rad
 4,0.10^-3 rad
 2,5.10^-4 rad
-2,5.10^-2 rad
+1,6.10^-2 rad
 
 
 
 
 
 
-OA = -4,2 cm
-OA = -5,0 cm
-OA = +6,3 cm
-OA = +4,2 cm
+A'B' = 6,0 mm
+A'B' = 5,0 mm
+A'B' = 0,17 mm
+A'B' = -4,0 mm
 
 
 
 
 
 
-+5,0 dioptries
--3,0 dioptries
-+4,0 dioptries
-+3,0 dioptries
+de 25 cm à l'infini
+de 33 cm à 1,0 m
+de 25 cm à 33 cm
+de 25 cm à 1,0 m
 
 
 

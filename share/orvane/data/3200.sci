@@ -28,25 +28,25 @@ Quelle est la distance focale f'1 de l'objectif ?
 
 
 
-Une autre lunette afocale a pour distances
-focales f'1 = 1,00 m et f'2 = 5,00 cm.
-Le grossissement est G = alpha'/alpha, où alpha
-est le diamètre apparent de l'objet vu à l'œil nu
-et alpha' celui de l'image vue dans la lunette.
+On observe Jupiter, de diamètre apparent à l'œil
+nu alpha = 2,2.10^-4 rad, avec une lunette afocale :
+objectif de distance focale f'1 = 1,00 m, oculaire
+de distance focale f'2 = 5,00 cm.
+Le grossissement est G = alpha'/alpha.
 
-Que vaut G ?
+Sous quel angle alpha' l'observateur voit-il
+l'image de Jupiter dans la lunette ?
 
 
-
-L'objectif (f'1 = 1,00 m) donne de la Lune une
-image A1B1 dans son plan focal image (figure
-ci-contre). Vu de la Terre, le diamètre apparent
-de la Lune est alpha = 9,0.10^-3 rad.
+L'objectif d'une lunette, de vergence 0,50
+dioptrie, donne de la Lune une image A1B1 dans
+son plan focal image (figure ci-contre).
+Vu de la Terre, le diamètre apparent de la Lune
+est alpha = 9,00.10^-3 rad.
 Pour un petit angle exprimé en radians, on
 peut confondre tan(alpha) et alpha.
 
 Quelle est la taille de l'image A1B1 ?
-
 
 On règle une lunette astronomique de façon
 afocale pour observer les étoiles : l'image
@@ -68,34 +68,34 @@ Comment définit-on le cercle oculaire ?
 
 
 
-Lunette afocale : f'1 = 1,00 m et f'2 = 5,00 cm,
-donc O2O1 = -1,05 m (valeurs algébriques).
-L'oculaire donne de l'objectif une image C :
-le cercle oculaire.
+Lunette afocale : f'1 = 1,00 m et f'2 = 5,00 cm.
+L'oculaire donne de la monture de l'objectif une
+image C : le cercle oculaire, où l'on place l'œil.
 
 Relation de conjugaison : 1/O2C - 1/O2O1 = 1/f'2
+(valeurs algébriques, sens de la lumière positif)
 
 À quelle distance O2C de l'oculaire faut-il
 placer l'œil ?
 
-Lunette afocale : f'1 = 1,00 m et f'2 = 5,00 cm.
-L'objectif a un diamètre D = 60 mm. Le cercle
-oculaire est l'image du contour de l'objectif
-donnée par l'oculaire.
+Une lunette afocale a un objectif de distance
+focale f'1 = 80,0 cm et de diamètre D = 60,0 mm,
+et un oculaire de distance focale f'2 = 2,00 cm.
+Le cercle oculaire est l'image de la monture de
+l'objectif donnée par l'oculaire.
 
-Quel est le diamètre du cercle oculaire ?
+Quel est le diamètre d du cercle oculaire ?
 
 
 
+Le pouvoir séparateur de l'œil est d'environ
+3,0.10^-4 rad : deux étoiles ne sont vues
+distinctes que si l'angle entre elles dépasse
+cette valeur. On utilise une lunette afocale :
+f'1 = 1,20 m et f'2 = 3,0 cm (G = alpha'/alpha).
 
-On observe la Lune, de diamètre apparent à l'œil
-nu alpha = 9,0.10^-3 rad, avec une lunette afocale :
-objectif de distance focale f'1 = 90 cm, oculaire
-de distance focale f'2 = 4,5 cm.
-
-Sous quel angle alpha' l'observateur voit-il
-l'image de la Lune dans la lunette ?
-
+Quel est le plus petit écart angulaire alpha
+de deux étoiles que l'on distingue alors ?
 
 
 
@@ -109,40 +109,40 @@ jml
 
 
 
-F1 et F'2 confondus
 F1 et F2 confondus
 F'1 et F2 confondus
 O1 et F2 confondus
+O1 et O2 confondus
 
 
 
 
 
 
-f'1 = 1,00 m
-f'1 = 4,0 cm
 f'1 = 1,04 m
+f'1 = 4,0 cm
 f'1 = 1,08 m
+f'1 = 1,00 m
 
 
 
 
 
 
-G = 0,050
-G = 0,20
-G = 21
-G = 20
+1,1.10^-5 rad
+4,4.10^-3 rad
+2,2.10^-4 rad
+4,4.10^-5 rad
 
 
 
 
 
 
-A1B1 = 0,90 mm
-A1B1 = 9,0 mm
-A1B1 = 0,16 mm
-A1B1 = 9,0 µm
+A1B1 = 4,50 mm
+A1B1 = 36,0 mm
+A1B1 = 18,0 mm
+A1B1 = 9,00 mm
 
 
 
@@ -150,7 +150,7 @@ A1B1 = 9,0 µm
 
 
 le grossissement est maximal
-l'œil voit l'image sans accommoder
+l'œil n'accommode pas
 l'image finale est droite
 jml
 
@@ -179,20 +179,20 @@ O2C = 5,25 cm
 
 
 
-3,2 mm
-1,2 m
-3,0 mm
-60 mm
+d = 2,05 cm
+d = 1,54 mm
+d = 1,50 mm
+d = 60,0 mm
 
 
 
 
 
 
-0,18 rad
-4,5.10^-4 rad
-1,8.10^-3 rad
-9,0.10^-3 rad
+7,5.10^-6 rad
+1,2.10^-2 rad
+3,0.10^-4 rad
+2,5.10^-4 rad
 
 
 

@@ -28,14 +28,14 @@ Relation de conjugaison : 1/O1A1 - 1/O1A = 1/f'1
 Où faut-il placer l'objet AB ?
 
 
-Même microscope : l'objet est en A avec
-O1A = -5,16 mm et l'image intermédiaire en A1
-avec O1A1 = +165 mm (valeurs algébriques).
+L'objectif d'un microscope a une distance focale
+f'1 = 4,0 mm ; l'intervalle optique vaut
+Delta = F'1F2 = 160 mm. Il donne d'une cellule
+AB = 20 µm une image A1B1 placée en F2.
 
-Que vaut le grandissement gamma1 = O1A1/O1A
-de l'objectif ?
+Relation de Newton : gamma1 = -F'1A1/f'1
 
-
+Que vaut la taille algébrique A1B1 de l'image ?
 
 
 L'objectif d'un microscope a un grandissement
@@ -48,14 +48,14 @@ G = |gamma1| × G2 du microscope ?
 
 
 
-La puissance d'un instrument est P = alpha'/AB :
-alpha' est le diamètre apparent de l'image (rad)
-et AB la taille de l'objet (m). Pour un microscope
-donnant une image à l'infini : P = Delta/(f'1.f'2).
+La puissance d'un microscope est P = alpha'/AB,
+alpha' en rad et AB en m. Pour une image à
+l'infini : P = Delta/(f'1.f'2).
+On l'équipe d'un objectif f'1 = 5,0 mm, avec
+Delta = 160 mm, et d'un oculaire « ×10 » :
+G2 = 0,25/f'2 = 10 (f'2 en m).
 
-Données : Delta = 160 mm ; f'1 = 5,0 mm ;
-f'2 = 25 mm. Que vaut P ?
-
+Que vaut P ?
 
 
 Sur la figure ci-contre, l'objet AB est placé un
@@ -79,13 +79,13 @@ Sous quel angle alpha' voit-on l'image ?
 
 
 Le pouvoir séparateur de l'œil est d'environ
-3,0.10^-4 rad. Un microscope a une puissance
-P = alpha'/AB = 1,3.10^3 dioptries (m^-1).
+3,0.10^-4 rad. Un microscope a Delta = 180 mm,
+f'1 = 3,0 mm et f'2 = 20 mm ; sa puissance est
+P = alpha'/AB = Delta/(f'1.f'2) (en m^-1).
 
 En ne tenant compte que de l'œil (on néglige la
 diffraction), quelle est la plus petite taille AB
 d'un détail que l'on peut distinguer ?
-
 
 
 Dans un microscope, l'objectif et l'oculaire
@@ -110,7 +110,7 @@ la vergence
 
 
 au foyer image F'1
-au centre optique O2
+au foyer objet F1
 au foyer objet F2
 au foyer image F'2
 
@@ -120,39 +120,39 @@ au foyer image F'2
 
 
 O1A = -5,00 mm
-O1A = -5,16 mm
 O1A = +5,16 mm
 O1A = -4,85 mm
+O1A = -5,16 mm
 
 
 
 
 
 
-gamma1 = +32,0
-gamma1 = -0,0313
-gamma1 = -33,0
-gamma1 = -32,0
+A1B1 = -0,80 mm
+A1B1 = +0,80 mm
+A1B1 = -0,50 µm
+A1B1 = -3,2 mm
 
 
 
 
 
 
-G = 320
 G = 42
-G = 3,2
+G = 1280
 G = 80
+G = 320
 
 
 
 
 
 
-7,8.10^-4 dioptrie
-6,4 dioptries
-1,3.10^3 dioptries
-32 dioptries
+320 dioptries
+6,40 dioptries
+1,28.10^3 dioptries
+1,28.10^-3 dioptrie
 
 
 
@@ -179,17 +179,17 @@ virtuelle et renversée
 
 
 
-0,39 m
-2,3.10^-5 m
-2,3 nm
-0,23 µm
+AB = 0,10 mm
+AB = 5,0 µm
+AB = 6,9 µm
+AB = 0,10 µm
 
 
 
 
 
 
-la distance focale de l'objectif
+la focale de l'objectif
 la distance objet-objectif
 l'intervalle optique
 jml

@@ -1,14 +1,14 @@
 La figure ci-contre représente un amplificateur
-opérationnel (AOP) supposé idéal, avec son entrée
+opérationnel (AO) supposé idéal, avec son entrée
 non inverseuse E+, son entrée inverseuse E- et
 sa sortie S.
 
 Que valent les intensités i+ et i- des courants
-qui entrent dans l'AOP par E+ et par E- ?
+qui entrent dans l'AO par E+ et par E- ?
 
 
 
-Un AOP idéal fonctionne en régime linéaire
+Un AO idéal fonctionne en régime linéaire
 (montage avec une résistance de contre-réaction
 reliant la sortie S à l'entrée inverseuse E-).
 
@@ -18,28 +18,28 @@ d'entrée epsilon = V+ - V- ?
 
 
 
-Dans le montage inverseur ci-contre, l'AOP est
+Dans le montage inverseur ci-contre, l'AO est
 idéal et fonctionne en régime linéaire.
+On veut obtenir Us = -1,5 V pour une tension
+d'entrée Ue = 0,30 V, avec R1 = 10 kilohms.
 
-Données : R1 = 10 kilohms ; R2 = 47 kilohms ;
-tension d'entrée Ue = 0,30 V.
+Quelle valeur faut-il donner à R2 ?
 
-Que vaut la tension de sortie Us ?
 
 
 
 Montage amplificateur non inverseur : Ue est
 appliquée sur E+ ; une résistance R1 relie E- à
 la masse et une résistance R2 relie E- à la
-sortie S. AOP idéal, en régime linéaire.
+sortie S. AO idéal, en régime linéaire.
 
-Données : R1 = 10 kilohms ; R2 = 20 kilohms ;
+Données : R1 = 20 kilohms ; R2 = 10 kilohms ;
 Ue = 1,5 V. Que vaut la tension de sortie Us ?
 
 
 
 Un montage inverseur a une amplification
-Us/Ue = -10 en régime linéaire. L'AOP, alimenté
+Us/Ue = -10 en régime linéaire. L'AO, alimenté
 en +15 V / -15 V, a pour tensions de saturation
 +Vsat = +14 V et -Vsat = -14 V.
 
@@ -48,17 +48,17 @@ On applique Ue = +2,0 V. Que vaut Us ?
 
 
 
-Dans un montage suiveur, la sortie S de l'AOP
+Dans un montage suiveur, la sortie S de l'AO
 est reliée directement à l'entrée inverseuse E-,
 et la tension d'entrée Ue est appliquée sur E+.
-L'AOP est idéal et fonctionne en régime linéaire.
+L'AO est idéal et fonctionne en régime linéaire.
 
 Quelle relation lie Us et Ue ?
 
 
 
 
-Montage sommateur inverseur ci-contre (AOP
+Montage sommateur inverseur ci-contre (AO
 idéal, régime linéaire).
 
 Données : U1 = 1,0 V ; U2 = 2,0 V ;
@@ -68,17 +68,17 @@ Que vaut la tension de sortie Us ?
 
 
 
-Un AOP est utilisé sans contre-réaction (en
-boucle ouverte) : il fonctionne en comparateur,
-en régime saturé, avec Vsat = 14 V.
+Un AO sans contre-réaction fonctionne en
+comparateur (régime saturé, Vsat = 14 V).
+On applique V+ = 5,0 V sur E+. L'entrée E- est
+reliée au milieu d'un pont diviseur : deux
+résistances de 10 kilohms en série entre +15 V
+et la masse.
 
-On applique V+ = 2,0 V sur E+ et V- = 3,0 V
-sur E-. Que vaut la tension de sortie Us ?
+Que vaut la tension de sortie Us ?
 
 
-
-
-Dans le montage dérivateur ci-contre (AOP idéal,
+Dans le montage dérivateur ci-contre (AO idéal,
 régime linéaire) : Us = -RC × dUe/dt.
 Données : R = 10 kilohms ; C = 100 nF.
 La tension Ue croît régulièrement de 1,0 V en
@@ -90,7 +90,7 @@ Que vaut Us pendant cette croissance ?
 
 Montage inverseur : R1 = 10 kilohms relie la
 source de tension Ue à E-, et R2 = 100 kilohms
-relie E- à la sortie. AOP idéal en régime
+relie E- à la sortie. AO idéal en régime
 linéaire : le potentiel de E- est nul.
 
 Quelle est la résistance d'entrée Re = Ue/Ie du
@@ -99,7 +99,7 @@ montage (Ie : courant fourni par la source) ?
 
 
 
-nulles
+nulles toutes les deux
 opposées et non nulles
 infinies
 jml
@@ -110,29 +110,29 @@ jml
 
 
 epsilon = Vsat
-epsilon = Us
-epsilon = -Vsat
 epsilon = 0
+epsilon = -Vsat
+epsilon = Us
 
 
 
 
 
 
-Us = -1,4 V
-Us = +1,4 V
-Us = +1,7 V
-Us = -0,064 V
+R2 = 2,0 kilohms
+R2 = 40 kilohms
+R2 = 50 kilohms
+R2 = 5,0 kilohms
 
 
 
 
 
 
-Us = -3,0 V
-Us = +3,0 V
-Us = +4,5 V
-Us = -4,5 V
+Us = +4,50 V
+Us = +0,75 V
+Us = -0,75 V
+Us = +2,25 V
 
 
 
@@ -152,7 +152,7 @@ Us = -15 V
 Us = 2 Ue
 Us = -Ue
 Us = Ue
-Us = 0
+Us = 0 V
 
 
 
@@ -169,9 +169,9 @@ Us = -6,0 V
 
 
 
-Us = +14 V
-Us = -1,0 V
 Us = -14 V
+Us = +14 V
+Us = -2,5 V
 Us = 0 V
 
 
@@ -179,9 +179,9 @@ Us = 0 V
 
 
 
-Us = -1,0 V
 Us = +1,0 V
 Us = -10 V
+Us = -1,0 V
 Us = -1,0 mV
 
 
@@ -189,8 +189,8 @@ Us = -1,0 mV
 
 
 
-infinie
 10 kilohms
+infinie
 110 kilohms
 100 kilohms
 
