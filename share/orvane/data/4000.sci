@@ -112,7 +112,7 @@ burette
 0,020 mol/L
 2,0.10^-3 mol/L
 6,7 mmol/L
-5,0 mol/L
+0,010 mol/L
 
 
 
@@ -182,7 +182,7 @@ pour refroidir la fiole
 3,8 cm
 3,0 cm
 2,4 cm
-1,4 cm
+4,0 cm
 
 
 

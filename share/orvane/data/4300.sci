@@ -102,7 +102,7 @@ Le pH de la solution obtenue est :
 6,3.10^-5 mol
 3,2.10^-4 mol
 6,3.10^-3 mol
-0,70 mol
+1,6.10^-3 mol
 
 
 
@@ -161,8 +161,8 @@ jml
 
 0,529 g/L
 5,40.10^-3 g/L
-1,06 g/L
-1,59 g/L
+0,265 g/L
+7,26 g/L
 
 
 
