@@ -578,6 +578,31 @@ QUESTION_PICTURE(4240, 200, 236)
     artgen::texte(p, {100, 218}, "Résidu sec à 180 °C : 410 mg/L");
 }
 
+QUESTION_PICTURE(4270, 217, 210)
+{
+    // Conductometric titration of 100,0 mL of a sulfate-rich water by barium chloride at
+    // 0,100 mol/L: SO4 2- replaced by 2 Cl- (nearly flat, the dilution lowers it a little), then
+    // Ba2+ and Cl- in excess (rising). The two lines meet at VE = 12,0 mL.
+    const Repere r{QRectF(40, 22, 160, 150), 0, 20, 0, 5};
+    axes(p, r, 1, 5, 0.5, 2, "V (mL)", "sigma (mS/cm)", 0, 0);
+    p.setPen(QPen(gris, 0.5, Qt::DotLine));
+    for (double y = 0.5; y <= 5 + 1e-9; y += 0.5)
+        p.drawLine(r.pt(0, y), r.pt(20, y));
+    for (double x = 1; x <= 20; x += 1)
+        p.drawLine(r.pt(x, 0), r.pt(x, 5));
+    auto avant = [](double v) { return 3.35 - 0.03 * v; };
+    auto apres = [](double v) { return 3.43 + 0.22 * (v - 14); };
+    const QPen trait(QColor(20, 60, 170), 1.5);
+    courbe(p, r, 0, 16, avant, trait);
+    courbe(p, r, 10, 20, apres, trait);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::black);
+    for (double v : {0.0, 2.0, 4.0, 6.0, 8.0, 10.0})
+        p.drawEllipse(r.pt(v, avant(v)), 2.5, 2.5);
+    for (double v : {14.0, 16.0, 18.0, 20.0})
+        p.drawEllipse(r.pt(v, apres(v)), 2.5, 2.5);
+}
+
 // ---------------------------------------------------------------------------------------------
 // 4300 Acidité des boissons
 

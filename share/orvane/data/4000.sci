@@ -18,13 +18,13 @@ Quelle est la concentration de la solution finale ?
 
 
 
-Au cours d'un titrage, on lit le volume versé sur la
-burette, l'œil à la hauteur du bas du ménisque.
-
-La figure ci-contre montre une partie agrandie de la
-burette : les graduations sont en mL, le zéro est en haut.
-
-Quel volume a-t-on versé ?
+La burette contient du nitrate d'argent à
+C = 5,00.10^-2 mol/L ; elle était réglée au zéro.
+On en verse dans un bécher, puis on lit le volume,
+l'œil à la hauteur du bas du ménisque.
+La figure montre une partie agrandie de la burette
+(graduations en mL, zéro en haut).
+Quelle quantité d'ions Ag+ a-t-on versée ?
 
 
 
@@ -48,13 +48,13 @@ mêlent à la phase inférieure.
 Où est la phase organique et quelle est sa teinte ?
 
 
-On veut préparer 250,0 mL d'une solution de
-concentration connue avec précision, par dissolution
-d'une masse de solide pesée à la balance.
+On dispose d'une solution mère à C0 = 0,500 mol/L,
+de pipettes jaugées de 5,0, 10,0 et 25,0 mL et de
+fioles jaugées de 50,0, 100,0 et 250,0 mL.
+On veut une solution fille à C = 2,50.10^-2 mol/L,
+préparée avec une seule pipette et une seule fiole.
 
-Dans quelle verrerie doit-on faire cette dissolution
-et compléter jusqu'au volume voulu ?
-
+Quelle pipette et quelle fiole faut-il choisir ?
 
 
 
@@ -62,8 +62,8 @@ On prépare V = 250,0 mL de solution de sulfate de
 cuivre de concentration C = 0,100 mol/L à partir du
 solide pentahydraté CuSO4,5H2O.
 
-Donnée : M(CuSO4,5H2O) = 249,7 g/mol.
-
+Données : M(CuSO4,5H2O) = 249,7 g/mol ;
+M(CuSO4) = 159,6 g/mol.
 Quelle masse de solide faut-il peser ?
 
 
@@ -109,20 +109,20 @@ burette
 
 
 
-2,0.10^-2 mol/L
+0,020 mol/L
 2,0.10^-3 mol/L
-6,7.10^-3 mol/L
-5,0 mol/L
+6,7 mmol/L
+0,010 mol/L
 
 
 
 
 
 
-13,4 mL
-12,4 mL
-12,6 mL
-13,6 mL
+6,20.10^-4 mol
+0,630 mol
+6,30.10^-4 mol
+6,70.10^-4 mol
 
 
 
@@ -149,19 +149,19 @@ en bas, incolore
 
 
 
-fiole jaugée de 250 mL
-bécher gradué de 250 mL
-éprouvette de 250 mL
-erlenmeyer de 250 mL
+5,0 mL et 100,0 mL
+10,0 mL et 100,0 mL
+25,0 mL et 50,0 mL
+10,0 mL et 50,0 mL
 
 
 
 
 
 
-62,4 g
-0,624 g
 25,0 g
+3,99 g
+62,4 g
 6,24 g
 
 
@@ -169,7 +169,7 @@ erlenmeyer de 250 mL
 
 
 
-pour les sécher plus vite
+pour les sécher vite
 pour ne pas les dissoudre
 pour filtrer plus vite
 pour refroidir la fiole
@@ -179,10 +179,10 @@ pour refroidir la fiole
 
 
 
-4,0 cm
+3,8 cm
 3,0 cm
 2,4 cm
-17 cm
+4,0 cm
 
 
 

@@ -21,11 +21,11 @@ Quel était le pH de l'acide avant le titrage ?
 Dosage par étalonnage : on mesure la conductivité de
 solutions de chlorure de sodium de concentrations
 connues, et l'on trace la droite ci-contre.
-
-Une eau salée, dans les mêmes conditions, a une
+Une eau saumâtre est diluée 100 fois ; dans les
+mêmes conditions, la solution diluée a une
 conductivité sigma = 0,38 mS/cm.
+Quelle est la concentration en NaCl de l'eau saumâtre ?
 
-Quelle est sa concentration en chlorure de sodium ?
 
 
 Une solution de diiode de concentration
@@ -51,7 +51,7 @@ Quelle est la concentration en diiode du Lugol ?
 Lors d'un titrage colorimétrique, on fait d'abord un
 titrage rapide, en versant la solution titrante par
 millilitres, puis un titrage précis, où l'on verse goutte
-à goutte au voisinage de l'équivalence.
+à goutte dans la zone où la couleur doit changer.
 
 Quel est le but du titrage rapide ?
 
@@ -99,8 +99,8 @@ Par rapport au titrage sans eau ajoutée, le volume
 
 
 
+ions H3O+ + ions HO-
 acide éthanoïque + éthanol
-acide chlorhydrique + soude
 ions Ag+ + ions Cl-
 diiode + ions thiosulfate
 
@@ -109,20 +109,20 @@ diiode + ions thiosulfate
 
 
 
-0,90
 1,1
 1,0
-13,1
+3,9
+0,90
 
 
 
 
 
 
-8,3 mmol/L
-0,38 mmol/L
-3,0 mmol/L
-0,60 mmol/L
+0,30 mol/L
+3,0.10^-3 mol/L
+0,83 mol/L
+3,8.10^-2 mol/L
 
 
 
@@ -131,8 +131,8 @@ diiode + ions thiosulfate
 
 3,3.10^-4 mol/L
 0,60 mol/L
-6,0.10^-5 mol/L
 1,2.10^-4 mol/L
+6,0.10^-5 mol/L
 
 
 
@@ -140,8 +140,8 @@ diiode + ions thiosulfate
 
 
 6,0.10^-3 mol/L
-0,12 mol/L
 6,0.10^-2 mol/L
+0,12 mol/L
 1,2.10^-2 mol/L
 
 
@@ -150,28 +150,28 @@ diiode + ions thiosulfate
 
 
 accélérer la réaction
-encadrer le volume équivalent
 étalonner la burette
 rincer la verrerie
+situer l'équivalence
 
 
 
 
 
 
+9,0 g/L
 0,90 g/L
 5,5 g/L
 0,15 g/L
-9,0 g/L
 
 
 
 
 
 
-0,03 mol/L
 0,10 mol/L
 0,30 mol/L
+0,03 mol/L
 0,05 mol/L
 
 
@@ -180,9 +180,9 @@ rincer la verrerie
 
 
 1,6.10^-3 g/L
-2,0.10^-3 g/L
+1,0 g/L
+5,1.10^-2 g/L
 0,10 g/L
-7,8.10^-2 g/L
 
 
 

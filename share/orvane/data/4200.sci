@@ -40,51 +40,51 @@ concentration en ions HCO3- ?
 
 L'étiquette d'une eau minérale est reproduite
 ci-contre (concentrations massiques en mg/L).
+Un adulte en boit 1,5 L par jour.
 
-Donnée : M(Mg) = 24,3 g/mol.
+Données : M(Mg) = 24,3 g/mol ; M(Ca) = 40,1 g/mol.
 
-Quelle est la concentration molaire de cette eau
-en ions magnésium Mg2+ ?
-
-
-
-Le titre hydrotimétrique TH d'une eau mesure sa dureté :
-1 degré français (1 °f) correspond à une concentration
-totale [Ca2+] + [Mg2+] de 1,0.10^-4 mol/L.
-
-Une eau contient [Ca2+] = 2,0.10^-3 mol/L et
-[Mg2+] = 5,0.10^-4 mol/L. Quel est son TH ?
+Quelle quantité d'ions magnésium Mg2+ absorbe-t-il
+chaque jour en buvant cette eau ?
 
 
-
-
-On titre V = 50,0 mL d'eau minérale par l'EDTA à
-C = 0,010 mol/L, qui réagit mole à mole avec les ions
-Ca2+ et Mg2+. Le noir ériochrome vire pour VE = 12,0 mL.
-
-Quelle est la concentration totale [Ca2+] + [Mg2+] ?
+Le titre hydrotimétrique TH mesure la dureté d'une
+eau : 1 °f correspond à [Ca2+] + [Mg2+] = 1,0.10^-4
+mol/L. On titre V = 50,0 mL d'eau par l'EDTA à
+C = 1,0.10^-2 mol/L, qui réagit mole à mole avec
+les ions Ca2+ et Mg2+ : le noir ériochrome vire
+pour VE = 12,0 mL.
+Quel est le TH de cette eau ?
 
 
 
-
-
-Méthode de Mohr : on titre les ions chlorure d'une eau
-par le nitrate d'argent, en présence de quelques gouttes
-de chromate de potassium (ions CrO4 2-, jaunes).
-
-Le chlorure d'argent AgCl est un solide blanc ; le
-chromate d'argent Ag2CrO4, rouge brique, est plus
-soluble que lui. Qu'observe-t-on à l'équivalence ?
+Méthode de Mohr : on titre 100,0 mL d'eau minérale
+par le nitrate d'argent à 2,00.10^-2 mol/L, en
+présence d'ions chromate. Ag+ + Cl- -> AgCl (blanc).
+Le précipité rouge brique de chromate d'argent
+apparaît, à l'équivalence, pour VE = 5,60 mL.
+Donnée : M(Cl) = 35,5 g/mol.
+Quelle est la concentration massique en ions Cl- ?
 
 
 
-Une solution de chlorure de sodium a une concentration
-C = 1,0.10^-2 mol/L. Conductivités molaires ioniques :
+On titre V = 100,0 mL d'une eau riche en sulfate
+par le chlorure de baryum à C = 0,100 mol/L, en
+suivant la conductivité (courbe ci-contre) :
+Ba2+ + SO4 2- -> BaSO4 (précipité blanc).
+Donnée : M(SO4 2-) = 96,1 g/mol.
+
+Quelle est la concentration massique de l'eau en
+ions sulfate ?
+
+
+Une boisson pour sportifs ne doit sa conductivité
+qu'au chlorure de sodium : sigma = 0,252 S/m.
 lambda(Na+) = 5,0 mS.m²/mol ; lambda(Cl-) = 7,6 mS.m²/mol.
-
 Loi de Kohlrausch : sigma = somme des lambda(i).[X(i)],
 les concentrations étant en mol/m³.
-Quelle est la conductivité de la solution ?
+Donnée : M(NaCl) = 58,5 g/mol.
+Quelle est sa concentration massique en NaCl ?
 
 
 
@@ -99,9 +99,9 @@ on fait bouillir 1,5 L de cette eau ?
 
 
 
-chlorure Cl-
 sulfate SO4 2-
 calcium Ca2+
+chlorure Cl-
 sodium Na+
 
 
@@ -109,9 +109,9 @@ sodium Na+
 
 
 
+chlorure de baryum
 nitrate d'argent
 oxalate de sodium
-chlorure de baryum
 soude
 
 
@@ -139,58 +139,58 @@ jml
 
 
 
-0,99 mol/L
-3,2.10^-3 mol/L
-2,4.10^-2 mol/L
-9,9.10^-4 mol/L
+9,9.10^-4 mol
+1,5.10^-3 mol
+1,5 mol
+2,9.10^-3 mol
 
 
 
 
 
 
-25 °f
-2,5 °f
-5,0 °f
-20 °f
+24 °f
+2,4 °f
+12 °f
+48 °f
 
 
 
 
 
 
-4,2.10^-2 mol/L
-1,2.10^-4 mol/L
-2,4 mol/L
-2,4.10^-3 mol/L
+1,12 mg/L
+65,5 mg/L
+19,9 mg/L
+39,8 mg/L
 
 
 
 
 
 
-la solution devient incolore
-un précipité rouge brique
-un précipité blanc
-le précipité se dissout
+0,385 g/L
+0,961 g/L
+1,15 g/L
+1,20.10^-2 g/L
 
 
 
 
 
 
-0,13 S/m
-1,3.10^-4 S/m
-1,3.10^2 S/m
-0,050 S/m
+1,94 g/L
+1,17 g/L
+1,17.10^-3 g/L
+2,95 g/L
 
 
 
 
 
 
-0,40 g
 0,60 g
+0,40 g
 0,24 g
 0,30 g
 

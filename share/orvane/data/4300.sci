@@ -8,12 +8,12 @@ un verre de 20 cL de ce jus ?
 
 
 
-Le degré d'acidité d'un vinaigre est la masse, en
-grammes, d'acide éthanoïque contenue dans 100 g de
-vinaigre. On prend 1,0 g/mL pour sa masse volumique.
+L'acidité du jus d'un citron est due à 2,30 g
+d'acide citrique (M = 192 g/mol), un triacide :
+une mole d'acide réagit avec trois moles d'ions HO-.
 
-Donnée : M(CH3COOH) = 60 g/mol.
-Quelle est la concentration en acide d'un vinaigre à 6° ?
+Quel volume de soude à 0,500 mol/L faut-il verser
+pour neutraliser tout l'acide de ce jus ?
 
 
 
@@ -58,13 +58,13 @@ s'échappe. Comment varie le pH de l'eau ?
 
 
 
-Un comprimé de vitamine C est dissous dans une fiole
-jaugée de 100,0 mL. On titre 10,0 mL de cette solution
-par la soude à 0,100 mol/L : VE = 2,80 mL.
-
-L'acide ascorbique (M = 176 g/mol) est un monoacide.
-Quelle masse d'acide ascorbique le comprimé contient-il ?
-
+Un soda au cola contient de l'acide phosphorique.
+On dégaze 50,0 mL de soda, puis on le titre par la
+soude à 2,00.10^-2 mol/L. Le premier saut de pH a
+lieu pour VE = 13,5 mL ; il correspond à la réaction
+H3PO4 + HO- -> H2PO4- + H2O.
+Donnée : M(H3PO4) = 98,0 g/mol.
+Quelle est la concentration massique en H3PO4 ?
 
 
 
@@ -99,20 +99,20 @@ Le pH de la solution obtenue est :
 
 
 
+6,3.10^-5 mol
 3,2.10^-4 mol
 6,3.10^-3 mol
-6,3.10^-5 mol
-6,3.10^-2 mol
+1,6.10^-3 mol
 
 
 
 
 
 
-1,0 mol/L
-0,10 mol/L
-10 mol/L
-60 mol/L
+24,0 mL
+7,99 mL
+71,9 mL
+47,9 mL
 
 
 
@@ -120,9 +120,9 @@ Le pH de la solution obtenue est :
 
 
 0,72°
-72°
-1,2°
 7,2°
+5,0°
+1,2°
 
 
 
@@ -130,17 +130,17 @@ Le pH de la solution obtenue est :
 
 
 1,6 °D
-16 °D
-0,16 °D
 8,0 °D
+17,8 °D
+16 °D
 
 
 
 
 
 
-CH3COOH
 CH3COO-
+CH3COOH
 autant des deux
 jml
 
@@ -150,8 +150,8 @@ jml
 
 
 il diminue
-il augmente
 il reste égal
+il augmente
 jml
 
 
@@ -159,10 +159,10 @@ jml
 
 
 
-49 mg
-246 mg
-4,9 g
-493 mg
+0,529 g/L
+5,40.10^-3 g/L
+0,265 g/L
+7,26 g/L
 
 
 
@@ -170,18 +170,18 @@ jml
 
 
 2,7
-2,0.10^-3
 2,0.10^-2
 5,0.10^2
+2,0.10^-3
 
 
 
 
 
 
+il est entre 4,4 et 6,0
 il est entre 3,1 et 4,4
 il est entre 6,0 et 7,6
-il est entre 4,4 et 6,0
 jml
 
 
@@ -189,10 +189,10 @@ jml
 
 
 
-inférieur à 2,3
 nettement supérieur à 3,3
-égal à 3,3
 entre 2,3 et 3,3
+inférieur à 2,3
+égal à 3,3
 
 
 

@@ -8,13 +8,13 @@ Comment s'appelle cette technique d'extraction ?
 
 
 
-Le distillat recueilli lors de l'extraction d'une huile
-essentielle est un mélange trouble d'eau et d'huile.
-
-On y dissout du chlorure de sodium : c'est le relargage.
-Quel est l'effet du sel sur la solubilité de l'huile ?
-
-
+On recueille 150 mL de distillat : de l'eau et une
+huile essentielle peu soluble dans l'eau ; l'huile
+restée dissoute dans l'eau est perdue.
+Solubilité de l'huile : 1,5 g/L dans l'eau pure,
+0,20 g/L dans l'eau saturée de sel.
+On sature le distillat de sel : c'est le relargage.
+Quelle masse d'huile le relargage fait-il gagner ?
 
 
 
@@ -99,28 +99,28 @@ Quel est le rôle du sulfate de magnésium anhydre ?
 
 
 
-hydrodistillation
 distillation fractionnée
 chauffage à reflux
 décantation
+hydrodistillation
 
 
 
 
 
 
-sa solubilité ne change pas
-sa solubilité augmente
-sa solubilité diminue
-jml
+0,225 g
+1,30 g
+0,195 g
+0,030 g
 
 
 
 
 
 
-dichlorométhane, en haut
 dichlorométhane, en bas
+dichlorométhane, en haut
 éthanol, en haut
 éthanol, en bas
 
@@ -131,8 +131,8 @@ dichlorométhane, en bas
 
 le 3-méthylbutan-2-ol
 l'éthanol
-le 3-méthylbutan-1-ol
 le 3-méthylbutanal
+le 3-méthylbutan-1-ol
 
 
 
@@ -140,19 +140,19 @@ le 3-méthylbutanal
 
 
 orangé
+bleu
 vert
 jaune
-bleu
 
 
 
 
 
 
+1,6.10^-4 mol/L
 8,0.10^-6 mol/L
 4,0.10^-7 mol/L
 1,6.10^-5 mol/L
-1,6.10^-4 mol/L
 
 
 
@@ -169,27 +169,27 @@ E131 seul
 
 
 
-une formule différente
 un point de fusion plus bas
-les mêmes propriétés
+une formule différente
 une odeur plus faible
+les mêmes propriétés
 
 
 
 
 
 
+2,2 %
 1,1 %
 1,3 %
 1,4 %
-2,2 %
 
 
 
 
 
 
-éliminer l'eau
+absorber l'eau restante
 neutraliser l'acide
 séparer les phases
 jml
