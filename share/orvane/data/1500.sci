@@ -161,7 +161,7 @@ x' + (k/m) x = 0
 
 pseudo-périodique
 périodique
-sinusoïdal amorti
+forcé
 apériodique
 
 

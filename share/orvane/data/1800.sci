@@ -141,7 +141,7 @@ ionise l'atome
 
 11,0 eV
 10,2 eV
-7,60 eV
+7,6 eV
 0,8 eV
 
 
