@@ -189,24 +189,40 @@ void diagramme(QPainter &p, const std::vector<Niveau> &niveaux, qreal x1, qreal 
     }
 }
 
+// Two short oblique strokes across a vertical axis at height y, over a white gap: the axis is
+// cut there and the scale is not kept across the cut.
+void coupureAxe(QPainter &p, qreal x, qreal y)
+{
+    p.save();
+    p.fillRect(QRectF(x - 3, y - 4, 6, 8), Qt::white);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.drawLine(QPointF(x - 6, y - 1), QPointF(x + 6, y - 6));
+    p.drawLine(QPointF(x - 6, y + 6), QPointF(x + 6, y + 1));
+    p.restore();
+}
+
+// Hydrogen levels: 0 to -3,40 eV to scale (40 px per eV), the axis cut under n = 2, n = 1 below.
 void niveauxHydrogene(QPainter &p, bool transition32)
 {
+    auto y = [](double e) { return 28 - 40 * e; };
     const std::vector<Niveau> niveaux = {
-        {28, "0", "n = ∞"},       {56, "-0,85", "n = 4"}, {84, "-1,51", "n = 3"},
-        {126, "-3,40", "n = 2"}, {212, "-13,6", "n = 1"},
+        {y(0), "0", "n = ∞"},          {y(-0.85), "-0,85", "n = 4"}, {y(-1.51), "-1,51", "n = 3"},
+        {y(-3.40), "-3,40", "n = 2"}, {212, "-13,6", "n = 1"},
     };
     diagramme(p, niveaux, 58, 150, 28, 212);
+    coupureAxe(p, 46, 189);
     p.save();
     p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-    p.drawLine(QPointF(58, 44), QPointF(150, 44));
-    p.drawLine(QPointF(58, 36), QPointF(150, 36));
+    p.drawLine(QPointF(58, y(-13.6 / 25)), QPointF(150, y(-13.6 / 25)));
+    p.drawLine(QPointF(58, y(-13.6 / 36)), QPointF(150, y(-13.6 / 36)));
     p.restore();
     if (transition32) {
         p.save();
         p.setPen(QPen(QColor(200, 0, 0), 2));
-        artgen::fleche(p, {100, 84}, {100, 125}, 8);
+        artgen::fleche(p, {100, y(-1.51)}, {100, y(-3.40) - 1}, 8);
         p.restore();
-        photon(p, {108, 105}, {146, 105});
+        const qreal m = (y(-1.51) + y(-3.40)) / 2;
+        photon(p, {108, m}, {146, m});
     }
 }
 
@@ -478,6 +494,37 @@ QUESTION_PICTURE(1720, 217, 168)
     artgen::texte(p, {62, 60}, "a");
 }
 
+QUESTION_PICTURE(1730, 217, 185)
+{
+    // L = 2 lambda D / a with lambda = 625 nm, D = 1,60 m: L (mm) = 2 x (1/a in mm^-1).
+    const Repere g{QRectF(32, 22, 168, 130), 0, 12, 0, 25};
+    grille(p, g, 2, 5);
+    axes(p, g, "", "L (mm)");
+    p.drawText(QRectF(g.zone.right() - 70, g.zone.bottom() - 17, 80, 14), Qt::AlignRight | Qt::AlignVCenter,
+               "1/a (mm⁻¹)");
+    p.save();
+    p.setPen(QPen(QColor(0, 70, 190), 1.5));
+    p.drawLine(g.pt(0, 0), g.pt(12, 24));
+    p.setPen(QPen(Qt::black, 1.5));
+    for (double x : {2.0, 4.0, 5.0, 8.0, 10.0}) {
+        const QPointF c = g.pt(x, 2 * x);
+        p.drawLine(c + QPointF(-3.5, -3.5), c + QPointF(3.5, 3.5));
+        p.drawLine(c + QPointF(-3.5, 3.5), c + QPointF(3.5, -3.5));
+    }
+    p.restore();
+    p.setFont(artgen::police(11));
+    for (int x = 2; x <= 12; x += 2) {
+        const QPointF q = g.pt(x, 0);
+        p.drawLine(q, q + QPointF(0, 3));
+        artgen::texte(p, q + QPointF(0, 12), QString::number(x));
+    }
+    for (int l = 5; l <= 20; l += 5) {
+        const QPointF q = g.pt(0, l);
+        p.drawText(QRectF(0, q.y() - 7, q.x() - 4, 14), Qt::AlignRight | Qt::AlignVCenter, QString::number(l));
+    }
+    artgen::texte(p, g.pt(0, 0) + QPointF(-8, 10), "0");
+}
+
 QUESTION_PICTURE(1740, 217, 173)
 {
     p.translate(0, 8);
@@ -589,11 +636,14 @@ QUESTION_PICTURE(1850, 217, 165)
 
 QUESTION_PICTURE(1890, 217, 225)
 {
+    // 0 to -5,55 eV to scale (26 px per eV), the axis cut under -5,55 eV, the ground state below.
+    auto y = [](double e) { return 28 - 26 * e; };
     const std::vector<Niveau> niveaux = {
-        {28, "0", ""},          {50, "-1,57", ""}, {74, "-2,72", ""},         {98, "-3,74", ""},
-        {124, "-4,99", ""}, {150, "-5,55", ""},     {212, "-10,44", "fondamental"},
+        {y(0), "0", ""},          {y(-1.57), "-1,57", ""}, {y(-2.72), "-2,72", ""}, {y(-3.74), "-3,74", ""},
+        {y(-4.99), "-4,99", ""}, {y(-5.55), "-5,55", ""}, {212, "-10,44", "fondamental"},
     };
     diagramme(p, niveaux, 58, 140, 28, 212);
+    coupureAxe(p, 46, 193);
 }
 
 // ---- 1900: Le laser ----
@@ -646,7 +696,7 @@ QUESTION_PICTURE(1900, 217, 240)
     }
 }
 
-QUESTION_PICTURE(1940, 217, 150)
+QUESTION_PICTURE(1940, 217, 168)
 {
     const QColor rouge(210, 0, 0);
     // Active medium.
@@ -680,16 +730,19 @@ QUESTION_PICTURE(1940, 217, 150)
         artgen::fleche(p, {x, 124}, {x, 102}, 6);
     p.restore();
     artgen::texte(p, {105, 138}, "pompage");
+    // Distance between the mirrors.
+    cote(p, {24, 152}, {186, 152}, "L", {105, 162});
 }
 
 QUESTION_PICTURE(1950, 217, 205)
 {
     p.setFont(artgen::police(11));
-    const qreal y1 = 172, y2 = 66, y3 = 34;
+    // E2 to scale between E1 = 0 and E3 = 2,25 eV: 1,79 eV.
+    const qreal y1 = 172, y2 = 62, y3 = 34;
     for (qreal y : {y1, y2, y3})
         p.drawLine(QPointF(18, y), QPointF(122, y));
     p.drawText(QRectF(127, y3 - 7, 90, 14), Qt::AlignLeft | Qt::AlignVCenter, "E3 = 2,25 eV");
-    p.drawText(QRectF(127, y2 - 7, 90, 14), Qt::AlignLeft | Qt::AlignVCenter, "E2 = 1,79 eV");
+    p.drawText(QRectF(127, y2 - 7, 90, 14), Qt::AlignLeft | Qt::AlignVCenter, "E2");
     p.drawText(QRectF(127, y1 - 7, 90, 14), Qt::AlignLeft | Qt::AlignVCenter, "E1 = 0");
     // Pumping E1 -> E3.
     p.save();
@@ -708,4 +761,5 @@ QUESTION_PICTURE(1950, 217, 205)
     artgen::fleche(p, {104, y2}, {104, y1 - 1}, 8);
     p.restore();
     artgen::texte(p, {104, y1 + 16}, "laser");
+    artgen::texte(p, {104, y1 + 29}, "694 nm");
 }

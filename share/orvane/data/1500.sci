@@ -6,7 +6,7 @@ position d'équilibre, puis on le lâche sans vitesse.
 
 Donnée : g = 9,81 m/s².
 
-Quelle est la période propre T0 de ses oscillations ?
+Quelle durée faut-il pour 10 oscillations complètes ?
 
 Sur la figure, un solide de masse m = 200 g glisse
 sans frottement sur un banc horizontal. Il est
@@ -14,9 +14,9 @@ accroché à un ressort de raideur k = 20 N/m dont
 l'autre extrémité est fixe.
 
 On l'écarte de 3,0 cm de sa position d'équilibre O,
-puis on le lâche.
+puis on le lâche sans vitesse.
 
-Quelle est la période propre T0 de l'oscillateur ?
+Quelle est la valeur maximale de son accélération ?
 
 Un solide de masse m, accroché à un ressort de
 raideur k, oscille sans frottement sur un axe
@@ -28,16 +28,16 @@ différentielle :
 
 
 
-Un ressort vertical de raideur k = 25 N/m, de masse
-négligeable, est fixé par le haut. On accroche à son
-extrémité inférieure un solide de masse m = 100 g
-(figure ci-contre).
+Un ressort vertical, de masse négligeable, est fixé
+par le haut. On accroche à son extrémité inférieure
+un solide de masse m = 100 g : à l'équilibre, le
+ressort s'est allongé de delta l = 4,0 cm (figure).
+On tire un peu le solide vers le bas, puis on le
+lâche : il oscille verticalement.
 
 Donnée : g = 9,81 m/s².
 
-De combien le ressort s'allonge-t-il à l'équilibre ?
-
-
+Quelle est la période propre T0 des oscillations ?
 Un pendule élastique horizontal, sans frottement, est
 constitué d'un ressort de raideur k = 50 N/m et d'un
 solide de masse m = 0,50 kg. Il oscille avec une
@@ -99,28 +99,28 @@ Vers quelle fréquence de rotation du tambour la machine
 vibre-t-elle le plus fort ?
 
 
-0,32 s
-0,64 s
-2,01 s
-1,00 s
+10,0 s
+3,19 s
+6,40 s
+20,1 s
 
 
 
 
 
 
-0,63 s
-62,8 s
-19,9 s
-1,59 s
+0,60 m/s²
+3,0 m/s²
+0,30 m/s²
+9,8 m/s²
 
 
 
 
 
 
-x'' - (k/m) x = 0
 x'' + (k/m) x = 0
+x'' - (k/m) x = 0
 x'' + (m/k) x = 0
 x' + (k/m) x = 0
 
@@ -129,30 +129,30 @@ x' + (k/m) x = 0
 
 
 
-39 m
-0,40 cm
-25 cm
-3,9 cm
+4,0 s
+13 s
+0,40 s
+2,5 s
 
 
 
 
 
 
+0,40 m/s
 0,16 m/s
 0,28 m/s
-4,0 m/s
-0,40 m/s
+0,57 m/s
 
 
 
 
 
 
-31 N/m
-123 N/m
 25 N/m
+31 N/m
 4,9 N/m
+3,1 N/m
 
 
 
@@ -160,18 +160,18 @@ x' + (k/m) x = 0
 
 
 pseudo-périodique
-apériodique
 périodique
-sinusoïdal amorti
+forcé
+apériodique
 
 
 
 
 
 
-88 g
 288 g
 40 g
+88 g
 240 g
 
 
@@ -179,10 +179,10 @@ sinusoïdal amorti
 
 
 
-12 N/m
-18 N/m
+7,9 N/m
 0,45 N/m
 1,9 N/m
+18 N/m
 
 
 
@@ -192,7 +192,7 @@ sinusoïdal amorti
 4,8.10^2 tr/min
 3,0.10^3 tr/min
 8,0 tr/min
-jml
+50 tr/min
 
 
 

@@ -4,17 +4,17 @@ position 1). À t = 0, on bascule K en position 2 :
 le condensateur se décharge dans une bobine
 d'inductance L = 0,10 H, de résistance négligeable.
 
-Quelle est la période propre T0 des oscillations ?
+À quel instant, pour la première fois, toute
+l'énergie se trouve-t-elle dans la bobine ?
 
 
+Le flash d'un appareil photo contient un
+condensateur de capacité C = 150 µF, chargé sous
+la tension U = 300 V. Il se décharge entièrement
+dans la lampe en une durée de 1,0 ms.
 
-Un condensateur de capacité C = 2,2 µF est chargé
-sous une tension U = 12 V, puis isolé.
-
-Quelle énergie électrique a-t-il emmagasinée ?
-
-
-
+Quelle est la puissance moyenne reçue par la lampe
+pendant l'éclair ?
 
 
 
@@ -63,19 +63,19 @@ C = 0,47 µF) est alimenté par une tension
 sinusoïdale de valeur efficace U = 6,0 V dont on
 règle la fréquence à la résonance d'intensité.
 
-Quelle est alors l'intensité efficace I ?
+Quelle est alors la tension efficace UC aux
+bornes du condensateur ?
 
 
 
+Une bobine d'inductance L = 0,20 H et de
+résistance r = 8,0 ohms est parcourue par un
+courant dont l'intensité croît régulièrement de
+0 à 0,50 A en 10 ms (convention récepteur).
 
-Une bobine d'inductance L = 0,20 H, de résistance
-négligeable, est parcourue par un courant dont
-l'intensité croît régulièrement de 0 à 0,50 A en
-10 ms (convention récepteur).
-
-Quelle est la tension u = L di/dt à ses bornes
-pendant cette croissance ?
-
+Que vaut la tension u = r.i + L.di/dt à ses
+bornes juste avant la fin de cette croissance,
+quand i = 0,50 A ?
 
 
 Un condensateur de capacité C = 4,7 µF est chargé sous
@@ -99,28 +99,28 @@ Dans cette analogie, l'inductance L correspond à :
 
 
 
-1,0 ms
-6,3 µs
+3,1 ms
 6,3 ms
-0,16 ms
+1,6 ms
+0,25 ms
 
 
 
 
 
 
-0,16 mJ
-13 µJ
-0,16 J
-0,32 mJ
+14 kW
+23 W
+6,8 W
+6,8 kW
 
 
 
 
 
 
-la moitié
 les trois quarts
+la moitié
 le quart
 jml
 
@@ -129,19 +129,19 @@ jml
 
 
 
+0,10 H
 0,41 H
-1,6 H
 2,5 H
-1,0.10^2 H
+1,6 H
 
 
 
 
 
 
-impose sa fréquence
-compense l'effet Joule
-annule l'effet Joule
+impose sa propre fréquence
+supprime l'effet Joule
+compense les pertes
 jml
 
 
@@ -149,20 +149,20 @@ jml
 
 
 
-40 µF
-6,4 µF
-5,1.10^2 µF
 1,0 µF
+4,1 µF
+40 µF
+3,2.10^3 µF
 
 
 
 
 
 
-0,21 A
-0,11 A
-0,15 A
-6,7 A
+6,0 V
+690 V
+17 V
+1,1.10^2 V
 
 
 
@@ -170,28 +170,28 @@ jml
 
 
 10 V
-0,10 V
-50 V
-10 mV
+14 V
+4,0 V
+6,0 V
 
 
 
 
 
 
-15 mA
 11 mA
 47 µA
-1,6.10^3 A
+15 mA
+0,24 mA
 
 
 
 
 
 
-la raideur k
+la raideur k du ressort
+la masse m du solide
 l'abscisse x
-la masse m
 la vitesse v
 
 

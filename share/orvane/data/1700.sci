@@ -8,13 +8,13 @@ visibles sont comprises entre environ :
 
 
 
-La lumière jaune d'une lampe à vapeur de sodium a
-une longueur d'onde dans le vide lambda = 589 nm.
+Une radiation monochromatique a une fréquence
+f = 4,74.10^14 Hz.
 
 Donnée : c = 3,00.10^8 m/s.
 
-Quelle est la fréquence de cette radiation ?
-
+Calculer sa longueur d'onde dans le vide, puis
+dire dans quel domaine elle se situe.
 
 
 
@@ -28,13 +28,13 @@ Quelle est la largeur L de la tache centrale ?
 
 
 
-On reprend l'expérience de diffraction par une
-fente, en la remplaçant par une fente deux fois
-moins large, sans changer le laser ni la distance
-entre la fente et l'écran.
+On éclaire avec un laser des fentes de largeurs a
+différentes. Sur un écran placé à D = 1,60 m, on
+mesure la largeur L de la tache centrale. La
+courbe ci-contre donne L en fonction de 1/a.
 
-La tache centrale de diffraction :
-
+La théorie donne L = 2.lambda.D / a (petits
+angles). Quelle est la longueur d'onde du laser ?
 
 
 
@@ -58,13 +58,13 @@ Ce phénomène s'appelle :
 
 
 
-Une radiation de longueur d'onde lambda0 = 600 nm
-dans le vide pénètre dans un verre d'indice
-n = 1,50. Sa fréquence ne change pas, mais sa
-vitesse devient v = c / n.
+Une radiation de fréquence f = 5,00.10^14 Hz
+pénètre dans un verre d'indice n = 1,50. Sa
+fréquence ne change pas.
+
+Donnée : c = 3,00.10^8 m/s.
 
 Quelle est sa longueur d'onde dans le verre ?
-
 
 
 
@@ -101,18 +101,18 @@ photons ?
 
 400 µm et 800 µm
 40 nm et 80 nm
-4 mm et 8 mm
 400 nm et 800 nm
+4 mm et 8 mm
 
 
 
 
 
 
-5,09.10^5 Hz
-5,09.10^14 Hz
-1,96.10^-15 Hz
-1,77.10^2 Hz
+visible, violet
+visible, rouge
+infrarouge
+ultraviolet
 
 
 
@@ -120,18 +120,58 @@ photons ?
 
 
 1,3 cm
+5,1 cm
 2,5 mm
 2,5 cm
-25 cm
 
 
 
 
 
 
-est deux fois plus large
-est deux fois moins large
-ne change pas
+625 nm
+1,25 µm
+2,5 µm
+0,625 mm
+
+
+
+
+
+
+500 nm
+3,0 µm
+600 nm
+750 nm
+
+
+
+
+
+
+la dispersion
+la diffraction
+les interférences
+la réflexion totale
+
+
+
+
+
+
+600 nm
+900 nm
+267 nm
+400 nm
+
+
+
+
+
+
+3,98 eV
+2,49 eV
+6,37 eV
 jml
 
 
@@ -139,50 +179,10 @@ jml
 
 
 
-3,0 µm
-750 nm
-6,0 µm
-600 nm
-
-
-
-
-
-
-la diffraction
-la dispersion
-les interférences
-la réflexion
-
-
-
-
-
-
-900 nm
-600 nm
-400 nm
-267 nm
-
-
-
-
-
-
-2,49 eV
-3,98 eV
-3,98.10^-19 eV
-0,40 eV
-
-
-
-
-
-
-2,89 µm
-463 nm
-29 nm
+578 nm
 289 nm
+28,9 nm
+145 nm
 
 
 

@@ -1,13 +1,13 @@
 Le diagramme ci-contre donne quelques niveaux
-d'énergie de l'atome d'hydrogène. Le niveau n = 1
-est l'état fondamental ; le niveau 0 eV correspond
-à l'atome ionisé (électron séparé du noyau, sans
-vitesse).
+d'énergie de l'atome d'hydrogène ; le niveau 0 eV
+correspond à l'atome ionisé (électron séparé du
+noyau, sans vitesse).
 
-Quelle énergie faut-il fournir à l'atome pris dans
-son état fondamental pour l'ioniser ?
+Données : h = 6,63.10^-34 J.s ;
+1 eV = 1,60.10^-19 J.
 
-
+Quelle fréquence minimale doit avoir un photon
+pour ioniser un atome pris dans l'état n = 2 ?
 L'atome d'hydrogène passe du niveau n = 3 au niveau
 n = 2 (flèche de la figure) en émettant un photon.
 
@@ -22,9 +22,9 @@ Les niveaux d'énergie de l'atome d'hydrogène sont
 donnés par En = -13,6 / n² (en eV), où n est un
 entier positif.
 
-Quelle est l'énergie du niveau n = 5 ?
-
-
+Un atome dans l'état fondamental absorbe un photon
+d'énergie 13,06 eV. Sur quel niveau se trouve-t-il
+ensuite ?
 
 
 
@@ -68,15 +68,15 @@ Cela s'explique par le fait que l'énergie d'un atome :
 
 
 
-Les raies de la série de Balmer de l'hydrogène
-correspondent aux transitions qui aboutissent au
-niveau n = 2 (E2 = -3,40 eV).
+Dans une lampe, des atomes d'hydrogène ont été
+portés au niveau n = 4. En revenant à l'état
+fondamental, directement ou en passant par des
+niveaux intermédiaires, ils émettent des photons.
 
-Données : h = 6,63.10^-34 J.s ; c = 3,00.10^8 m/s ;
-1 eV = 1,60.10^-19 J.
+Combien de raies différentes le spectre
+d'émission de ce gaz peut-il compter ?
 
-Quelle est la plus petite longueur d'onde de cette
-série (l'atome part du niveau E = 0 eV) ?
+
 
 La série de Lyman de l'hydrogène regroupe les
 transitions qui aboutissent au niveau fondamental.
@@ -89,20 +89,20 @@ comprises entre 1,6 eV et 3,1 eV environ.
 
 
 Le diagramme ci-contre donne des niveaux d'énergie
-de l'atome de mercure. L'atome passe du niveau
-d'énergie -5,55 eV à l'état fondamental
-(-10,44 eV) en émettant un photon.
+de l'atome de mercure. Une lampe à vapeur de
+mercure émet une radiation ultraviolette de
+longueur d'onde lambda = 254 nm, due à une
+transition qui aboutit à l'état fondamental.
 
 Données : h = 6,63.10^-34 J.s ; c = 3,00.10^8 m/s ;
 1 eV = 1,60.10^-19 J.
 
-Quelle est la longueur d'onde de la radiation émise ?
+De quel niveau l'atome est-il parti ?
 
-
--13,6 eV
-13,6 eV
-3,40 eV
-10,2 eV
+3,28.10^15 Hz
+8,21.10^14 Hz
+2,46.10^15 Hz
+5,13.10^33 Hz
 
 
 
@@ -110,29 +110,29 @@ Quelle est la longueur d'onde de la radiation émise ?
 
 
 823 nm
-1,05 µm
+366 nm
+253 nm
 658 nm
-6,58 µm
 
 
 
 
 
 
--0,544 eV
--2,72 eV
-+0,544 eV
--68,0 eV
+n = 4
+n = 6
+n = 5
+n = 25
 
 
 
 
 
 
-est absorbé (niveau 2 atteint)
 n'est pas absorbé
+est absorbé : niveau 2
+est absorbé : niveau 3
 ionise l'atome
-jml
 
 
 
@@ -149,9 +149,9 @@ jml
 
 
 
-A émission, B absorption
 A absorption, B émission
-A et B sont continus
+A émission, B absorption
+A et B d'émission
 jml
 
 
@@ -159,9 +159,9 @@ jml
 
 
 
+est quantifiée
 peut prendre toute valeur
 se conserve
-est quantifiée
 jml
 
 
@@ -169,30 +169,30 @@ jml
 
 
 
-658 nm
-91,4 nm
-3,66 µm
-366 nm
+3
+4
+6
+12
 
 
 
 
 
 
-visible
-infrarouge
-ultraviolet
-rayons X
+l'ultraviolet
+le visible
+l'infrarouge
+les rayons X
 
 
 
 
 
 
-119 nm
-224 nm
-254 nm
-25,4 nm
+-5,55 eV
+-4,99 eV
+-2,72 eV
+-10,44 eV
 
 
 

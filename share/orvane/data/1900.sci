@@ -11,10 +11,10 @@ Laquelle représente l'émission stimulée, processus
 Un photon incident d'énergie E2 - E1 provoque la
 désexcitation d'un atome du niveau E2 vers le
 niveau E1 : un second photon est émis (émission
-stimulée).
+stimulée). Il a la même fréquence que l'incident.
 
-Le photon émis est :
-
+Sa direction de propagation et sa phase sont,
+par rapport à celles de l'incident :
 
 
 
@@ -28,36 +28,36 @@ Pour qu'il l'amplifie, il faut une inversion de
 population, c'est-à-dire :
 
 
-Dans un laser, l'inversion de population ne peut
-pas s'établir toute seule : il faut apporter de
-l'énergie au milieu actif (décharge électrique,
-lampe flash, autre laser...).
+Un laser impulsionnel, pompé par une lampe flash,
+émet 20 impulsions par seconde ; chacune dure
+delta t = 8,0 ns. Sa puissance moyenne est
+Pm = 5,0 W.
 
-Comment appelle-t-on cet apport d'énergie ?
-
+Quelle est la puissance d'une impulsion pendant sa
+brève durée (puissance crête) ?
 
 
 
 La figure donne le schéma de principe d'un laser :
 un milieu actif, pompé, est placé entre deux
-miroirs parallèles, M1 totalement réfléchissant et
-M2 partiellement transparent. La lumière qui
-traverse le milieu actif y est amplifiée par
-émission stimulée.
+miroirs parallèles distants de L = 30 cm. Ils
+renvoient la lumière dans le milieu actif, qui
+l'amplifie à chaque passage.
 
-Les deux miroirs servent surtout à :
+Donnée : c = 3,00.10^8 m/s.
 
-
-Le laser à rubis fonctionne avec trois niveaux
-(figure) : le pompage porte les ions chrome de E1
-à E3 ; ils tombent très vite sur le niveau E2, de
-longue durée de vie. La transition laser a lieu
-de E2 à E1.
+Combien d'allers-retours la lumière fait-elle
+entre les miroirs en 1,0 µs ?
+Laser à rubis (figure) : le pompage porte les ions
+chrome de E1 à E3 ; ils tombent très vite sur E2
+sans émettre de lumière, en cédant de l'énergie
+au cristal. La transition laser, de E2 à E1, émet
+à lambda = 694 nm.
 
 Données : h = 6,63.10^-34 J.s ; c = 3,00.10^8 m/s ;
 1 eV = 1,60.10^-19 J.
 
-Quelle est la longueur d'onde du laser ?
+Quelle énergie un ion cède-t-il au cristal ?
 Un laser hélium-néon émet une radiation de
 longueur d'onde lambda = 633 nm avec une puissance
 P = 1,0 mW.
@@ -109,10 +109,10 @@ jml
 
 
 
-identique au photon incident
-de même fréquence, mais de direction quelconque
-de fréquence double
-jml
+seule la phase est la même
+les mêmes
+quelconques
+opposées
 
 
 
@@ -129,49 +129,49 @@ jml
 
 
 
-la diffraction
-l'émission spontanée
-la cohérence
-le pompage
+3,1.10^7 W
+6,3.10^8 W
+1,6.10^6 W
+1,3.10^10 W
 
 
 
 
 
 
-disperser la lumière
-fournir l'énergie nécessaire à l'amplification
-multiplier ses passages
-jml
+1,0.10^3
+5,0
+5,0.10^2
+2,5.10^2
 
 
 
 
 
 
-552 nm
-2,70 µm
-1,11 µm
-694 nm
+1,79 eV
+0,46 eV
+0,62 eV
+4,04 eV
 
 
 
 
 
 
+4,7.10^14
+3,2.10^18
+9,5.10^23
 3,2.10^15
-3,1.10^-16
-3,1.10^-19
-3,2.10^12
 
 
 
 
 
 
+3,8 km
 1,9 km
 7,7 km
-3,8 km
 3,8.10^3 km
 
 
@@ -189,10 +189,10 @@ très divergent
 
 
 
-3,2.10^2 W/m²
+320 W/m²
+1 000 W/m²
 1,3.10^3 W/m²
 1,3 W/m²
-1,3.10^-3 W/m²
 
 
 
