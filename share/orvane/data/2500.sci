@@ -180,7 +180,7 @@ HO- s'accumule
 
 
 ils s'accumulent
-l'eau les décolore
+ils sont oxydés par Fe2+
 ils sont réduits en Mn2+
 jml
 

@@ -180,7 +180,7 @@ chauffer à reflux
 
 
 17,6 g
-35,2 g
+5,9 g
 8,8 g
 26,4 g
 
@@ -190,9 +190,9 @@ chauffer à reflux
 
 
 13,7 mL
-15,4 mL
-22,9 mL
 12,2 mL
+22,9 mL
+15,4 mL
 
 
 

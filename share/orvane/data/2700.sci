@@ -132,7 +132,7 @@ du glycérol
 hydrophile
 chargée négativement
 hydrophobe
-soluble dans l'eau
+polaire
 
 
 

@@ -102,7 +102,7 @@ suspension en amoxicilline ?
 le quinquina
 le tilleul
 le saule
-l'eucalyptus
+le chêne
 
 
 
