@@ -262,6 +262,9 @@ QUESTION_PICTURE(2520, 217, 205)
     const double phE = phDosage(0.060, 20.0, 4.8, 0.100, 12.0);
     tirets(p, pt(0, phE), pt(12, phE));
     tirets(p, pt(12, phE), pt(12, 0));
+    // The two coordinates of E, written beside their dashed lines.
+    artgen::texte(p, pt(12, 0) + QPointF(15, -8), "12,0");
+    artgen::texte(p, pt(0, phE) + QPointF(14, -7), "8,7");
     p.setBrush(Qt::black);
     p.drawEllipse(pt(12, phE), 2.5, 2.5);
     p.setBrush(Qt::NoBrush);

@@ -12,19 +12,19 @@ Au cours d'un dosage, on dit que l'équivalence est
 atteinte lorsque :
 
 A : le pH du mélange réactionnel vaut 7,0 ;
-B : le réactif titrant et le réactif titré ont été
-mélangés dans les proportions stœchiométriques ;
-C : le volume versé est égal au volume de la prise
+B : le volume versé est égal au volume de la prise
 d'essai ;
-D : les concentrations des deux réactifs sont égales.
+C : les concentrations des deux réactifs sont égales ;
+D : le réactif titrant et le réactif titré ont été
+mélangés dans les proportions stœchiométriques.
 
-La courbe ci-contre est celle du dosage de 20,0 mL
-d'acide éthanoïque par la soude à 0,100 mol/L.
-Le point d'équivalence E a pour coordonnées
-VE = 12,0 mL et pHE = 8,7.
+On dilue 10 fois un vinaigre, puis on dose 20,0 mL
+de la solution diluée par la soude à 0,100 mol/L.
+La courbe de ce dosage est donnée ci-contre.
+Donnée : M(CH3COOH) = 60,0 g/mol.
 
-Le pH à l'équivalence est supérieur à 7 car la
-solution contient alors :
+Quelle masse d'acide éthanoïque contient un litre
+de vinaigre ?
 
 
 
@@ -88,21 +88,21 @@ l'équivalence ?
 
 
 
-On dose une solution d'ammoniac NH3 par l'acide
-chlorhydrique, à 25 °C.
+On dose 20,0 mL d'une solution d'ammoniac NH3 à
+7,50.10^-2 mol/L par l'acide chlorhydrique à
+0,100 mol/L, à 25 °C.
 Donnée : pKa (NH4+ / NH3) = 9,2.
 
-À l'équivalence, la solution contient des ions
-ammonium NH4+ et chlorure Cl-. Son pH est :
-
+Pour quel volume d'acide versé le pH du mélange
+vaut-il 9,2 ?
 
 
 
 
 une pipette graduée
-une burette graduée
 une fiole jaugée
 une éprouvette
+une burette graduée
 
 
 
@@ -119,18 +119,18 @@ D
 
 
 
-des ions éthanoate
-des ions H3O+ en excès
-des ions Na+ basiques
-l'acide éthanoïque
+3,60 g
+18,0 g
+36,0 g
+100 g
 
 
 
 
 
 
-pKa = 4,8
 pKa = 9,6
+pKa = 4,8
 Ka = 4,8
 pKa = 2,4
 
@@ -141,7 +141,7 @@ pKa = 2,4
 
 l'hélianthine
 le rouge de méthyle
-le BBT
+le bleu de bromothymol
 la phénolphtaléine
 
 
@@ -150,17 +150,17 @@ la phénolphtaléine
 
 
 7,5.10^-2 mol/L
-0,75 mol/L
-3,3 mol/L
+3,0 mol/L
 7,5 mol/L
+3,3 mol/L
 
 
 
 
 
 
-H3O+ est remplacé par Na+
 les ions Cl- précipitent
+Na+ remplace H3O+
 la solution se dilue
 HO- s'accumule
 
@@ -169,19 +169,19 @@ HO- s'accumule
 
 
 
+0,125 mol/L
 2,50.10^-2 mol/L
 5,00.10^-3 mol/L
-0,125 mol/L
-1,25.10^-3 mol/L
+0,200 mol/L
 
 
 
 
 
 
-ils s'accumulent sans réagir
+ils s'accumulent
+ils sont oxydés par Fe2+
 ils sont réduits en Mn2+
-l'eau les décolore
 jml
 
 
@@ -189,10 +189,10 @@ jml
 
 
 
-inférieur à 7
-égal à 7
-supérieur à 7
-jml
+7,50 mL
+13,3 mL
+15,0 mL
+26,7 mL
 
 
 

@@ -29,10 +29,10 @@ contient-il à l'équilibre ?
 
 
 On chauffe longtemps 0,50 mol d'acide éthanoïque et
-0,50 mol de propan-2-ol, jusqu'à l'équilibre.
+1,00 mol de propan-2-ol, jusqu'à l'équilibre.
 On dose alors l'acide restant par la soude de
 concentration 2,0 mol/L : l'équivalence est obtenue
-pour VE = 100 mL.
+pour VE = 55 mL.
 
 Quel est le rendement de l'estérification ?
 
@@ -70,12 +70,12 @@ rendement de l'estérification ?
 
 L'hydrolyse d'un ester est la réaction inverse de
 l'estérification : ester + eau = acide + alcool.
+On chauffe 0,60 mol d'éthanoate de propyle
+CH3-COO-CH2-CH2-CH3 avec 0,60 mol d'eau. À
+l'équilibre, il reste 0,40 mol d'ester.
+Masses molaires (g/mol) : H 1 ; C 12 ; O 16.
 
-On réalise l'hydrolyse de l'éthanoate de propyle
-CH3 - COO - CH2 - CH2 - CH3.
-Quel alcool obtient-on ?
-
-
+Quelle masse d'alcool s'est formée ?
 
 
 Pour synthétiser l'éthanoate d'éthyle CH3COOC2H5
@@ -89,20 +89,20 @@ Quelle masse d'ester obtient-on ?
 
 
 On fait réagir 0,20 mol d'acide éthanoïque avec
-0,20 mol de propan-1-ol. Après séparation, on
-obtient 13,3 g d'éthanoate de propyle.
-Donnée : M(ester) = 102 g/mol.
+0,20 mol de propan-1-ol ; le rendement est de 67 %.
+On sépare l'éthanoate de propyle formé.
+Données : M(ester) = 102 g/mol ;
+masse volumique de l'ester : 0,89 g/mL.
 
-Quel est le rendement de cette synthèse ?
-
-
-
+Quel volume d'ester recueille-t-on ?
 
 
-les cétones
-les acides carboxyliques
+
+
 les esters
-les alcools
+les acides carboxyliques
+les cétones
+les aldéhydes
 
 
 
@@ -111,8 +111,8 @@ les alcools
 
 éthanoate d'éthyle
 propanoate de méthyle
-méthanoate de propyle
 éthanoate de méthyle
+méthanoate de propyle
 
 
 
@@ -120,9 +120,9 @@ méthanoate de propyle
 
 
 0,33 mol
-0 mol
-0,50 mol
 0,67 mol
+0,50 mol
+0 mol
 
 
 
@@ -130,9 +130,9 @@ méthanoate de propyle
 
 
 60 %
-96 %
-67 %
-150 %
+22 %
+78 %
+39 %
 
 
 
@@ -149,19 +149,19 @@ jml
 
 
 
-l'acide méthanoïque
-l'acide propanoïque
 l'acide éthanoïque
+l'acide propanoïque
 l'acide butanoïque
+l'acide méthanoïque
 
 
 
 
 
 
-éliminer l'eau formée
 élever la température
 ajouter un catalyseur
+éliminer l'eau formée
 chauffer à reflux
 
 
@@ -169,18 +169,18 @@ chauffer à reflux
 
 
 
-l'éthanol
-le propan-1-ol
-le méthanol
-le propan-2-ol
+24 g
+9,2 g
+36 g
+12 g
 
 
 
 
 
 
-5,9 g
 17,6 g
+5,9 g
 8,8 g
 26,4 g
 
@@ -189,10 +189,10 @@ le propan-2-ol
 
 
 
-13 %
-67 %
-33 %
-65 %
+13,7 mL
+12,2 mL
+22,9 mL
+15,4 mL
 
 
 

@@ -1,10 +1,10 @@
-On chauffe à reflux un ester avec une solution
-concentrée d'hydroxyde de sodium :
+On chauffe à reflux 8,8 g d'éthanoate d'éthyle
+(M = 88 g/mol) avec 100 mL de soude à 2,0 mol/L,
+jusqu'à ce que le mélange n'évolue plus :
+ester + HO- -> ion éthanoate + éthanol
+Donnée : M(éthanol) = 46 g/mol.
 
-ester + HO- -> ion carboxylate + alcool
-
-Cette réaction de saponification est :
-
+Quelle masse d'éthanol obtient-on ?
 
 
 
@@ -58,32 +58,32 @@ obtient-on ?
 
 
 
-Un savon mousse mal dans une eau dure : les ions
-carboxylate R-COO- y forment un précipité
-insoluble : des grumeaux apparaissent.
+Dans une eau dure, les ions carboxylate d'un
+savon précipitent avec les ions calcium :
+Ca2+ + 2 R-COO- -> (R-COO)2Ca (solide)
+Une eau contient 2,0.10^-3 mol/L d'ions Ca2+.
+Donnée : M(R-COONa) = 304 g/mol.
 
-Avec quels ions de l'eau dure précipitent-ils ?
-
-
-
-
-
-Pour extraire l'huile essentielle de la lavande, on
-porte à ébullition les fleurs dans l'eau du ballon du
-montage ci-contre (hydrodistillation). Dans
-l'erlenmeyer, on recueille de l'eau surmontée d'une
-fine couche d'huile essentielle.
-
-Qu'en déduit-on pour l'huile essentielle ?
+Quelle masse de savon R-COONa est perdue quand
+on lave avec 10 L de cette eau ?
 
 
+On porte à ébullition 160 g de fleurs de lavande
+dans l'eau du ballon du montage ci-contre
+(hydrodistillation). Dans l'erlenmeyer, on
+recueille de l'eau surmontée de 2,0 mL d'huile
+essentielle, de densité 0,88.
 
-On extrait l'huile essentielle du distillat aqueux avec
-un solvant. Données :
+Quel pourcentage de la masse des fleurs l'huile
+essentielle représente-t-elle ?
+
+
+On extrait l'huile essentielle du distillat aqueux
+avec un solvant. Données :
 éthanol : miscible à l'eau, huile très soluble ;
-éther : non miscible à l'eau, huile très soluble ;
+cyclohexane : non miscible, huile très soluble ;
 eau salée : huile très peu soluble ;
-propan-2-ol : miscible à l'eau, huile très soluble.
+acide acétique : miscible à l'eau, huile soluble.
 
 Quel solvant d'extraction faut-il choisir ?
 
@@ -99,29 +99,29 @@ Pour recueillir la solution d'huile dans l'éther, on :
 
 
 
-rapide et limitée
-lente et totale
-lente et limitée
-instantanée
+9,2 g
+4,6 g
+3,1 g
+8,8 g
 
 
 
 
 
 
-du propanetriol (glycérol)
 de l'éthanol
-du glucose
+du saccharose
 du propan-1-ol
+du glycérol
 
 
 
 
 
 
-50 mL
-16,7 mL
 150 mL
+50 mL
+17 mL
 2,4 L
 
 
@@ -131,8 +131,8 @@ du propan-1-ol
 
 hydrophile
 chargée négativement
-soluble dans l'eau
 hydrophobe
+polaire
 
 
 
@@ -149,40 +149,40 @@ jml
 
 
 
-15,2 g
-5,07 g
-4,56 g
 45,6 g
+44,2 g
+5,07 g
+15,2 g
 
 
 
 
 
 
-Na+ et K+
-Cl- et NO3-
-Ca2+ et Mg2+
-H3O+ et HO-
+6,08 g
+12,2 g
+3,04 g
+1,22 g
 
 
 
 
 
 
-densité > 1, non miscible
-densité < 1, non miscible
-densité < 1, miscible
-densité > 1, miscible
+1,25 %
+0,0110 %
+1,42 %
+1,10 %
 
 
 
 
 
 
+l'acide acétique
 l'éthanol
-l'éther
+le cyclohexane
 l'eau salée
-le propan-2-ol
 
 
 
@@ -190,7 +190,7 @@ le propan-2-ol
 
 
 fait couler A par le robinet
-élimine B, puis recueille A
+élimine B et recueille A
 recueille B au robinet
 jml
 

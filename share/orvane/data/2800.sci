@@ -8,15 +8,15 @@ De quel arbre s'agit-il ?
 
 
 
-Au XIXe siècle, on extrait de la reine-des-prés
-et du saule l'acide salicylique, représenté
-ci-contre. Il soulage la douleur mais irrite
-fortement l'estomac.
+Vers 1860, Kolbe prépare l'acide salicylique
+(ci-contre) à partir du phénol et du dioxyde de
+carbone : une mole de phénol donne au plus une
+mole d'acide. Il obtient 55,2 g d'acide
+salicylique à partir de 47,0 g de phénol.
+Masses molaires : phénol 94,0 g/mol ;
+acide salicylique 138 g/mol.
 
-Quels groupes caractéristiques porte-t-il ?
-
-
-
+Quel est le rendement de cette synthèse ?
 
 En 1899, la société Bayer commercialise l'acide
 acétylsalicylique sous le nom d'Aspirine.
@@ -48,15 +48,15 @@ Contre quoi un antibiotique est-il efficace ?
 
 
 
-Au début du XIXe siècle, le pharmacien allemand
-Sertürner isole la morphine : c'est la première
-substance active extraite à l'état pur d'une
-plante. Elle reste un puissant antidouleur.
+Au début du XIXe siècle, le pharmacien Sertürner
+isole la morphine de l'opium, latex séché du
+pavot : c'est la première substance active
+extraite pure d'une plante. L'opium contient
+environ 12 % en masse de morphine
+(M = 285 g/mol).
 
-De quelle plante la morphine est-elle extraite ?
-
-
-
+Quelle masse d'opium contient une dose de
+4,00.10^-5 mol de morphine ?
 
 En 1820, les pharmaciens français Pelletier et
 Caventou isolent la quinine de l'écorce de
@@ -89,99 +89,29 @@ Quel volume de sirop donner à un enfant de 16 kg ?
 
 
 Quand le brevet d'un médicament tombe dans le
-domaine public, d'autres laboratoires peuvent
-fabriquer des médicaments génériques.
+domaine public, d'autres laboratoires fabriquent
+des génériques, de même principe actif.
+Le flacon d'un générique de l'amoxicilline
+(antibiotique, M = 365 g/mol) contient 3,00 g de
+principe actif ; on ajoute de l'eau jusqu'à
+60,0 mL de suspension.
 
-Un générique a nécessairement, par rapport au
-médicament d'origine :
-
-
-
-
+Quelle est la concentration molaire de la
+suspension en amoxicilline ?
 
 le quinquina
-le saule
 le tilleul
-l'eucalyptus
+le saule
+le chêne
 
 
 
 
 
 
-carboxyle et hydroxyle
-cétone et hydroxyle
-ester et hydroxyle
-carboxyle et ester
-
-
-
-
-
-
-1,67.10^-3 mol
-5,00 mol
-5,00.10^-3 mol
-0,200 mol
-
-
-
-
-
-
-la streptomycine
-l'aspirine
-la quinine
-la pénicilline
-
-
-
-
-
-
-les virus
-les bactéries
-la douleur
-la fièvre
-
-
-
-
-
-
-du pavot (opium)
-du saule
-du quinquina
-de la digitale
-
-
-
-
-
-
-la tuberculose
-la grippe
-le paludisme
-la variole
-
-
-
-
-
-
-147 g/mol
-137 g/mol
-135 g/mol
-151 g/mol
-
-
-
-
-
-
-0,63 mL
-10 mL
-25,6 mL
+85,1 %
+68,1 %
+80,0 %
 jml
 
 
@@ -189,10 +119,80 @@ jml
 
 
 
-le même principe actif
-le même nom de marque
-les mêmes excipients
-le même fabricant
+5,00 mol
+1,67.10^-3 mol
+0,200 mol
+5,00.10^-3 mol
+
+
+
+
+
+
+la pénicilline
+l'aspirine
+la quinine
+la streptomycine
+
+
+
+
+
+
+les virus
+la douleur
+les bactéries
+la fièvre
+
+
+
+
+
+
+11,4 mg
+137 mg
+1,37 mg
+95,0 mg
+
+
+
+
+
+
+la tuberculose
+le paludisme
+la grippe
+la variole
+
+
+
+
+
+
+151 g/mol
+137 g/mol
+147 g/mol
+135 g/mol
+
+
+
+
+
+
+10 mL
+26 mL
+0,63 mL
+jml
+
+
+
+
+
+
+0,137 mol/L
+8,22.10^-3 mol/L
+1,37.10^-4 mol/L
+5,00.10^-2 mol/L
 
 
 

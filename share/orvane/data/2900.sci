@@ -8,13 +8,13 @@ Quelle est sa formule brute ?
 
 
 
-On synthétise l'aspirine en chauffant l'acide
-salicylique avec de l'anhydride éthanoïque :
+On synthétise l'aspirine C9H8O4 en chauffant
+l'acide salicylique C7H6O3 avec l'anhydride
+acétique C4H6O3 :
 
-acide salicylique + anhydride éthanoïque
--> aspirine + autre produit
+C7H6O3 + C4H6O3 -> C9H8O4 + X
 
-Quel est l'autre produit de cette réaction ?
+Quelle est la molécule X formée avec l'aspirine ?
 
 
 
@@ -48,13 +48,13 @@ Après révélation aux UV, on observe les taches.
 Que contient le produit synthétisé ?
 
 
-Sur une plaque de chromatographie, le front de
-l'éluant est monté à 6,0 cm au-dessus de la ligne
-de dépôt. La tache de l'aspirine se trouve à
+Sur une plaque de chromatographie, la tache de
+l'acide salicylique, dont le rapport frontal vaut
+Rf = 0,85 avec cet éluant, est à 5,1 cm de la
+ligne de dépôt. La tache de l'aspirine est à
 4,2 cm de cette ligne.
 
 Quel est le rapport frontal Rf de l'aspirine ?
-
 
 
 
@@ -91,37 +91,37 @@ Quelle masse d'aspirine le comprimé contient-il ?
 L'aspirine est un acide faible noté AH ; le pKa du
 couple AH / A- vaut 3,5.
 
-Dans l'estomac, le pH est voisin de 2.
-Sous quelle forme l'aspirine y prédomine-t-elle ?
+Dans l'estomac, le pH est voisin de 2,0.
+Quel pourcentage de l'aspirine y est sous la
+forme A- ?
 
 
 
 
 
-
-C7H6O3
-C9H10O4
 C9H8O4
+C7H6O3
 C8H8O4
+C9H10O4
 
 
 
 
 
 
-l'acide éthanoïque
-l'eau
-l'éthanol
-le méthanol
+CH3-CH2-OH
+CH3-COOH
+CH3-OH
+H2O
 
 
 
 
 
 
-aucun des deux
-l'anhydride éthanoïque
 l'acide salicylique
+l'anhydride éthanoïque
+aucun des deux
 jml
 
 
@@ -129,18 +129,18 @@ jml
 
 
 
-75 %
 98 %
-54 %
-133 %
+37 %
+75 %
+jml
 
 
 
 
 
 
-de l'acide salicylique seul
 un mélange des deux
+de l'acide salicylique seul
 de l'aspirine seule
 jml
 
@@ -149,19 +149,19 @@ jml
 
 
 
-1,4
-4,2 cm
-0,30
+0,82
+0,97
 0,70
+jml
 
 
 
 
 
 
-la filtration sous vide
-la distillation sous vide
+le séchage sous vide
 le chauffage à reflux
+la filtration sous vide
 la décantation
 
 
@@ -169,9 +169,9 @@ la décantation
 
 
 
-de l'acide salicylique
-un mélange des deux
+les deux mélangés
 de l'aspirine pure
+de l'acide salicylique
 jml
 
 
@@ -179,9 +179,9 @@ jml
 
 
 
-5,00 g
-500 g
 250 mg
+111 mg
+384 mg
 500 mg
 
 
@@ -189,10 +189,10 @@ jml
 
 
 
-la forme acide AH
-la forme basique A-
-les deux à égalité
-jml
+3,1 %
+50 %
+97 %
+57 %
 
 
 
