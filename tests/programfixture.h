@@ -5,7 +5,6 @@
 #include "app/orvane.h"
 #include "content/answerkey.h"
 #include "content/catalogue.h"
-#include "content/questionfile.h"
 #include "content/textfile.h"
 #include "contentfixture.h"
 #include "kit/messagebox.h"
@@ -29,23 +28,26 @@ inline QByteArray bitmapBytes(int w, int h, QColor colour)
     return bytes;
 }
 
-// A question file: question q's text lines read "Q<q> ligne <i>", its choices "Q<q> choix <k>",
-// except those given as "jml" (or anything else) in `choices` by question code.
+// A question file, written by its layout as a teacher reads it, not with the program's code:
+// lines 0 to 99 are the ten questions' texts, ten lines each (question q's read "Q<q> ligne <i>");
+// from line 100 each question has a block of ten lines whose second to fifth are its choices
+// ("Q<q> choix <k>"), except those given as "jml" (or anything else) in `choices` by question code.
 inline QByteArray questionFile(int testCode, const QMap<int, QStringList> &choices = {})
 {
-    QList<questionfile::Question> questions;
-    for (int q = 0; q < questionfile::questions; ++q) {
-        questionfile::Question question;
-        for (int i = 0; i < questionfile::textLines; ++i)
-            question.text << QStringLiteral("Q%1 ligne %2").arg(q).arg(i);
-        question.choices = choices.value(questionCode(qint16(testCode), q));
-        if (question.choices.isEmpty()) {
-            for (int k = 1; k <= questionfile::choices; ++k)
-                question.choices << QStringLiteral("Q%1 choix %2").arg(q).arg(k);
-        }
-        questions << question;
+    QStringList lines;
+    for (int q = 0; q < 10; ++q) {
+        for (int i = 0; i < 10; ++i)
+            lines << QStringLiteral("Q%1 ligne %2").arg(q).arg(i);
     }
-    return encodeWindows1252(questionfile::layOut(questions).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    for (int q = 0; q < 10; ++q) {
+        QStringList given = choices.value(testCode + 10 * q);
+        if (given.isEmpty()) {
+            for (int k = 1; k <= 4; ++k)
+                given << QStringLiteral("Q%1 choix %2").arg(q).arg(k);
+        }
+        lines << QString() << given << QStringList(5, QString());
+    }
+    return encodeWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 // A click on a radio button's circle, and on a list's item, where the pupil clicks them.
@@ -158,15 +160,15 @@ class ProgramFixture
     // Answers the ten questions of the test on display with choice k each (0: none).
     void answerAll(int k)
     {
-        for (int n = 0; n < questionfile::questions; ++n)
+        for (int n = 0; n < 10; ++n)
             answer(k);
     }
 
     // Answers the ten questions of a test with the key's right choices: a score of 10.
     void answerAllRight(qint16 test)
     {
-        for (int q = 0; q < questionfile::questions; ++q)
-            answer(rightChoice(questionCode(test, q)).value_or(0));
+        for (int q = 0; q < 10; ++q)
+            answer(rightChoice(qint16(test + 10 * q)).value_or(0));
     }
 
     ContentFixture content;

@@ -1,7 +1,6 @@
 // Tests of the content checker: a clean folder passes, each broken file gives its finding at its
 // file and line, and orvane-check reports them with its exit status.
 #include "check/contentcheck.h"
-#include "content/questionfile.h"
 #include "content/textfile.h"
 #include "contentfixture.h"
 #include "fuzz/seeds.h"
@@ -27,19 +26,19 @@ QByteArray bitmap(int w, int h)
     return buffer.data();
 }
 
-// Test 1000, whose key the program fixes, with every question's text and four choices.
+// Test 1000, whose key the program fixes, with every question's text and four choices, by the
+// file's layout as a teacher reads it: the ten texts of ten lines (three written here), then
+// from line 100 a block of ten lines a question, its choices on the block's second to fifth.
 QStringList cleanChapter()
 {
-    QList<questionfile::Question> questions;
-    for (int q = 0; q < questionfile::questions; ++q) {
-        questionfile::Question question;
-        for (int i = 0; i < 3; ++i)
-            question.text << QStringLiteral("Question %1, ligne %2").arg(q).arg(i);
-        for (int k = 1; k <= questionfile::choices; ++k)
-            question.choices << QStringLiteral("Réponse %1").arg(k);
-        questions << question;
+    QStringList lines;
+    for (int q = 0; q < 10; ++q) {
+        for (int i = 0; i < 10; ++i)
+            lines << (i < 3 ? QStringLiteral("Question %1, ligne %2").arg(q).arg(i) : QString());
     }
-    return questionfile::layOut(questions);
+    for (int q = 0; q < 10; ++q)
+        lines << QString() << "Réponse 1" << "Réponse 2" << "Réponse 3" << "Réponse 4" << QStringList(5, QString());
+    return lines;
 }
 
 QByteArray bytesOf(const QStringList &lines)
