@@ -359,36 +359,6 @@ QUESTION_PICTURE(3640, 210, 165)
 
 // ---- 3700 Principe de la télévision ------------------------------------------------------------
 
-// Two interlaced fields: odd lines first, then even lines.
-QUESTION_PICTURE(3710, 210, 215)
-{
-    const QRectF ecran(15, 10, 180, 140);
-    p.save();
-    p.setPen(QPen(Qt::black, 2));
-    p.drawRoundedRect(ecran, 8, 8);
-    p.restore();
-    for (int k = 0; k < 12; ++k) {
-        const qreal y = ecran.top() + 12 + 10 * k;
-        const bool impaire = k % 2 == 0;
-        p.save();
-        p.setPen(QPen(impaire ? bleu : rouge, 1.6, impaire ? Qt::SolidLine : Qt::DashLine));
-        p.drawLine(QPointF(ecran.left() + 18, y), QPointF(ecran.right() - 10, y + 4));
-        p.restore();
-    }
-    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 12}, "1", 11, bleu);
-    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 22}, "2", 11, rouge);
-    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 32}, "3", 11, bleu);
-    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 42}, "4", 11, rouge);
-    p.save();
-    p.setPen(QPen(bleu, 1.6));
-    p.drawLine(QPointF(20, 170), QPointF(55, 170));
-    p.setPen(QPen(rouge, 1.6, Qt::DashLine));
-    p.drawLine(QPointF(20, 195), QPointF(55, 195));
-    p.restore();
-    etiquetteGauche(p, {62, 170}, "trame 1 : lignes impaires", 12, bleu);
-    etiquetteGauche(p, {62, 195}, "trame 2 : lignes paires", 12, rouge);
-}
-
 // A cathode-ray tube: 1 gun, 2 deflection coils, 3 screen.
 QUESTION_PICTURE(3740, 217, 165)
 {
@@ -511,6 +481,36 @@ QUESTION_PICTURE(3760, 210, 185)
     artgen::etiquette(p, {xm, 18}, "masque", 12);
     artgen::etiquette(p, {xe, 18}, "écran", 12);
     artgen::etiquette(p, {40, 172}, "canons", 12);
+}
+
+// Two interlaced fields: odd lines first, then even lines.
+QUESTION_PICTURE(3790, 210, 215)
+{
+    const QRectF ecran(15, 10, 180, 140);
+    p.save();
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRoundedRect(ecran, 8, 8);
+    p.restore();
+    for (int k = 0; k < 12; ++k) {
+        const qreal y = ecran.top() + 12 + 10 * k;
+        const bool impaire = k % 2 == 0;
+        p.save();
+        p.setPen(QPen(impaire ? bleu : rouge, 1.6, impaire ? Qt::SolidLine : Qt::DashLine));
+        p.drawLine(QPointF(ecran.left() + 18, y), QPointF(ecran.right() - 10, y + 4));
+        p.restore();
+    }
+    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 12}, "1", 11, bleu);
+    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 22}, "2", 11, rouge);
+    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 32}, "3", 11, bleu);
+    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 42}, "4", 11, rouge);
+    p.save();
+    p.setPen(QPen(bleu, 1.6));
+    p.drawLine(QPointF(20, 170), QPointF(55, 170));
+    p.setPen(QPen(rouge, 1.6, Qt::DashLine));
+    p.drawLine(QPointF(20, 195), QPointF(55, 195));
+    p.restore();
+    etiquetteGauche(p, {62, 170}, "trame 1 : lignes impaires", 12, bleu);
+    etiquetteGauche(p, {62, 195}, "trame 2 : lignes paires", 12, rouge);
 }
 
 // ---- 3800 Le signal vidéo ----------------------------------------------------------------------

@@ -8,14 +8,14 @@ quelle puissance moyenne faut-il fournir au circuit ?
 (valeur efficace de l'intensité : I = Im/racine(2))
 
 
-Un condensateur de capacité C = 10 µF, chargé,
-est relié à t = 0 à une bobine d'inductance
-L = 0,40 H, de résistance négligeable. Le courant,
-nul à t = 0, se met à osciller.
+Dans un oscillateur de relaxation, un condensateur
+C = 100 nF se charge à travers R = 10 kilohms sous
+E = 12 V, à partir de uC = 0 : uC = E.(1 - e^(-t/RC)).
+Quand uC atteint 8,0 V, un comparateur à AO le
+décharge presque instantanément, puis la charge
+recommence.
 
-À quelle date l'intensité du courant atteint-elle
-pour la première fois sa valeur maximale ?
-
+Quelle est la fréquence des oscillations obtenues ?
 
 
 Un circuit RLC série (L = 50 mH, C = 2,0 µF,
@@ -78,23 +78,23 @@ D'où provient l'énergie qui compense ces pertes ?
 
 
 
-Un oscillateur LC a une fréquence propre
-f0 = 1,0 kHz avec un condensateur C = 100 nF.
+Un oscillateur à pont de Wien associe un filtre R, C
+et un amplificateur non inverseur à AO, de gain
+A = 1 + R2/R1. À la fréquence f0 = 1/(2.pi.R.C),
+le filtre ne renvoie à l'entrée de l'amplificateur
+que le tiers de la tension de sortie.
+On a R1 = 10 kilohms.
 
-Sans changer la bobine, on veut obtenir une fréquence
-propre de 500 Hz.
+Quelle est la plus petite valeur de R2 pour que
+les oscillations se maintiennent ?
 
-Quelle capacité faut-il utiliser ?
+Le quartz d'une montre fournit une tension
+sinusoïdale de fréquence très stable, f = 32 768 Hz.
+Une chaîne d'étages diviseurs, dont chacun divise
+la fréquence par 2, ramène ce signal à 1,0 Hz pour
+faire avancer l'aiguille d'un pas par seconde.
 
-
-
-La charge q du condensateur d'un circuit LC idéal
-obéit à l'équation différentielle :
-d²q/dt² + q/(LC) = 0
-Elle a pour solution q = Qm.cos(oméga0.t + phi).
-
-Quelle est l'expression de la pulsation propre oméga0 ?
-
+Combien d'étages la chaîne compte-t-elle ?
 
 
 
@@ -109,17 +109,17 @@ Quelle est l'expression de la pulsation propre oméga0 ?
 
 
 
-t = 6,3 µs
-t = 6,3 ms
-t = 3,1 ms
-t = 0,50 ms
+1,00 kHz
+2,47 kHz
+0,910 kHz
+159 Hz
 
 
 
 
 
 
-R0 = 84 ohms
+R0 = 83,8 ohms
 R0 = 400 ohms
 R0 = 316 ohms
 R0 = 242 ohms
@@ -130,9 +130,9 @@ R0 = 242 ohms
 
 
 f = 250 Hz
-f = 0,50 Hz
-f = 80 Hz
+f = 1,0 kHz
 f = 500 Hz
+f = 2,0 kHz
 
 
 
@@ -161,8 +161,8 @@ croît sans aucune limite
 
 R0 = 8,0 ohms
 R0 = 4,0 ohms
-R0 = 12 ohms
 R0 = 2,7 ohms
+R0 = 12 ohms
 
 
 
@@ -179,20 +179,20 @@ de la résistance
 
 
 
-200 nF
-400 nF
-50 nF
-25 nF
+R2 = 30 kilohms
+R2 = 3,3 kilohms
+R2 = 20 kilohms
+R2 = 5,0 kilohms
 
 
 
 
 
 
-racine de (LC)
-1/(LC)
-2.pi.racine de (LC)
-1/racine de (LC)
+16
+14
+16 384
+15
 
 
 

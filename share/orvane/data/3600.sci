@@ -18,14 +18,14 @@ l'amplitude (enveloppe) du signal modulé.
 Quel est le taux de modulation m ?
 
 
-Une tension modulée en amplitude s'écrit :
-u(t) = k.[U0 + Um.cos(2.pi.f.t)].Up.cos(2.pi.F.t)
-avec U0 = 2,0 V (tension de décalage).
+Un multiplieur, de coefficient k = 0,10 V^-1, reçoit
+la porteuse up = Up.cos(2.pi.F.t), avec Up = 5,0 V,
+et la tension U0 + Um.cos(2.pi.f.t), avec U0 = 4,0 V
+et Um = 2,0 V. Il fournit le signal modulé
+u = k.(U0 + Um.cos(2.pi.f.t)).up.
 
-Pour quelle amplitude Um du signal modulant
-n'y a-t-il pas de surmodulation ?
-
-
+Quelle est la plus grande valeur atteinte par
+l'enveloppe du signal modulé ?
 
 
 Une porteuse est modulée en amplitude par un signal
@@ -48,14 +48,14 @@ et petite devant celle du son. On a R = 10 kilohms.
 
 Quelle capacité C faut-il choisir ?
 
-Le circuit d'accord d'un récepteur « petites ondes »
-associe en parallèle une bobine d'inductance
-L = 0,20 mH et un condensateur de capacité réglable C.
+Le circuit d'accord d'un récepteur associe en
+parallèle une bobine L = 0,20 mH et un condensateur
+de capacité réglable C ; il s'accorde à la fréquence
+f = 1/(2.pi.racine(LC)). On veut recevoir un
+émetteur « petites ondes » de longueur d'onde
+lambda = 300 m. Donnée : c = 3,00.10^8 m/s.
 
-Quelle valeur faut-il donner à C pour recevoir
-un émetteur de fréquence 1,0 MHz ?
-
-
+Quelle valeur faut-il donner à C ?
 
 
 L'antenne d'un récepteur radio capte en même temps
@@ -68,24 +68,24 @@ Le circuit LC parallèle placé juste après l'antenne,
 
 
 
-En radio FM (bande de 87,5 MHz à 108 MHz), on
-utilise la modulation de fréquence.
+Sur l'oscillogramme d'une onde émise par un
+émetteur de radio, l'amplitude reste constante,
+mais les oscillations se resserrent puis s'espacent
+au rythme du son transmis.
 
-Quelle caractéristique de la porteuse varie au rythme
-du signal à transmettre ?
-
-
-
+Quel procédé cet émetteur utilise-t-il ?
 
 
-Un satellite géostationnaire se trouve à 36 000 km
-à la verticale d'une station d'émission.
 
-Célérité des ondes hertziennes : c = 3,00.10^8 m/s.
 
-Quelle durée met le signal pour aller de la station
-jusqu'au satellite (aller simple) ?
+Une conversation téléphonique passe par un satellite
+géostationnaire, à 36 000 km d'altitude : chaque
+signal monte au satellite, puis redescend vers
+l'autre station (trajets supposés verticaux).
+Donnée : c = 3,00.10^8 m/s.
 
+Quelle durée sépare au moins la fin d'une question
+du début de la réponse entendue ?
 
 
 On voudrait émettre directement un son de fréquence
@@ -99,8 +99,8 @@ Quelle longueur devrait avoir l'antenne ?
 
 
 
-185 m
-5,4.10^-4 m
+4,86.10^13 m
+5,40.10^-4 m
 1,85 km
 1 850 km
 
@@ -111,7 +111,7 @@ Quelle longueur devrait avoir l'antenne ?
 
 0,50
 0,67
-0,33
+3,0
 2,0
 
 
@@ -119,10 +119,10 @@ Quelle longueur devrait avoir l'antenne ?
 
 
 
-Um = 3,0 V
-Um = 2,5 V
-Um = 4,0 V
-Um = 1,5 V
+2,0 V
+1,0 V
+3,0 V
+0,60 V
 
 
 
@@ -139,9 +139,9 @@ Um = 1,5 V
 
 
 
-10 pF
+22 pF
 1,0 µF
-10 µF
+4,7 µF
 10 nF
 
 
@@ -149,50 +149,50 @@ Um = 1,5 V
 
 
 
-0,13 mF
-0,80 nF
-0,13 nF
-13 nF
+0,796 nF
+0,507 nF
+0,127 mF
+0,127 nF
 
 
 
 
 
 
-sélectionner un émetteur
+choisir un émetteur
 démoduler le signal reçu
-amplifier le son
-redresser le signal
+amplifier le signal reçu
+redresser la tension
 
 
 
 
 
 
-son amplitude
-sa fréquence
-sa célérité
-sa polarisation
+moduler son amplitude
+moduler sa fréquence
+amplifier la porteuse
+démoduler le signal
 
 
 
 
 
 
-1,2.10^-4 s
 0,24 s
+4,8.10^-4 s
 0,12 s
-120 s
+0,48 s
 
 
 
 
 
 
-150 km
 75 km
 150 m
-1,7.10^-6 m
+150 km
+300 km
 
 
 

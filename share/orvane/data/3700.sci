@@ -8,13 +8,13 @@ Quelle est la durée consacrée à une ligne
 
 
 
-Chaque image est analysée en deux trames
-entrelacées (figure) : d'abord les lignes impaires,
-puis les lignes paires. On transmet 25 images
-complètes par seconde.
+Dans le canon d'un tube de télévision, les électrons
+quittent la cathode avec une vitesse négligeable,
+puis sont accélérés par une tension U = 18 kV.
 
-Quelle est la fréquence des trames ?
+Données : e = 1,60.10^-19 C ; m = 9,11.10^-31 kg.
 
+Quelle est leur vitesse à la sortie du canon ?
 
 
 
@@ -78,29 +78,29 @@ Combien de points l'image compte-t-elle environ ?
 
 
 
-Un électron (charge q = -1,6.10^-19 C) de vitesse
-v = 8,0.10^7 m/s traverse le champ magnétique des
-bobines de déviation, B = 2,0 mT, perpendiculaire
-à sa vitesse.
+Un électron (m = 9,11.10^-31 kg ; q = -1,60.10^-19 C)
+entre à la vitesse v = 8,00.10^7 m/s dans le champ
+magnétique uniforme des bobines de déviation,
+B = 2,00 mT, perpendiculaire à sa vitesse. Il y
+décrit un arc de cercle, à vitesse constante.
 
-Quelle est la valeur de la force de Lorentz
-qui s'exerce sur lui ?
+Quel est le rayon de cet arc ?
 
 
 
-Dans le standard français, les 625 lignes d'une image
-sont réparties en deux trames entrelacées comportant
-le même nombre de lignes.
+Chaque image est analysée en deux trames
+entrelacées (figure) : le spot balaie d'abord les
+lignes impaires, puis les lignes paires. L'écran
+est ainsi balayé deux fois par image.
 
-Combien de lignes compte chaque trame ?
-
+Quel est l'intérêt de cet entrelacement ?
 
 
 
 
 
 40 ms
-0,64 ms
+32 µs
 64 µs
 1,6 ms
 
@@ -109,10 +109,10 @@ Combien de lignes compte chaque trame ?
 
 
 
-25 Hz
-50 Hz
-15 625 Hz
-12,5 Hz
+7,95.10^7 m/s
+5,62.10^7 m/s
+2,51.10^6 m/s
+1,86.10^6 m/s
 
 
 
@@ -130,7 +130,7 @@ l'accommodation
 
 
 1,0.10^14
-3,2.10^11
+3,2.10^-5
 5,1.10^-24
 2,0.10^14
 
@@ -151,7 +151,7 @@ chauffer la cathode
 
 1,0.10^4 m/s
 8,1.10^3 m/s
-1,0.10^-2 m/s
+4,3.10^4 m/s
 6,8.10^3 m/s
 
 
@@ -170,8 +170,8 @@ jaune
 
 
 833
-2,9.10^5
 5,2.10^5
+2,9.10^5
 1,3.10^7
 
 
@@ -179,20 +179,20 @@ jaune
 
 
 
-2,6.10^-11 N
-2,6.10^-14 N
-6,4.10^-9 N
-1,3.10^-11 N
+228 µm
+4,39 m
+22,8 cm
+45,6 cm
 
 
 
 
 
 
-312
-625
-1 250
-312,5
+séparer le son de l'image
+plus de lignes par image
+coder la couleur à part
+moins de scintillement
 
 
 

@@ -102,7 +102,7 @@ De combien l'image fantôme est-elle décalée ?
 0,50 V
 0,65 V
 0,35 V
-0,20 V
+0,80 V
 
 
 
@@ -139,7 +139,7 @@ régler le contraste
 
 
 
-elle croît
+elle augmente par paliers
 elle décroît par paliers
 elle est constante
 elle alterne
@@ -149,9 +149,9 @@ elle alterne
 
 
 
-0,30 V
-0,21 V
 0,60 V
+0,71 V
+1,00 V
 0,51 V
 
 
@@ -161,7 +161,7 @@ elle alterne
 
 la chrominance
 le signal rouge seul
-la porteuse
+la porteuse son
 la luminance
 
 
@@ -191,8 +191,8 @@ la luminance
 
 8,0 cm
 3,3 cm
-4,0 cm
 40 µm
+4,0 cm
 
 
 

@@ -150,8 +150,8 @@ le cristallin de l'œil
 
 
 2,5 V
-3,3 V
-14 V
+2,2 V
+2,7 V
 3,1 V
 
 
@@ -162,7 +162,7 @@ le cristallin de l'œil
 60 mA
 6,0 µA
 0,38 A
-6,0.10^-10 A
+9,55 mA
 
 
 
@@ -172,7 +172,7 @@ le cristallin de l'œil
 30
 15
 16
-31
+7
 
 
 
@@ -182,7 +182,7 @@ le cristallin de l'œil
 4,4 µJ
 70 µJ
 40 µJ
-110 µJ
+2,2 µJ
 
 
 
@@ -190,7 +190,7 @@ le cristallin de l'œil
 
 
 éliminer la tension continue
-éliminer la porteuse restante
+éliminer la porteuse
 choisir l'émetteur
 redresser la tension
 
