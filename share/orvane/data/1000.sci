@@ -179,9 +179,9 @@ croît à la descente
 
 
 
-le marteau arrive d'abord
+le marteau arrive avant
 ils arrivent ensemble
-la plume arrive d'abord
+la plume arrive avant
 jml
 
 

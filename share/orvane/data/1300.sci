@@ -129,7 +129,7 @@ Quelle est la puissance de cette force ?
 
 
 
-58,9 kW
+5,89.10^4 W
 245 W
 300 W
 2,94.10^3 W
@@ -189,7 +189,7 @@ est nul
 
 
 
-180 kW
+1,8.10^5 W
 648 kW
 5,0.10^4 W
 14 kW
