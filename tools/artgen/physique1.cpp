@@ -85,7 +85,7 @@ void astre(QPainter &p, QPointF c, qreal r, const QColor &fill)
 // ---------------------------------------------------------------------------------------------
 // Gravitation, satellites, free fall (1000)
 
-QUESTION_PICTURE(1000, 210, 150)
+QUESTION_PICTURE(1000, 210, 162)
 {
     const QPointF terre(55, 75), lune(178, 75);
     astre(p, terre, 36, QColor(60, 120, 200));
@@ -115,12 +115,15 @@ QUESTION_PICTURE(1000, 210, 150)
     p.drawLine(lune + QPointF(0, 11), QPointF(lune.x(), 138));
     p.restore();
     artgen::etiquette(p, QPointF((terre.x() + lune.x()) / 2 + 30, 122), "d");
+    // d is about 60 Earth radii: the drawing cannot keep the proportions.
+    artgen::etiquette(p, QPointF(105, 152), "(échelle non respectée)", 10, gris);
 }
 
-QUESTION_PICTURE(1020, 210, 210)
+QUESTION_PICTURE(1020, 210, 222)
 {
-    const QPointF o(100, 110);
-    const qreal rT = 48, rO = 82;
+    const QPointF o(100, 116);
+    // To scale: rO / rT = (6 380 + 800) / 6 380 = 1,125.
+    const qreal rT = 80, rO = 90;
     p.save();
     p.setPen(QPen(gris, 1, Qt::DashLine));
     p.drawEllipse(o, rO, rO);
@@ -146,17 +149,17 @@ QUESTION_PICTURE(1020, 210, 210)
     p.restore();
     artgen::etiquette(p, o + ub * (rT * 0.55) + QPointF(8, -6), "R", 11, Qt::white);
     artgen::cote(p, o + ub * rT, o + ub * rO, 4);
-    artgen::etiquette(p, o + ub * ((rT + rO) / 2) + QPointF(-10, 8), "h", 12);
+    artgen::etiquette(p, o + ub * (rO + 10), "h", 12);
     vecteur(p, s, s - t * 46, vert);       // motion counter-clockwise on screen
-    vecteur(p, s, s - u * 34, rouge);
+    vecteur(p, s, s - u * 28, rouge);
     p.save();
     p.setBrush(QColor(230, 180, 40));
     p.drawRect(QRectF(s.x() - 5, s.y() - 5, 10, 10));
     p.restore();
     artgen::etiquette(p, s + QPointF(14, 6), "S");
     nomVecteur(p, s - t * 46 + QPointF(-12, 2), "v", vert);
-    nomVecteur(p, s - u * 34 + QPointF(10, 14), "F", rouge);
-    artgen::etiquette(p, QPointF(170, 195), "orbite", 11, gris);
+    nomVecteur(p, s - u * 28 + QPointF(12, 12), "F", rouge, 12);
+    artgen::etiquette(p, QPointF(180, 212), "orbite", 11, gris);
 }
 
 QUESTION_PICTURE(1060, 215, 170)
@@ -489,7 +492,9 @@ QUESTION_PICTURE(1260, 215, 110)
 
 QUESTION_PICTURE(1270, 215, 162)
 {
-    const qreal x0 = 55, x1 = 160, yt = 45, yb = 105, yc = 75;
+    // To scale: l / d = 6,0 / 2,0 and a deviation of 3,8 mm at the exit.
+    const qreal x0 = 55, x1 = 160, yt = 58, yb = 93, yc = 75.5;
+    const qreal dev = (yb - yt) * 3.8 / 20.0;
     plaque(p, x0, x1, yt, true, -12);
     plaque(p, x0, x1, yb, false, 13);
     artgen::pointille(p, QPointF(8, yc), QPointF(200, yc), gris);
@@ -512,14 +517,14 @@ QUESTION_PICTURE(1270, 215, 162)
     p.setBrush(Qt::black);
     p.drawEllipse(o, 2, 2);
     p.restore();
-    artgen::etiquette(p, o + QPointF(6, 12), "O", 11);
-    vecteur(p, QPointF(135, yt + 6), QPointF(135, yb - 8), vert, 1.5);
-    p.fillRect(QRectF(139, 80, 16, 18), Qt::white);
-    nomVecteur(p, QPointF(147, 93), "E", vert);
+    artgen::etiquette(p, o + QPointF(-7, 11), "O", 11);
+    vecteur(p, QPointF(140, yt + 3), QPointF(140, yb - 3), vert, 1.5);
+    p.fillRect(QRectF(119, 77, 14, 12), Qt::white);
+    nomVecteur(p, QPointF(126, 85), "E", vert, 11);
     // Trajectory bending towards the + plate, then straight to the screen.
     QPainterPath path(o);
-    path.quadTo(QPointF((x0 + x1) / 2, yc), QPointF(x1, yc - 14));
-    path.lineTo(QPointF(200, yc - 14 - 2 * 14 * 40 / (x1 - x0)));
+    path.quadTo(QPointF((x0 + x1) / 2, yc), QPointF(x1, yc - dev));
+    path.lineTo(QPointF(200, yc - dev - 2 * dev * 40 / (x1 - x0)));
     p.save();
     p.setPen(QPen(bleu, 1.3, Qt::DashLine));
     p.drawPath(path);

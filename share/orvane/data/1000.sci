@@ -13,8 +13,8 @@ g0 = 9,80 m/s². Le rayon de la Terre est R = 6 380 km.
 L'intensité du champ de gravitation terrestre varie
 comme 1/r², r étant la distance au centre de la Terre.
 
-Que vaut-elle à l'altitude h = 6 380 km ?
-
+Que vaut-elle à bord de la Station spatiale
+internationale, en orbite à l'altitude h = 400 km ?
 
 
 
@@ -109,10 +109,10 @@ Quelle est sa valeur ?
 
 
 
-4,90 m/s²
-2,45 m/s²
+9,22 m/s²
+8,68 m/s²
+11,1 m/s²
 9,80 m/s²
-39,2 m/s²
 
 
 
@@ -142,7 +142,7 @@ jml
 42 200 km
 48 600 km
 35 800 km
-3 580 km
+35 900 km
 
 
 
@@ -172,16 +172,16 @@ jml
 reste constante
 diminue jusqu'au sommet
 est nulle au sommet
-augmente
+croît à la descente
 
 
 
 
 
 
-le marteau arrive d'abord
+le marteau arrive avant
 ils arrivent ensemble
-la plume arrive d'abord
+la plume arrive avant
 jml
 
 
@@ -189,7 +189,7 @@ jml
 
 
 
-3 140 m/s
+14,0 m/s
 6,26 m/s
 56,0 m/s
 17,9 m/s

@@ -1,11 +1,11 @@
 Un solénoïde de longueur L = 40 cm comporte N = 500
-spires ; il est parcouru par un courant d'intensité
-I = 2,0 A (figure ci-contre). Il est assez long pour
+spires (figure ci-contre). Il est branché sur un
+générateur de tension U = 12,0 V ; la résistance totale
+du circuit est R = 6,0 ohms. Il est assez long pour
 que le champ soit uniforme à l'intérieur.
 Perméabilité du vide : µ0 = 4.pi.10^-7 SI.
 
 Quelle est la valeur du champ magnétique en son centre ?
-
 
 
 Un aimant droit est posé sur une table (figure
@@ -18,15 +18,15 @@ Le vecteur champ magnétique B au point M est :
 
 
 
-Au centre d'un solénoïde dont l'axe est horizontal et
-perpendiculaire au méridien magnétique, on place une
-petite aiguille aimantée mobile autour d'un axe vertical.
-Champ terrestre (composante horizontale) : BH = 2,0.10^-5 T.
-Champ créé par le solénoïde : Bs = 3,5.10^-5 T.
+Un solénoïde comporte n = 1 000 spires par mètre ;
+son axe est horizontal et perpendiculaire au méridien
+magnétique. En son centre, une petite aiguille aimantée
+est mobile autour d'un axe vertical (figure ci-contre).
+Composante horizontale du champ terrestre :
+BH = 2,0.10^-5 T ; µ0 = 4.pi.10^-7 SI.
 
 De quel angle alpha l'aiguille tourne-t-elle quand on
-établit le courant (figure ci-contre) ?
-
+fait passer dans le solénoïde le courant I = 28 mA ?
 
 Une tige de cuivre de masse m = 20 g peut glisser sans
 frottement sur deux rails horizontaux (figure ci-contre).
@@ -48,13 +48,13 @@ La force de Laplace qui s'exerce sur lui est dirigée :
 
 
 
-Un long solénoïde crée en son centre un champ B.
-On double l'intensité du courant et, sans changer le
-nombre de spires, on étire le solénoïde jusqu'à doubler
-sa longueur (il reste long devant son diamètre).
+Un long solénoïde de longueur L = 50 cm crée en son
+centre un champ B0 = 2,5 mT. On double l'intensité du
+courant et, sans changer le nombre de spires, on étire
+le solénoïde jusqu'à la longueur L' = 80 cm (il reste
+long devant son diamètre).
 
-Le champ magnétique en son centre :
-
+Quelle est alors la valeur du champ en son centre ?
 
 
 
@@ -102,7 +102,7 @@ sont :
 3,1.10^-5 T
 3,1.10^-3 T
 1,3.10^-3 T
-2,5.10^-4 T
+7,9.10^-4 T
 
 
 
@@ -121,8 +121,8 @@ nul
 
 30°
 60°
-45°
-90°
+55°
+35°
 
 
 
@@ -149,10 +149,10 @@ vers la gauche
 
 
 
-double
-reste égal à B
-vaut B/2
-quadruple
+5,0 mT
+3,1 mT
+1,6 mT
+8,0 mT
 
 
 
@@ -160,9 +160,9 @@ quadruple
 
 
 4,9 A
-49 A
+0,20 A
 0,50 A
-4,9.10^3 A
+49 A
 
 
 
@@ -182,7 +182,7 @@ jml
 6,3.10^-3 N
 5,0.10^-2 N
 0,31 N
-1,6.10^-3 N
+0,16 N
 
 
 

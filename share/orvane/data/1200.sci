@@ -11,11 +11,11 @@ répulsive) de la force électrique entre elles ?
 Deux plaques métalliques planes et parallèles A et B,
 distantes de d = 2,0 cm, sont soumises à la tension
 UAB = VA - VB = 500 V (figure ci-contre).
+Un proton, de charge e = 1,60.10^-19 C, se trouve
+entre les plaques ; on néglige son poids.
 
-Quelle est la valeur du champ électrostatique uniforme
-qui règne entre les plaques ?
-
-
+Quelle est la valeur de la force électrique qu'il
+subit ?
 
 
 Un électron se trouve entre les plaques A et B de la
@@ -48,14 +48,14 @@ est la vitesse de l'électron à son arrivée sur l'anode ?
 
 
 
-Une charge ponctuelle q = 1,0.10^-8 C est placée dans le
-vide. Constante : k = 9,0.10^9 N.m²/C².
+Une charge ponctuelle q = 1,0.10^-8 C est placée dans
+le vide ; k = 9,0.10^9 N.m²/C². Un électron est placé
+en un point M situé à r = 3,0 cm de la charge.
+Données : e = 1,60.10^-19 C ; me = 9,11.10^-31 kg.
+On néglige son poids.
 
-Quelle est la valeur du champ électrostatique qu'elle
-crée en un point situé à r = 3,0 cm de la charge ?
-
-
-
+Quelle est la valeur de l'accélération de l'électron
+en M ?
 
 
 Deux charges ponctuelles identiques, positives, sont
@@ -92,10 +92,10 @@ Une gouttelette d'huile chargée, de masse
 m = 3,27.10^-15 kg, reste immobile entre deux plaques
 horizontales où règne un champ uniforme vertical
 E = 1,00.10^5 V/m (expérience de Millikan). On néglige
-la poussée d'Archimède de l'air.
-Données : g = 9,81 m/s² ; e = 1,60.10^-19 C.
+la poussée d'Archimède de l'air ; g = 9,81 m/s².
 
-Combien de charges élémentaires porte la gouttelette ?
+Quelle est la valeur absolue de la charge q de la
+gouttelette ?
 
 
 
@@ -109,20 +109,20 @@ Combien de charges élémentaires porte la gouttelette ?
 
 
 
-2,5.10^4 V/m
-250 V/m
-10 V/m
-4,0.10^-5 V/m
+4,0.10^-15 N
+8,0.10^-17 N
+1,6.10^-18 N
+4,0.10^-17 N
 
 
 
 
 
 
-dirigée vers B (bas)
-horizontale
+vers la plaque B
+parallèle aux plaques
 nulle
-dirigée vers A (haut)
+vers la plaque A
 
 
 
@@ -149,18 +149,18 @@ environ 1
 
 
 
-3,0.10^3 V/m
-1,0.10^5 V/m
-10 V/m
-1,0.10^5 N
+1,8.10^16 m/s²
+5,3.10^14 m/s²
+1,8.10^12 m/s²
+9,6.10^12 m/s²
 
 
 
 
 
 
-nul
 dirigé de O vers B
+nul
 perpendiculaire à AB
 double de EA
 
@@ -170,29 +170,29 @@ double de EA
 
 
 7,6 mm
-3,8 cm
+6,3 cm
 3,8 mm
-0,38 mm
+0,076 mm
 
 
 
 
 
 
-C/N
 J/C
-N/C
+C/N
 N.m
+N/C
 
 
 
 
 
 
-0,50
-2
-2,0.10^3
-jml
+3,21.10^-9 C
+3,21.10^-19 C
+1,60.10^-19 C
+3,27.10^-20 C
 
 
 

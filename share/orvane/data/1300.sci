@@ -1,10 +1,10 @@
-Un pot de fleurs de masse m = 2,0 kg tombe d'un balcon.
-Il descend d'une hauteur h = 5,0 m.
+Une caisse de masse m = 2,0 kg glisse vers le bas
+d'une rampe rectiligne de longueur L = 5,0 m,
+inclinée de alpha = 30° sur l'horizontale.
 On prend g = 9,8 m/s².
 
-Quel est le travail de son poids au cours de cette chute ?
-
-
+Quel est le travail de son poids au cours de
+cette descente ?
 
 
 
@@ -18,13 +18,13 @@ rectiligne de longueur L = 20,0 m ?
 
 
 
-Une voiture de masse m = 1 000 kg, initialement à
-l'arrêt, atteint la vitesse v = 72 km/h.
+Une voiture de masse m = 1 000 kg roule à la vitesse
+v = 72 km/h sur une route horizontale. Le conducteur
+freine : la force de freinage, constante et opposée
+au déplacement, vaut f = 8,0 kN.
 
-D'après le théorème de l'énergie cinétique, la somme des
-travaux des forces qu'elle subit est égale à la variation
-de son énergie cinétique. Que vaut cette variation ?
-
+D'après le théorème de l'énergie cinétique, quelle
+distance parcourt-elle avant de s'arrêter ?
 
 
 
@@ -99,10 +99,10 @@ Quelle est la puissance de cette force ?
 
 
 
--98 J
-+98 J
-+10 J
+-49 J
 +49 J
++98 J
++85 J
 
 
 
@@ -110,7 +110,7 @@ Quelle est la puissance de cette force ?
 
 
 500 J
-1 000 J
+43,3 J
 866 J
 -866 J
 
@@ -119,30 +119,30 @@ Quelle est la puissance de cette force ?
 
 
 
-3,4.10^7 J
-2,6.10^6 J
-4,0.10^5 J
-2,0.10^5 J
+25 m
+324 m
+50 m
+1,3 m
 
 
 
 
 
 
-2,94 kW
-58,9 kW
+5,89.10^4 W
 245 W
 300 W
+2,94.10^3 W
 
 
 
 
 
 
-7,1 cm
+14 cm
 10 cm
 1,0 cm
-14 cm
+7,1 cm
 
 
 
@@ -179,7 +179,7 @@ Quelle est la puissance de cette force ?
 
 
 
-ne dépend pas du chemin
+est le même par 1 et 2
 est plus grand par le 2
 est plus grand par le 1
 est nul
@@ -189,10 +189,10 @@ est nul
 
 
 
-180 kW
-50 kW
-80 W
-22 W
+1,8.10^5 W
+648 kW
+5,0.10^4 W
+14 kW
 
 
 

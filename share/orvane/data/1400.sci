@@ -18,13 +18,13 @@ Comment nomme-t-on le régime de ses oscillations ?
 
 
 
-Pour mesurer l'intensité de la pesanteur, on fait
-osciller avec une faible amplitude un pendule simple de
-longueur l = 0,800 m. On chronomètre la durée de
-20 oscillations complètes : 35,9 s.
+Un astronaute, sur Mars, fait osciller avec une
+faible amplitude un pendule simple de longueur
+l = 0,500 m. Il chronomètre la durée de 10
+oscillations complètes : 23,1 s.
+Période propre : T0 = 2.pi.racine(l / g).
 
-Quelle valeur de g en déduit-on ?
-
+Quelle est l'intensité de la pesanteur sur Mars ?
 
 
 
@@ -39,32 +39,32 @@ sa période devienne T2 = 1,00 s ?
 
 
 Galilée aurait comparé les oscillations d'un lustre de
-la cathédrale de Pise aux battements de son pouls.
+la cathédrale de Pise aux battements de son pouls :
+alors que le lustre s'écartait de moins en moins de
+la verticale, chaque oscillation durait autant.
 
-Pour des oscillations de faible amplitude (moins de
-15° environ), la période d'un pendule simple ne
-dépend pas :
+Pour de faibles écarts (moins de 15° environ), la
+période d'un pendule simple ne dépend pas :
 
 
 
-
-Un haut-parleur (l'excitateur) impose à une lame
+Un haut-parleur (l'excitateur), alimenté par un
+générateur basse fréquence, impose à une lame
 élastique (le résonateur) des oscillations forcées.
-La fréquence propre de la lame est f0 = 40 Hz ; celle
-du haut-parleur est réglée sur f = 25 Hz.
+La fréquence propre de la lame est f0 = 40 Hz.
+À l'oscilloscope, une période de la tension du
+générateur occupe 4,0 divisions, avec un balayage
+de 10 ms/div.
 
-Une fois le régime permanent établi, à quelle fréquence
-la lame oscille-t-elle ?
-
-
-
+En régime permanent, à quelle fréquence la lame
+oscille-t-elle ?
 La courbe ci-contre donne l'amplitude Xm des
-oscillations forcées d'un pendule élastique en fonction
-de la fréquence f de l'excitateur. L'amortissement
-est faible.
+oscillations forcées d'un pendule élastique (solide
+de masse m = 400 g accroché à un ressort de raideur
+k) en fonction de la fréquence f de l'excitateur.
+L'amortissement est faible. T0 = 2.pi.racine(m / k).
 
-Quelle est, à peu près, la fréquence propre f0 de
-l'oscillateur ?
+Quelle est la raideur k du ressort ?
 
 
 
@@ -78,14 +78,14 @@ La résonance devient alors :
 
 
 
-Un disque portant un repère tourne à la fréquence de
-20 tours par seconde. On l'éclaire avec un stroboscope
-dont la fréquence des éclairs est fe = 19 Hz.
+Un disque portant un repère tourne à une fréquence
+comprise entre 20 et 30 tr/s. On l'éclaire avec un
+stroboscope dont les éclairs ont la fréquence
+fe = 25 Hz. Le repère paraît tourner lentement en
+sens inverse du sens réel : il semble faire un tour
+en 2,0 s.
 
-Quel mouvement apparent du repère observe-t-on ?
-
-
-
+Quelle est la fréquence de rotation du disque ?
 
 
 Dans une horloge comtoise, le balancier oscille sans
@@ -99,10 +99,10 @@ Quel est le rôle de ce dispositif ?
 
 
 
-0,50 s et 2,0 Hz
 1,5 s et 0,67 Hz
 0,25 s et 4,0 Hz
 0,50 s et 0,50 Hz
+0,50 s et 2,0 Hz
 
 
 
@@ -119,10 +119,10 @@ critique
 
 
 
-2,45 m/s²
-9,80 m/s²
-1,56 m/s²
-0,0245 m/s²
+3,70 m/s²
+14,8 m/s²
+8,55 m/s²
+0,589 m/s²
 
 
 
@@ -131,8 +131,8 @@ critique
 
 49,7 cm
 24,8 cm
-29,1 cm
 74,5 cm
+29,1 cm
 
 
 
@@ -141,37 +141,7 @@ critique
 
 de la longueur du fil
 de la valeur de g
-de l'amplitude
-de l'altitude du lieu
-
-
-
-
-
-
-40 Hz
-25 Hz
-65 Hz
-15 Hz
-
-
-
-
-
-
-5,0 Hz
-2,0 Hz
-4,0 Hz
-2,5 Hz
-
-
-
-
-
-
-plus aiguë
-inchangée
-plus floue
+de l'angle de départ
 jml
 
 
@@ -179,20 +149,50 @@ jml
 
 
 
-39 tr/s, même sens
-1 tr/s, dans le sens réel
-1 tr/s, en sens inverse
-immobilité apparente
+40 Hz
+2,5 Hz
+65 Hz
+25 Hz
 
 
 
 
 
 
-compenser l'énergie perdue
+99 N/m
+142 N/m
+39 N/m
+63 N/m
+
+
+
+
+
+
+plus aiguë
+plus floue
+inchangée
+jml
+
+
+
+
+
+
+25,5 tr/s
+27,0 tr/s
+25,0 tr/s
+24,5 tr/s
+
+
+
+
+
+
 supprimer les frottements
-accélérer l'horloge
-imposer la période
+compenser les pertes
+fixer la période propre
+accélérer le balancier
 
 
 
