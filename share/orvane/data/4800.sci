@@ -102,7 +102,7 @@ Quelle quantité d'ester le mélange contient-il
 3,4
 4,8
 -1,2
-1,4
+1,8
 
 
 
@@ -152,7 +152,7 @@ Quelle quantité d'ester le mélange contient-il
 295 g/mol
 884 g/mol
 663 g/mol
-98,2 g/mol
+221 g/mol
 
 
 
@@ -189,10 +189,10 @@ Quelle quantité d'ester le mélange contient-il
 
 
 
-0,33 mol
+1,6 mol
 2,0 mol
 1,7 mol
-1,3 mol
+1,33 mol
 
 
 
