@@ -132,7 +132,7 @@ benzoïque) de l'échantillon ?
 2,0 A
 8,0 A
 1,0 A
-4,02 A
+4,0 A
 
 
 
