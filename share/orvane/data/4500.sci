@@ -129,20 +129,20 @@ le 2-méthylpropan-1-ol
 
 
 
-le sulfate de cuivre
 la liqueur de Fehling
+le sulfate de cuivre
 l'eau de brome
-le BBT
+le papier pH
 
 
 
 
 
 
-2
-3
-4
+5
 7
+4
+8
 
 
 
@@ -180,7 +180,7 @@ hexane
 
 
 butanoate de méthyle
-propanoate d'éthyle
+pentanoate de propyle
 butanoate de propyle
 éthanoate de butyle
 
@@ -190,9 +190,9 @@ butanoate de propyle
 
 
 rapide et totale
-lente et limitée
 rapide et limitée
 lente et totale
+lente et limitée
 
 
 

@@ -22,11 +22,11 @@ La forme linéaire (ouverte) du D-glucose est
 représentée ci-contre en projection de Fischer.
 Ses atomes de carbone sont numérotés de 1 (groupe
 -CHO, en haut) à 6 (groupe -CH2OH, en bas).
+Une molécule à n atomes de carbone asymétriques,
+sans symétrie interne, a 2^n stéréoisomères.
 
-Quels atomes de carbone sont asymétriques ?
-
-
-
+Combien de stéréoisomères la forme linéaire du
+glucose a-t-elle (D-glucose compris) ?
 
 Pour contrôler un soluté glucosé de perfusion, on le
 dilue 10 fois, puis on chauffe 10,0 mL de la solution
@@ -48,14 +48,14 @@ appartient-elle ?
 
 
 
-L'aspartame est un dipeptide, formé de l'acide
-aspartique et de la phénylalanine, dont le groupe
-carboxyle de la phénylalanine est estérifié : -COO-CH3.
-
-Dans l'intestin, sa liaison ester et sa liaison amide
-sont hydrolysées. On obtient les deux acides
-alpha-aminés et :
-
+L'aspartame (M = 294 g/mol) est l'ester méthylique
+d'un dipeptide : son groupe -COO-CH3 vient de la
+phénylalanine. Une canette de soda « light » en
+contient 180 mg.
+Dans l'intestin, ses liaisons ester et amide sont
+hydrolysées.
+Données : M(H) = 1,0 ; M(C) = 12 ; M(O) = 16 g/mol.
+Quelle masse d'alcool cette hydrolyse libère-t-elle ?
 
 
 La saccharine, édulcorant de certains sodas, est un
@@ -99,8 +99,8 @@ d'éthanol pur, en mL, dans 100 mL de vin) ?
 
 
 
-énantiomères
 diastéréoisomères
+énantiomères
 isomères de fonction
 identiques
 
@@ -119,10 +119,10 @@ amidon et glucose
 
 
 
-C2 à C5
-C1 à C5
-C2 à C6
-C1 à C6
+32
+16
+64
+24
 
 
 
@@ -140,19 +140,19 @@ C1 à C6
 
 
 une substitution
-une addition
 une élimination
 une hydrolyse
+une addition
 
 
 
 
 
 
-du méthanol
-de l'éthanol
-de l'ammoniac
-du glucose
+28,2 mg
+10,4 mg
+39,2 mg
+19,6 mg
 
 
 
@@ -160,9 +160,9 @@ du glucose
 
 
 3,8 %
-96 %
+20 %
 4,0 %
-42 %
+96 %
 
 
 
@@ -172,15 +172,15 @@ du glucose
 100 g/L
 20 g/L
 500 g/L
-5,2.10^3 g/L
+190 g/L
 
 
 
 
 
 
-une seule et même espèce
 des isomères de fonction
+une seule et même espèce
 des énantiomères
 des isomères de chaîne
 
@@ -190,8 +190,8 @@ des isomères de chaîne
 
 
 5,8°
+11,6°
 9,2°
-12°
 7,3°
 
 

@@ -100,7 +100,7 @@ Quel est le pH de la solution obtenue ?
 
 
 12 mol/L
-10 mol/L
+10,1 mol/L
 8,5 mol/L
 1,2.10^-2 mol/L
 
@@ -109,7 +109,7 @@ Quel est le pH de la solution obtenue ?
 
 
 
-9,6
+9,8
 4,2
 8,2
 6,2
@@ -149,17 +149,17 @@ Quel est le pH de la solution obtenue ?
 
 
 
-1,7 min
+5,7 min
 4,0 min
 8,0 min
-16 min
+15 min
 
 
 
 
 
 
-un dépôt de sodium
+un dépôt de sodium métal
 un dégagement de Cl2
 un dégagement de H2
 un dégagement de O2
@@ -182,7 +182,7 @@ un dégagement de O2
 0,12 L
 0,24 L
 0,48 L
-120 L
+0,060 L
 
 
 
@@ -192,7 +192,7 @@ un dégagement de O2
 4,3
 5,3
 4,8
-4,2
+5,4
 
 
 

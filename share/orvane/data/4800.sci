@@ -1,11 +1,11 @@
-Une solution d'acide éthanoïque de concentration
-apportée C = 1,0.10^-2 mol/L a une conductivité
-sigma = 16 mS/m à 25 °C. On néglige les ions HO-.
+Une solution d'acide chloroéthanoïque ClCH2COOH
+de concentration apportée C = 1,0.10^-2 mol/L a une
+conductivité sigma = 120 mS/m à 25 °C.
+On néglige les ions HO-.
 lambda(H3O+) = 35,0 mS.m²/mol ;
-lambda(CH3COO-) = 4,1 mS.m²/mol.
+lambda(ClCH2COO-) = 4,2 mS.m²/mol.
 
-Quel est le pKa du couple CH3COOH / CH3COO- ?
-
+Quel est le pKa du couple ClCH2COOH / ClCH2COO- ?
 
 
 On dispose d'une solution d'ammoniac NH3 de
@@ -99,10 +99,10 @@ Quelle quantité d'ester le mélange contient-il
 
 
 
-3,4
-4,8
--1,2
-1,4
+2,5
+2,9
+3,0
+2,7
 
 
 
@@ -152,7 +152,7 @@ Quelle quantité d'ester le mélange contient-il
 295 g/mol
 884 g/mol
 663 g/mol
-98,2 g/mol
+221 g/mol
 
 
 
@@ -189,10 +189,10 @@ Quelle quantité d'ester le mélange contient-il
 
 
 
-0,33 mol
+1,6 mol
 2,0 mol
 1,7 mol
-1,3 mol
+1,33 mol
 
 
 

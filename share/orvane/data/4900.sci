@@ -28,14 +28,14 @@ Quel est le pourcentage d'ions HCOO- à pH = 4,8 ?
 
 
 
-On électrolyse de l'eau acidifiée avec un courant
-I = 1,0 A pendant 965 s. À la cathode :
-2 H+ + 2 e- -> H2
+On veut produire 0,30 L de dihydrogène en 10,0 min
+par électrolyse d'une eau acidifiée.
+À la cathode : 2 H+ + 2 e- -> H2
+À l'anode : 2 H2O -> O2 + 4 H+ + 4 e-
 
 Données : F = 96 500 C/mol ; volume molaire des gaz
-Vm = 24 L/mol. Quel volume de dihydrogène obtient-on ?
-
-
+Vm = 24 L/mol.
+Quelle intensité constante faut-il imposer ?
 
 
 Pour synthétiser un ester, on remplace l'acide
@@ -88,15 +88,15 @@ Quelle est la concentration massique en éthanol du vin dilué ?
 
 
 
-On titre 20,0 mL d'acide benzoïque par la soude à
-2,0.10^-2 mol/L. Le logiciel trace la dérivée dpH/dV en
-fonction du volume versé (ci-contre) : son maximum
-repère l'équivalence.
+On dissout 40,0 mg d'acide benzoïque impur dans de
+l'eau, puis on titre par la soude à 2,0.10^-2 mol/L.
+Le logiciel trace la dérivée dpH/dV en fonction du
+volume versé (ci-contre) : son maximum repère
+l'équivalence. M(C6H5COOH) = 122 g/mol ; les
+impuretés ne réagissent pas avec la soude.
 
-Quelle est la concentration de l'acide benzoïque ?
-
-
-
+Quelle est la pureté (pourcentage en masse d'acide
+benzoïque) de l'échantillon ?
 
 
 0,41 g
@@ -129,10 +129,10 @@ Quelle est la concentration de l'acide benzoïque ?
 
 
 
-0,24 L
-0,48 L
-0,18 L
-0,12 L
+2,0 A
+8,0 A
+1,0 A
+4,0 A
 
 
 
@@ -140,9 +140,9 @@ Quelle est la concentration de l'acide benzoïque ?
 
 
 plus rapide et totale
-plus rapide mais limitée
 plus lente mais totale
 aussi lente et limitée
+plus rapide et limitée
 
 
 
@@ -169,10 +169,10 @@ jml
 
 
 
-5,8 g
-7,2 g
-9,0 g
-8,0 g
+12,5 g
+7,22 g
+9,02 g
+17,3 g
 
 
 
@@ -189,10 +189,10 @@ jml
 
 
 
-2,9.10^-2 mol/L
-1,4.10^-2 mol/L
-7,0.10^-3 mol/L
-0,14 mol/L
+43 %
+8,5 %
+100 %
+85 %
 
 
 
