@@ -162,13 +162,14 @@ class ChapterMaker
         const qint16 code = questionCode(m_test, q);
         const QString name = QStringLiteral("question %1 (%2), %3").arg(q + 1).arg(code).arg(source.name);
         const auto error = [&](const QString &what) { inputFinding(source.line, name + QStringLiteral(" : ") + what); };
+        const QString number = QString::number(q + 1);
         for (const QString &note : source.notes)
             inputFinding(source.line, name + QStringLiteral(" : ") + note, true);
         questionfile::Question out;
 
         // The text, wrapped as the question box wraps it.
         QString tooWide;
-        out.text = wrap(notation(source.text, name), fit::questionTextWidth, &tooWide);
+        out.text = wrap(notation(source.text, number), fit::questionTextWidth, &tooWide);
         if (QStringList(out.text).join(QString()).trimmed().isEmpty())
             error(QStringLiteral("pas d'énoncé"));
         else if (!tooWide.isEmpty())
@@ -197,7 +198,7 @@ class ChapterMaker
             for (int k = 1; k <= questionfile::choices; ++k) {
                 const int i = at[std::size_t(k - 1)];
                 out.choices << (i < 0 ? questionfile::absentChoice()
-                                      : notation(source.choices[i], name).replace(u'&', QLatin1String("&&")));
+                                      : notation(source.choices[i], number).replace(u'&', QLatin1String("&&")));
             }
             for (int k = 1; k <= questionfile::choices; ++k) {
                 const QString &choice = out.choices[k - 1];
@@ -225,7 +226,7 @@ class ChapterMaker
         }
 
         // The worked solution, wrapped to the corrigé's column.
-        solution = wrap(notation(source.solution, name), fit::solutionTextWidth, nullptr);
+        solution = wrap(notation(source.solution, number), fit::solutionTextWidth, nullptr);
         while (!solution.isEmpty() && solution.last().trimmed().isEmpty())
             solution.removeLast();
         for (QString &line : solution) {
@@ -250,7 +251,7 @@ class ChapterMaker
             error(QStringLiteral("image %1 : %2").arg(quoted(p.src), r.message));
             return out;
         }
-        const QString alt = notation(p.alt, name).simplified();
+        const QString alt = notation(p.alt, number).simplified();
         if (alt.isEmpty()) {
             inputFinding(source.line, name + QStringLiteral(" : image %1 sans description (alt) : un élève qui ne voit "
                                                             "pas l'image n'entend pas ce qu'elle montre")

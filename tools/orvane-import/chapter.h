@@ -27,7 +27,7 @@ struct Chapter {
     QStringList stale;
     QList<Finding> findings; // in the teacher's file, then in the files written
     QStringList leftOut;     // the usable questions past the first ten
-    QList<std::pair<Replacement, QStringList>> replaced; // each with the questions it is in
+    QList<std::pair<Replacement, QStringList>> replaced; // each with the numbers (1 to 10) of its questions
     int pictures = 0;
     int solutions = 0;
     bool refused() const;

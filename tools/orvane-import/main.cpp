@@ -212,7 +212,7 @@ int main(int argc, char **argv)
         out << describe(f) << "\n";
     for (const auto &[r, where] : chapter.replaced)
         out << "orvane-import : « " << r.character << " » écrit « " << r.writtenAs << " » (Windows-1252 ne l'a pas) : "
-            << where.join(QStringLiteral(" ; ")) << "\n";
+            << (where.size() > 1 ? "questions " : "question ") << where.join(QStringLiteral(", ")) << "\n";
     if (!chapter.leftOut.isEmpty())
         out << "orvane-import : " << plural(int(chapter.leftOut.size()), "question laissée", "questions laissées")
             << " de côté, au-delà des dix premières : " << chapter.leftOut.join(QStringLiteral(", ")) << "\n";
