@@ -82,7 +82,7 @@ int main(int argc, char **argv)
         {"gift/unclosed-brace.gift", "::T:: Question {\n=a\n~b\n"},
         {"gift/stray-brace.gift", "Question } {=a ~b}\n"},
         {"csv/semicolon-cp1252.csv",
-         "Question;A;B;C;D;R\xe9ponse;Image;Description;Corrig\xe9\r\n\"Deux lignes ; \"\"cit\xe9es\"\"\r\nsuite\";Un;"
+         "Question;A;B;C;D;R\xe9ponse;Image;Description;Corrig\xe9\r\n\"Deux lignes ; \"\"cit\xe9" "es\"\"\r\nsuite\";Un;"
          "Deux;;;B;a.png;Un point;\"U = R.I\r\nU = 20 V\"\r\n"},
         {"csv/comma-bom.csv", "\xef\xbb\xbfquestion,a,b,c,d,reponse\nQ1,x,y,z,w,4\nQ2,x,y,,,\"A,B\"\n"},
         {"csv/tab.tsv", "QUESTION\tA\tB\tR\xc3\x89PONSE\nQ\t1\t2\t1\n"},
