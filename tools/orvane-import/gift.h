@@ -14,7 +14,8 @@ namespace importer {
 // \{ \} \: \\ and \n, text after the braces (a missing word). A picture is an <img src> of the
 // text, named relative to the file. $CATEGORY: lines are passed over, other kinds of question
 // (true-false, short answer, numerical, matching, essay, description) skipped and named.
-// Throws Refusal: a brace or a title not closed, an answer without text.
+// Throws Refusal: a brace or a title not closed, a brace in the answers or closing none, two
+// answer blocks, text before the first answer, an answer without text.
 Source readGift(const QByteArray &bytes);
 
 } // namespace importer

@@ -12,7 +12,7 @@ namespace importer {
 // feedback as the worked solution, the first picture of the text (a base64 <file> named by an
 // @@PLUGINFILE@@ src) with its alt. Categories are passed over, other types skipped and named.
 // Throws Refusal: XML not well-formed, not a <quiz>, a picture named but not embedded or not
-// base64, an answer without text.
+// base64, a fraction that is not a number.
 Source readMoodleXml(const QByteArray &bytes);
 
 } // namespace importer
