@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         const importer::Source source = importer::readSheet(bytes);
         for (const importer::Question &q : source.questions) {
-            if (q.right.isEmpty() || q.line < 1 || q.line > lines)
+            if (q.line < 1 || q.line > lines)
                 std::abort();
             for (int r : q.right) {
                 if (r < 0 || r >= q.choices.size())

@@ -71,6 +71,8 @@ void write(const QString &path, const QByteArray &bytes)
 QStringList linesOf(const QString &path)
 {
     QStringDecoder cp1252("windows-1252");
+    if (!cp1252.isValid())
+        qFatal("no Windows-1252 decoder");
     QString text = cp1252.decode(bytesOf(path));
     if (text.endsWith(QLatin1String("\r\n")))
         text.chop(2);

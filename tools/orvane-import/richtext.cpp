@@ -1,6 +1,8 @@
 // Rich text made plain: a small HTML reader that keeps what the quiz window can show.
 #include "richtext.h"
 
+#include "content/textfile.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -9,17 +11,13 @@ namespace importer {
 
 QString decodeTeacherText(const QByteArray &bytes)
 {
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(body.mid(3));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(body);
+    const QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    QStringDecoder cp1252("windows-1252");
-    if (cp1252.isValid())
-        return cp1252.decode(body);
-    return QString::fromLatin1(body);
+    return decodeWindows1252(bytes);
 }
 
 namespace {
