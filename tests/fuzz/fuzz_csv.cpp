@@ -1,6 +1,7 @@
 // libFuzzer target: a CSV file's bytes read as orvane-import reads them, checked against RFC
 // 4180's rules worked out another way: records that read are written back quoted and read the
 // same, and every question has its right answers among its choices.
+#include "richtext.h"
 #include "sheet.h"
 
 #include <cstdlib>

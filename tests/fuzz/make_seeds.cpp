@@ -77,12 +77,14 @@ int main(int argc, char **argv)
         {"gift/multichoice.gift",
          "// un commentaire\n$CATEGORY: $course$/Physique\n\n::Ohm::[html]<p>R \\= 10 k&Omega; \\{ \\} \\~ \\# \\:</p>"
          "<img src=\"a.png\" alt=\"un point\">{\n=20 V#oui\n~2 V#non\n~%50%200 V\n####U = R.I\\nU = 20 V\n}\n\n"
-         "::Mot::Le ciel est {=bleu ~vert ~rouge} le jour.\n\n::VF::La Terre est ronde.{T}\n\nQuelle ? {=a -> b =c -> d}\n"
+         "::Mot::Le ciel est {=bleu ~vert ~rouge} le jour.\n\n::VF::La Terre est ronde.{T}\n\nQuelle ? {=a -> b =c -> "
+         "d}\n"
          "\n[markdown]**Gras** ![un point](a.png) {~x =y}\n"},
         {"gift/unclosed-brace.gift", "::T:: Question {\n=a\n~b\n"},
         {"gift/stray-brace.gift", "Question } {=a ~b}\n"},
         {"csv/semicolon-cp1252.csv",
-         "Question;A;B;C;D;R\xe9ponse;Image;Description;Corrig\xe9\r\n\"Deux lignes ; \"\"cit\xe9" "es\"\"\r\nsuite\";Un;"
+         "Question;A;B;C;D;R\xe9ponse;Image;Description;Corrig\xe9\r\n\"Deux lignes ; \"\"cit\xe9"
+         "es\"\"\r\nsuite\";Un;"
          "Deux;;;B;a.png;Un point;\"U = R.I\r\nU = 20 V\"\r\n"},
         {"csv/comma-bom.csv", "\xef\xbb\xbfquestion,a,b,c,d,reponse\nQ1,x,y,z,w,4\nQ2,x,y,,,\"A,B\"\n"},
         {"csv/tab.tsv", "QUESTION\tA\tB\tR\xc3\x89PONSE\nQ\t1\t2\t1\n"},

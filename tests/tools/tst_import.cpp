@@ -31,7 +31,8 @@ QStringList teacherChoices(int q)
 {
     QStringList choices;
     for (int i = 0; i < choiceCounts[q]; ++i)
-        choices << (i == teacherRight(q) ? QStringLiteral("Juste %1").arg(q + 1) : QStringLiteral("Faux %1%2").arg(q + 1).arg(QChar(u'a' + i)));
+        choices << (i == teacherRight(q) ? QStringLiteral("Juste %1").arg(q + 1)
+                                         : QStringLiteral("Faux %1%2").arg(q + 1).arg(QChar(u'a' + i)));
     return choices;
 }
 
@@ -100,8 +101,9 @@ QByteArray halfTransparentPng()
 }
 
 // A drawing twice as wide as high: a green square on its right half, nothing on its left.
-const QByteArray svgDrawing = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" "
-                              "height=\"50\"><rect x=\"50\" y=\"0\" width=\"50\" height=\"50\" fill=\"#00ff00\"/></svg>\n";
+const QByteArray svgDrawing =
+    "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" "
+    "height=\"50\"><rect x=\"50\" y=\"0\" width=\"50\" height=\"50\" fill=\"#00ff00\"/></svg>\n";
 
 // A blue photograph larger than the picture box.
 QByteArray largeJpeg()
@@ -122,7 +124,7 @@ class TestImport : public QObject
     void completeFolder(const QString &dir)
     {
         for (const char *file : {"data/ftst.sci", "images/result.bmp", "images/defaut0.bmp", "images/defaut1.bmp",
-                                    "images/defaut2.bmp", "images/defaut3.bmp"})
+                                 "images/defaut2.bmp", "images/defaut3.bmp"})
             write(dir + u'/' + QLatin1String(file), bytesOf(m_share + u'/' + QLatin1String(file)));
     }
 
@@ -193,9 +195,11 @@ class TestImport : public QObject
         for (int q = 1; q < 10; ++q) {
             gift += QStringLiteral("// question %1\n::Q%1::Que vaut la grandeur %1 ?\\nSeconde ligne {\n").arg(q + 1);
             for (int i = 0; i < choiceCounts[q]; ++i)
-                gift += QStringLiteral("  %1%2\n").arg(QChar(i == teacherRight(q) ? u'=' : u'~')).arg(teacherChoices(q)[i]);
+                gift +=
+                    QStringLiteral("  %1%2\n").arg(QChar(i == teacherRight(q) ? u'=' : u'~')).arg(teacherChoices(q)[i]);
             gift += QStringLiteral("  ####Première ligne\\nseconde ligne %1\n}\n\n").arg(q + 1);
-            stems << QStringList{QStringLiteral("Que vaut la grandeur %1 ?").arg(q + 1), QStringLiteral("Seconde ligne")};
+            stems << QStringList{QStringLiteral("Que vaut la grandeur %1 ?").arg(q + 1),
+                                 QStringLiteral("Seconde ligne")};
             solutions << QStringList{QStringLiteral("Première ligne"), QStringLiteral("seconde ligne %1").arg(q + 1)};
         }
         gift += QStringLiteral("::En trop:: Une onzième question {=a ~b}\n");
@@ -204,7 +208,8 @@ class TestImport : public QObject
         const Result r = run(QStringLiteral(ORVANE_IMPORT),
                              {"--chapitre", "1000", tmp.filePath(QStringLiteral("banque/chapitre.gift")), dir});
         QVERIFY2(r.status == 0, qPrintable(r.out));
-        QVERIFY2(r.out.contains(QStringLiteral("chapitre.gift:11: attention : « Vrai ou faux » : question de type vrai-faux")),
+        QVERIFY2(r.out.contains(
+                     QStringLiteral("chapitre.gift:11: attention : « Vrai ou faux » : question de type vrai-faux")),
                  qPrintable(r.out));
         QVERIFY2(r.out.contains(QStringLiteral("de côté, au-delà des dix premières : « En trop »")), qPrintable(r.out));
         verifyChapter(dir, stems, solutions);
@@ -222,9 +227,10 @@ class TestImport : public QObject
         QTemporaryDir tmp;
         const QString dir = tmp.filePath(QStringLiteral("orvane"));
         completeFolder(dir);
-        QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
-                                     "<question type=\"category\">\n<category><text>$course$/Physique</text></category>\n"
-                                     "</question>\n");
+        QString xml =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
+                           "<question type=\"category\">\n<category><text>$course$/Physique</text></category>\n"
+                           "</question>\n");
         QList<QStringList> stems;
         QList<QStringList> solutions;
         const QString png = QString::fromLatin1(halfTransparentPng().toBase64());
@@ -237,7 +243,8 @@ class TestImport : public QObject
             if (q == 0) {
                 text += QStringLiteral("<p><img src=\"@@PLUGINFILE@@/rond%20rouge.png\" alt=\"Un disque &amp; son "
                                        "ombre\" width=\"40\"></p>");
-                files = QStringLiteral("<file name=\"rond rouge.png\" path=\"/\" encoding=\"base64\">%1</file>").arg(png);
+                files =
+                    QStringLiteral("<file name=\"rond rouge.png\" path=\"/\" encoding=\"base64\">%1</file>").arg(png);
             }
             if (q == 1) {
                 text += QStringLiteral("<img src=\"@@PLUGINFILE@@/carre.svg\" alt=\"Un carré vert\">");
@@ -266,7 +273,8 @@ class TestImport : public QObject
         xml += QStringLiteral("</quiz>\n");
         write(tmp.filePath(QStringLiteral("export.xml")), xml.toUtf8());
 
-        const Result r = run(QStringLiteral(ORVANE_IMPORT), {"--chapitre", "1000", tmp.filePath(QStringLiteral("export.xml")), dir});
+        const Result r =
+            run(QStringLiteral(ORVANE_IMPORT), {"--chapitre", "1000", tmp.filePath(QStringLiteral("export.xml")), dir});
         QVERIFY2(r.status == 0, qPrintable(r.out));
         QVERIFY2(r.out.contains(QStringLiteral("« Courte » : question de type shortanswer")), qPrintable(r.out));
         QVERIFY2(r.out.contains(QStringLiteral("« kΩ » écrit « kilohms »")), qPrintable(r.out));
@@ -304,12 +312,14 @@ class TestImport : public QObject
             csv += QByteArray(1, char('A' + teacherRight(q))) + ";";
             csv += q == 0 ? "photo.jpg;Un ciel bleu;" : ";;";
             csv += "\"Calcul " + QByteArray::number(q + 1) + "\r\nR\xe9sultat\"\r\n";
-            stems << QStringList{QStringLiteral("Première ligne ; \"cité\" %1").arg(q + 1), QStringLiteral("seconde ligne")};
+            stems << QStringList{QStringLiteral("Première ligne ; \"cité\" %1").arg(q + 1),
+                                 QStringLiteral("seconde ligne")};
             solutions << QStringList{QStringLiteral("Calcul %1").arg(q + 1), QStringLiteral("Résultat")};
         }
         write(tmp.filePath(QStringLiteral("tableur.csv")), csv);
 
-        const Result r = run(QStringLiteral(ORVANE_IMPORT), {"--chapitre", "1000", tmp.filePath(QStringLiteral("tableur.csv")), dir});
+        const Result r = run(QStringLiteral(ORVANE_IMPORT),
+                             {"--chapitre", "1000", tmp.filePath(QStringLiteral("tableur.csv")), dir});
         QVERIFY2(r.status == 0, qPrintable(r.out));
         verifyChapter(dir, stems, solutions);
         QCOMPARE(linesOf(dir + QStringLiteral("/images/1000.txt")), QStringList{"Un ciel bleu"});
@@ -331,9 +341,11 @@ class TestImport : public QObject
             for (int q = 0; q < 10; ++q)
                 text += QStringLiteral("Question %1 %2{=oui ~non}\n\n")
                             .arg(q + 1)
-                            .arg(withPicture && q == 3 ? QStringLiteral("<img src=\"rond.png\" alt=\"Un rond\">") : QString());
+                            .arg(withPicture && q == 3 ? QStringLiteral("<img src=\"rond.png\" alt=\"Un rond\">")
+                                                       : QString());
             write(tmp.filePath(QStringLiteral("q.gift")), text.toUtf8());
-            return run(QStringLiteral(ORVANE_IMPORT), {"--chapitre", "1000", tmp.filePath(QStringLiteral("q.gift")), dir});
+            return run(QStringLiteral(ORVANE_IMPORT),
+                       {"--chapitre", "1000", tmp.filePath(QStringLiteral("q.gift")), dir});
         };
         QCOMPARE(gift(true).status, 0);
         QVERIFY(QFile::exists(dir + QStringLiteral("/images/1030.bmp")));
@@ -358,58 +370,75 @@ class TestImport : public QObject
         for (int q = 0; q < 10; ++q)
             ten += "Question " + QByteArray::number(q + 1) + " {=oui ~non}\n\n";
         QTest::newRow("XML not well-formed")
-            << "bad.xml" << QByteArray("<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\">\n<name><text>a</name>\n"
-                                       "</question>\n</quiz>\n")
+            << "bad.xml"
+            << QByteArray("<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\">\n<name><text>a</name>\n"
+                          "</question>\n</quiz>\n")
             << "bad.xml:4: XML mal formé";
         QTest::newRow("XML not a quiz") << "bad.xml" << QByteArray("<?xml version=\"1.0\"?>\n<html></html>\n")
                                         << "bad.xml:2: ce n'est pas un export Moodle";
         QTest::newRow("XML picture not embedded")
             << "bad.xml"
-            << QByteArray("<quiz>\n<question type=\"multichoice\">\n<questiontext format=\"html\">\n<text><![CDATA[<img "
-                          "src=\"@@PLUGINFILE@@/x.png\">]]></text>\n</questiontext>\n</question>\n</quiz>\n")
+            << QByteArray(
+                   "<quiz>\n<question type=\"multichoice\">\n<questiontext format=\"html\">\n<text><![CDATA[<img "
+                   "src=\"@@PLUGINFILE@@/x.png\">]]></text>\n</questiontext>\n</question>\n</quiz>\n")
             << "bad.xml:3: question 1 : l'image « @@PLUGINFILE@@/x.png » n'est pas dans le fichier";
         QTest::newRow("XML picture not base64")
             << "bad.xml"
-            << QByteArray("<quiz>\n<question type=\"multichoice\">\n<questiontext format=\"html\">\n<text>t</text>\n"
-                          "<file name=\"x.png\" encoding=\"base64\">*%*</file>\n</questiontext>\n</question>\n</quiz>\n")
+            << QByteArray(
+                   "<quiz>\n<question type=\"multichoice\">\n<questiontext format=\"html\">\n<text>t</text>\n"
+                   "<file name=\"x.png\" encoding=\"base64\">*%*</file>\n</questiontext>\n</question>\n</quiz>\n")
             << "bad.xml:5: fichier « x.png » : ce n'est pas du base64";
         QTest::newRow("GIFT brace not closed") << "q.gift" << ten + "::Ouverte:: Que vaut x ?\n{\n=1\n~2\n"
                                                << "q.gift:22: « Ouverte » : accolade ouvrante « { » jamais fermée";
         QTest::newRow("GIFT brace closed without opening") << "q.gift" << ten + "Que vaut x } ? {=1 ~2}\n"
                                                            << "q.gift:21: question 11 : accolade fermante";
-        QTest::newRow("GIFT title not closed") << "q.gift" << "::Titre Que vaut x ? {=1 ~2}\n\n" + ten
-                                               << "q.gift:1: titre ouvert par « :: » et jamais fermé";
-        QTest::newRow("CSV quote not closed") << "t.csv" << QByteArray("question;A;B;réponse\nQ1;x;y;A\n\"Q2 ouverte;x;y;A\nQ3;x;y;A\n")
-                                              << "t.csv:3: guillemet ouvrant jamais fermé";
-        QTest::newRow("CSV quote in a field") << "t.csv" << QByteArray("question,A,B,réponse\nQ1 \"cité\",x,y,A\n")
-                                              << "t.csv:2: guillemet dans un champ";
+        QTest::newRow("GIFT title not closed")
+            << "q.gift"
+            << "::Titre Que vaut x ? {=1 ~2}\n\n" + ten << "q.gift:1: titre ouvert par « :: » et jamais fermé";
+        QTest::newRow("CSV quote not closed")
+            << "t.csv" << QByteArray("question;A;B;réponse\nQ1;x;y;A\n\"Q2 ouverte;x;y;A\nQ3;x;y;A\n")
+            << "t.csv:3: guillemet ouvrant jamais fermé";
+        QTest::newRow("CSV quote in a field")
+            << "t.csv" << QByteArray("question,A,B,réponse\nQ1 \"cité\",x,y,A\n") << "t.csv:2: guillemet dans un champ";
         QTest::newRow("CSV text after a quote") << "t.csv" << QByteArray("question,A,B,réponse\n\"Q1\" suite,x,y,A\n")
                                                 << "t.csv:2: texte après le guillemet fermant";
         QTest::newRow("CSV without a header") << "t.csv" << QByteArray("Q1;x;y;A\n") << "t.csv:1: pas d'en-tête";
-        QTest::newRow("CSV answer of no column") << "t.csv" << QByteArray("question;A;B;réponse\nQ1;x;y;E\n")
-                                                 << "t.csv:2: ligne 2 : réponse « E »";
+        QTest::newRow("CSV answer of no column")
+            << "t.csv" << QByteArray("question;A;B;réponse\nQ1;x;y;E\n") << "t.csv:2: ligne 2 : réponse « E »";
         QTest::newRow("fewer than ten") << "q.gift" << ten.left(ten.indexOf("Question 10"))
                                         << "q.gift: 9 questions à choix multiple, il en faut dix";
-        QTest::newRow("five choices") << "q.gift" << "Cinq {=a ~b ~c ~d ~e}\n\n" + ten
-                                      << "q.gift:1: question 1 (1000), question 1 : 5 choix, Orvane en montre au plus quatre";
-        QTest::newRow("two right answers") << "q.gift" << ten.replace("Question 3 {=oui ~non}", "Question 3 {=oui =si ~non}")
-                                           << "q.gift:5: question 3 (1020), question 3 : 2 bonnes réponses";
-        QTest::newRow("no right answer") << "t.csv" << QByteArray("question;A;B;réponse\n") + QByteArray("Q;x;y;\n").repeated(10)
+        QTest::newRow("five choices")
+            << "q.gift"
+            << "Cinq {=a ~b ~c ~d ~e}\n\n" + ten
+            << "q.gift:1: question 1 (1000), question 1 : 5 choix, Orvane en montre au plus quatre";
+        QTest::newRow("two right answers")
+            << "q.gift" << ten.replace("Question 3 {=oui ~non}", "Question 3 {=oui =si ~non}")
+            << "q.gift:5: question 3 (1020), question 3 : 2 bonnes réponses";
+        QTest::newRow("no right answer") << "t.csv"
+                                         << QByteArray("question;A;B;réponse\n") + QByteArray("Q;x;y;\n").repeated(10)
                                          << "t.csv:2: question 1 (1000), ligne 2 : aucune bonne réponse";
         QTest::newRow("choice too wide")
-            << "q.gift" << "Large {=une réponse bien trop longue pour sa place sous la question ~b ~c}\n\n" + ten
+            << "q.gift"
+            << "Large {=une réponse bien trop longue pour sa place sous la question ~b ~c}\n\n" + ten
             << "q.gift:1: question 1 (1000), question 1 : choix « une réponse bien trop longue pour sa place sous la "
                "question » : ";
-        QTest::newRow("text too long") << "q.gift" << "Longue" + QByteArray(" et encore des mots").repeated(60) + " {=a ~b}\n\n" + ten
+        QTest::newRow("text too long") << "q.gift"
+                                       << "Longue" + QByteArray(" et encore des mots").repeated(60) + " {=a ~b}\n\n" +
+                                              ten
                                        << "q.gift:1: question 1 (1000), question 1 : l'énoncé prend";
         QTest::newRow("picture that does not decode")
-            << "q.gift" << "Image <img src=\"casse.png\" alt=\"rien\"> {=a ~b}\n\n" + ten
+            << "q.gift"
+            << "Image <img src=\"casse.png\" alt=\"rien\"> {=a ~b}\n\n" + ten
             << "q.gift:1: question 1 (1000), question 1 : image « casse.png » : image PNG qui ne se décode pas";
-        QTest::newRow("picture missing") << "q.gift" << "Image <img src=\"absente.png\"> {=a ~b}\n\n" + ten
-                                         << "q.gift:1: question 1 (1000), question 1 : image « absente.png » : le fichier";
-        QTest::newRow("picture of no kind") << "q.gift" << "Image <img src=\"texte.png\"> {=a ~b}\n\n" + ten
+        QTest::newRow("picture missing")
+            << "q.gift"
+            << "Image <img src=\"absente.png\"> {=a ~b}\n\n" + ten
+            << "q.gift:1: question 1 (1000), question 1 : image « absente.png » : le fichier";
+        QTest::newRow("picture of no kind") << "q.gift"
+                                            << "Image <img src=\"texte.png\"> {=a ~b}\n\n" + ten
                                             << "ce n'est ni une image PNG, JPEG, GIF, BMP ni un dessin SVG";
-        QTest::newRow("file of 2 GB") << "grand.gift" << QByteArray() << "grand.gift: grand.gift fait 2147483648 octets";
+        QTest::newRow("file of 2 GB") << "grand.gift" << QByteArray()
+                                      << "grand.gift: le fichier fait 2147483648 octets, l'import en lit au plus 64 Mo";
     }
 
     void refusal()
@@ -507,20 +536,34 @@ class TestImport : public QObject
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written");
-        QTest::newRow("code page kept") << "é à œ € ² µ × ½" << "é à œ € ² µ × ½";
-        QTest::newRow("ohms") << "R = 47 Ω" << "R = 47 ohms";
-        QTest::newRow("ohms next to the number") << "R = 47Ω" << "R = 47 ohms";
-        QTest::newRow("kilohms") << "R = 10 kΩ" << "R = 10 kilohms";
-        QTest::newRow("Greek letters") << "α = λ/2, Δt et μs" << "alpha = lambda/2, Delta t et µs";
-        QTest::newRow("a letter's name apart") << "sinα" << "sin alpha";
-        QTest::newRow("square root") << "√2 et √(LC)" << "racine(2) et racine(LC)";
-        QTest::newRow("raised minus three") << "10⁻³ m" << "10^-3 m";
-        QTest::newRow("raised after a square") << "10²⁴ kg" << "10^24 kg";
-        QTest::newRow("lowered digits") << "H₂O" << "H2O";
-        QTest::newRow("comparisons and arrows") << "a ≤ b ≥ c → d" << "a <= b >= c -> d";
-        QTest::newRow("minus sign") << "−5 °C" << "-5 °C";
-        QTest::newRow("accent the code page lacks") << "Dvořák" << "Dvorák";
-        QTest::newRow("nothing like it") << "a ☺ b" << "a ? b";
+        QTest::newRow("code page kept") << "é à œ € ² µ × ½"
+                                        << "é à œ € ² µ × ½";
+        QTest::newRow("ohms") << "R = 47 Ω"
+                              << "R = 47 ohms";
+        QTest::newRow("ohms next to the number") << "R = 47Ω"
+                                                 << "R = 47 ohms";
+        QTest::newRow("kilohms") << "R = 10 kΩ"
+                                 << "R = 10 kilohms";
+        QTest::newRow("Greek letters") << "α = λ/2, Δt et μs"
+                                       << "alpha = lambda/2, Delta t et µs";
+        QTest::newRow("a letter's name apart") << "sinα"
+                                               << "sin alpha";
+        QTest::newRow("square root") << "√2 et √(LC)"
+                                     << "racine(2) et racine(LC)";
+        QTest::newRow("raised minus three") << "10⁻³ m"
+                                            << "10^-3 m";
+        QTest::newRow("raised after a square") << "10²⁴ kg"
+                                               << "10^24 kg";
+        QTest::newRow("lowered digits") << "H₂O"
+                                        << "H2O";
+        QTest::newRow("comparisons and arrows") << "a ≤ b ≥ c → d"
+                                                << "a <= b >= c -> d";
+        QTest::newRow("minus sign") << "−5 °C"
+                                    << "-5 °C";
+        QTest::newRow("accent the code page lacks") << "Dvořák"
+                                                    << "Dvorák";
+        QTest::newRow("nothing like it") << "a ☺ b"
+                                         << "a ? b";
     }
 
     void notation()

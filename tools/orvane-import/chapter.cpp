@@ -80,6 +80,7 @@ std::array<int, questionfile::choices> places(int count, int right, int keyPlace
     return at;
 }
 
+// The making of one chapter: its questions one by one, then the checker's rules on its files.
 class ChapterMaker
 {
   public:
@@ -93,9 +94,10 @@ class ChapterMaker
         for (const QString &w : source.warnings)
             inputFinding(0, w, true);
         for (const Skipped &s : source.skipped)
-            inputFinding(s.line, QStringLiteral("%1 : question de type %2, qu'Orvane ne pose pas : laissée de côté")
-                                     .arg(s.name, s.kind),
-                         true);
+            inputFinding(
+                s.line,
+                QStringLiteral("%1 : question de type %2, qu'Orvane ne pose pas : laissée de côté").arg(s.name, s.kind),
+                true);
         if (source.questions.size() < questionfile::questions) {
             inputFinding(0, QStringLiteral("%1 question%2 à choix multiple, il en faut dix pour un chapitre")
                                 .arg(source.questions.size())
@@ -103,7 +105,8 @@ class ChapterMaker
             return m_chapter;
         }
         for (qsizetype i = questionfile::questions; i < source.questions.size(); ++i)
-            m_chapter.leftOut << QStringLiteral("%1 (ligne %2)").arg(source.questions[i].name).arg(source.questions[i].line);
+            m_chapter.leftOut
+                << QStringLiteral("%1 (ligne %2)").arg(source.questions[i].name).arg(source.questions[i].line);
         QList<questionfile::Question> laidOut;
         std::array<QStringList, solutionfile::questions> solutions;
         for (int q = 0; q < questionfile::questions; ++q)
@@ -114,7 +117,8 @@ class ChapterMaker
         const QString sci = QStringLiteral("data/%1.sci").arg(m_test);
         m_chapter.files.insert(sci, windows1252(questionfile::layOut(laidOut)));
         const QString cor = QStringLiteral("data/%1.cor").arg(m_test);
-        m_chapter.solutions = int(std::count_if(solutions.cbegin(), solutions.cend(), [](const QStringList &s) { return !s.isEmpty(); }));
+        m_chapter.solutions =
+            int(std::count_if(solutions.cbegin(), solutions.cend(), [](const QStringList &s) { return !s.isEmpty(); }));
         if (m_chapter.solutions > 0)
             m_chapter.files.insert(cor, windows1252(solutionfile::layOut(solutions)));
         else
@@ -179,8 +183,8 @@ class ChapterMaker
                                  "raccourcir")
                       .arg(out.text.size())
                       .arg(std::min<int>(questionfile::textLines, fit::firstHiddenLine(out.text) < 0
-                                                                    ? questionfile::textLines
-                                                                    : fit::firstHiddenLine(out.text))));
+                                                                      ? questionfile::textLines
+                                                                      : fit::firstHiddenLine(out.text))));
 
         // The choices, the right one where the program's key expects it.
         const int count = int(source.choices.size());
@@ -253,9 +257,10 @@ class ChapterMaker
         }
         const QString alt = notation(p.alt, number).simplified();
         if (alt.isEmpty()) {
-            inputFinding(source.line, name + QStringLiteral(" : image %1 sans description (alt) : un élève qui ne voit "
-                                                            "pas l'image n'entend pas ce qu'elle montre")
-                                          .arg(quoted(p.src)),
+            inputFinding(source.line,
+                         name + QStringLiteral(" : image %1 sans description (alt) : un élève qui ne voit "
+                                               "pas l'image n'entend pas ce qu'elle montre")
+                                    .arg(quoted(p.src)),
                          true);
             m_chapter.stale << txt;
         } else {
@@ -327,7 +332,8 @@ QString writeChapter(const QString &folder, const Chapter &chapter)
     if (!stage.isValid())
         return QStringLiteral("impossible d'écrire dans %1 : %2").arg(folder, stage.errorString());
     QStringList order = chapter.files.keys();
-    std::stable_partition(order.begin(), order.end(), [](const QString &f) { return !f.endsWith(QLatin1String(".sci")); });
+    std::stable_partition(order.begin(), order.end(),
+                          [](const QString &f) { return !f.endsWith(QLatin1String(".sci")); });
     for (const QString &file : order) {
         QDir(stage.path()).mkpath(file.section(u'/', 0, 0));
         QFile f(stage.filePath(file));
@@ -338,8 +344,10 @@ QString writeChapter(const QString &folder, const Chapter &chapter)
     }
     for (const QString &file : order) {
         removeOtherCases(root.filePath(file.section(u'/', 0, 0)), file.section(u'/', 1));
-        if (std::rename(QFile::encodeName(stage.filePath(file)).constData(), QFile::encodeName(root.filePath(file)).constData()) != 0)
-            return QStringLiteral("impossible de mettre %1 en place : %2").arg(root.filePath(file), QString::fromLocal8Bit(std::strerror(errno)));
+        if (std::rename(QFile::encodeName(stage.filePath(file)).constData(),
+                        QFile::encodeName(root.filePath(file)).constData()) != 0)
+            return QStringLiteral("impossible de mettre %1 en place : %2")
+                .arg(root.filePath(file), QString::fromLocal8Bit(std::strerror(errno)));
     }
     for (const QString &file : chapter.stale) {
         const QString dir = root.filePath(file.section(u'/', 0, 0));

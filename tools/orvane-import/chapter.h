@@ -25,8 +25,8 @@ using PictureFiles = std::function<QByteArray(const QString &src)>;
 struct Chapter {
     QMap<QString, QByteArray> files;
     QStringList stale;
-    QList<Finding> findings; // in the teacher's file, then in the files written
-    QStringList leftOut;     // the usable questions past the first ten
+    QList<Finding> findings;                             // in the teacher's file, then in the files written
+    QStringList leftOut;                                 // the usable questions past the first ten
     QList<std::pair<Replacement, QStringList>> replaced; // each with the numbers (1 to 10) of its questions
     int pictures = 0;
     int solutions = 0;

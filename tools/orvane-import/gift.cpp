@@ -85,6 +85,7 @@ Chars trimmed(Chars chars)
     return chars;
 }
 
+// A GIFT text read question by question, each apart from the next by a blank line.
 class GiftReader
 {
   public:
@@ -158,8 +159,9 @@ class GiftReader
         if (close < 0)
             throw Refusal{chars[open].line, QStringLiteral("%1 : accolade ouvrante « { » jamais fermée").arg(q.name)};
         if (const qsizetype again = find(chars, QStringLiteral("{"), open + 1); again >= 0 && again < close)
-            throw Refusal{chars[again].line,
-                          QStringLiteral("%1 : accolade « { » dans les réponses (écrire \\{ pour le caractère)").arg(q.name)};
+            throw Refusal{
+                chars[again].line,
+                QStringLiteral("%1 : accolade « { » dans les réponses (écrire \\{ pour le caractère)").arg(q.name)};
         Chars answers = trimmed(slice(chars, open + 1, close));
         const Chars after = trimmed(chars.mid(close + 1));
         if (find(after, QStringLiteral("{")) >= 0)
@@ -188,7 +190,8 @@ class GiftReader
         if (!shown.pictures.isEmpty()) {
             q.picture = shown.pictures.first();
             if (shown.pictures.size() > 1)
-                q.notes << QStringLiteral("%1 images dans l'énoncé, seule la première est gardée").arg(shown.pictures.size());
+                q.notes << QStringLiteral("%1 images dans l'énoncé, seule la première est gardée")
+                               .arg(shown.pictures.size());
         }
         answersOf(answers, format, q);
         m_source.questions << q;

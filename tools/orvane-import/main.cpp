@@ -48,6 +48,11 @@ QString plural(int n, const char *one, const char *many)
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n > 1 ? many : one));
 }
 
+QString megabytes(qint64 bytes)
+{
+    return QStringLiteral("%1 Mo").arg(bytes / (1024 * 1024));
+}
+
 // A file read bounded: never more than limit + 1 bytes, none when it says it is larger.
 QByteArray readBounded(const QString &path, qint64 limit, const QString &name)
 {
@@ -60,15 +65,14 @@ QByteArray readBounded(const QString &path, qint64 limit, const QString &name)
         throw importer::Refusal{0, QStringLiteral("%1 fait %2 octets, l'import en lit au plus %3")
                                        .arg(name)
                                        .arg(info.size())
-                                       .arg(limit)};
+                                       .arg(megabytes(limit))};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw importer::Refusal{0, QStringLiteral("%1 ne peut pas être lu : %2").arg(name, f.errorString())};
     const QByteArray bytes = f.read(limit + 1);
     if (bytes.size() > limit)
-        throw importer::Refusal{0, QStringLiteral("%1 fait plus de %2 octets, l'import en lit au plus autant")
-                                       .arg(name)
-                                       .arg(limit)};
+        throw importer::Refusal{
+            0, QStringLiteral("%1 fait plus de %2, l'import n'en lit pas plus").arg(name, megabytes(limit))};
     return bytes;
 }
 
@@ -98,13 +102,15 @@ QByteArray pictureFile(const QDir &beside, QString src)
         const qsizetype comma = src.indexOf(u',');
         if (comma < 0 || !src.left(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
             throw importer::Refusal{0, QStringLiteral("adresse data: qui n'est pas en base64")};
-        const auto decoded = QByteArray::fromBase64Encoding(src.mid(comma + 1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded =
+            QByteArray::fromBase64Encoding(src.mid(comma + 1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             throw importer::Refusal{0, QStringLiteral("adresse data: qui n'est pas du base64")};
         return *decoded;
     }
     if (src.contains(QLatin1String("://")))
-        throw importer::Refusal{0, QStringLiteral("image en ligne : l'enregistrer à côté du fichier et la nommer par son nom")};
+        throw importer::Refusal{
+            0, QStringLiteral("image en ligne : l'enregistrer à côté du fichier et la nommer par son nom")};
     src.remove(QStringLiteral("@@PLUGINFILE@@/"));
     if (src.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         src = QUrl(src).toLocalFile();
@@ -162,7 +168,8 @@ int main(int argc, char **argv)
         return 2;
     }
     if (!QFileInfo(input).isFile()) {
-        err << "orvane-import : " << input << (QFileInfo::exists(input) ? " n'est pas un fichier\n" : " n'existe pas\n");
+        err << "orvane-import : " << input
+            << (QFileInfo::exists(input) ? " n'est pas un fichier\n" : " n'existe pas\n");
         return 2;
     }
     const QString family = QFontInfo(police(Face::Arial, 13)).family();
@@ -178,7 +185,7 @@ int main(int argc, char **argv)
     };
     importer::Source source;
     try {
-        const QByteArray bytes = readBounded(input, maxInputBytes, input);
+        const QByteArray bytes = readBounded(input, maxInputBytes, QStringLiteral("le fichier"));
         switch (formatOf(input, bytes)) {
         case Format::Moodle:
             source = importer::readMoodleXml(bytes);
@@ -211,13 +218,14 @@ int main(int argc, char **argv)
     for (const Finding &f : findings)
         out << describe(f) << "\n";
     for (const auto &[r, where] : chapter.replaced)
-        out << "orvane-import : « " << r.character << " » écrit « " << r.writtenAs << " » (Windows-1252 ne l'a pas) : "
-            << (where.size() > 1 ? "questions " : "question ") << where.join(QStringLiteral(", ")) << "\n";
+        out << "orvane-import : « " << r.character << " » écrit « " << r.writtenAs
+            << " » (Windows-1252 ne l'a pas) : " << (where.size() > 1 ? "questions " : "question ")
+            << where.join(QStringLiteral(", ")) << "\n";
     if (!chapter.leftOut.isEmpty())
         out << "orvane-import : " << plural(int(chapter.leftOut.size()), "question laissée", "questions laissées")
             << " de côté, au-delà des dix premières : " << chapter.leftOut.join(QStringLiteral(", ")) << "\n";
     out << "orvane-import : chapitre " << test << " écrit dans " << dir << " : 10 questions, "
-        << plural(chapter.pictures, "image", "images") << ", " << plural(chapter.solutions, "corrigé rédigé", "corrigés rédigés")
-        << ".\n";
+        << plural(chapter.pictures, "image", "images") << ", "
+        << plural(chapter.solutions, "corrigé rédigé", "corrigés rédigés") << ".\n";
     return 0;
 }

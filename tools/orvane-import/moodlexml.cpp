@@ -31,6 +31,7 @@ TextFormat formatOf(const QStringView name)
     return TextFormat::Html;
 }
 
+// A Moodle XML document read element by element, its questions gathered.
 class MoodleReader
 {
   public:
@@ -41,9 +42,10 @@ class MoodleReader
         if (!m_xml.readNextStartElement())
             fail();
         if (m_xml.name() != u"quiz")
-            throw Refusal{int(m_xml.lineNumber()), QStringLiteral("ce n'est pas un export Moodle : l'élément racine est "
-                                                                  "<%1>, pas <quiz>")
-                                                       .arg(m_xml.name().toString())};
+            throw Refusal{int(m_xml.lineNumber()),
+                          QStringLiteral("ce n'est pas un export Moodle : l'élément racine est "
+                                         "<%1>, pas <quiz>")
+                              .arg(m_xml.name().toString())};
         int position = 0;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"question")
@@ -64,8 +66,9 @@ class MoodleReader
     void fail()
     {
         if (m_xml.hasError())
-            throw Refusal{int(m_xml.lineNumber()),
-                          QStringLiteral("XML mal formé (colonne %1) : %2").arg(m_xml.columnNumber()).arg(m_xml.errorString())};
+            throw Refusal{
+                int(m_xml.lineNumber()),
+                QStringLiteral("XML mal formé (colonne %1) : %2").arg(m_xml.columnNumber()).arg(m_xml.errorString())};
     }
 
     QString elementText()
@@ -159,12 +162,14 @@ class MoodleReader
             PictureRef p = shown.pictures.first();
             q.picture = embedded(p, stem, q.name);
             if (shown.pictures.size() > 1)
-                q.notes << QStringLiteral("%1 images dans l'énoncé, seule la première est gardée").arg(shown.pictures.size());
+                q.notes << QStringLiteral("%1 images dans l'énoncé, seule la première est gardée")
+                               .arg(shown.pictures.size());
         }
         for (const auto &[fraction, answer] : answers) {
             const PlainText choice = plain(answer);
             if (!choice.pictures.isEmpty())
-                q.notes << QStringLiteral("une image dans un choix n'est pas gardée (un choix n'est qu'une ligne de texte)");
+                q.notes << QStringLiteral(
+                    "une image dans un choix n'est pas gardée (un choix n'est qu'une ligne de texte)");
             if (fraction > 0)
                 q.right << int(q.choices.size());
             q.choices << choice.lines.join(u' ').simplified();
@@ -189,8 +194,9 @@ class MoodleReader
             name.truncate(query);
         const QString file = name.section(u'/', -1);
         if (!t.files.contains(file))
-            throw Refusal{t.line, QStringLiteral("%1 : l'image « %2 » n'est pas dans le fichier (aucun <file name=\"%3\">)")
-                                      .arg(question, p.src, file)};
+            throw Refusal{t.line,
+                          QStringLiteral("%1 : l'image « %2 » n'est pas dans le fichier (aucun <file name=\"%3\">)")
+                              .arg(question, p.src, file)};
         p.bytes = t.files.value(file);
         p.embedded = true;
         p.src = file;

@@ -19,22 +19,32 @@ bool inCodePage(QChar c)
 const QHash<char16_t, QString> &spelled()
 {
     static const QHash<char16_t, QString> table{
-        {0x3B1, "alpha"},    {0x3B2, "beta"},   {0x3B3, "gamma"},  {0x3B4, "delta"},   {0x3B5, "epsilon"},
-        {0x3B6, "zeta"},     {0x3B7, "eta"},    {0x3B8, "theta"},  {0x3B9, "iota"},    {0x3BA, "kappa"},
-        {0x3BB, "lambda"},   {0x3BC, "µ"},      {0x3BD, "nu"},     {0x3BE, "xi"},      {0x3BF, "o"},
-        {0x3C0, "pi"},       {0x3C1, "rho"},    {0x3C2, "sigma"},  {0x3C3, "sigma"},   {0x3C4, "tau"},
-        {0x3C5, "upsilon"},  {0x3C6, "phi"},    {0x3D5, "phi"},    {0x3C7, "chi"},     {0x3C8, "psi"},
-        {0x3C9, "omega"},    {0x393, "Gamma"},  {0x394, "Delta"},  {0x2206, "Delta"},  {0x398, "Theta"},
-        {0x39B, "Lambda"},   {0x39E, "Xi"},     {0x3A0, "Pi"},     {0x3A3, "Sigma"},   {0x3A6, "Phi"},
-        {0x3A8, "Psi"},      {0x2264, "<="},    {0x2265, ">="},    {0x2260, "différent de"},
-        {0x2248, "environ"}, {0x2243, "environ"}, {0x221E, "infini"}, {0x2192, "->"},  {0x2190, "<-"},
-        {0x2194, "<->"},     {0x21D2, "=>"},    {0x21D0, "<="},    {0x21D4, "<=>"},    {0x21CC, "<=>"},
-        {0x2212, "-"},       {0x2010, "-"},     {0x2011, "-"},     {0x2012, "-"},      {0x2015, "-"},
-        {0x22C5, "."},       {0x2219, "."},     {0x2032, "'"},     {0x2033, "\""},     {0x2261, "="},
-        {0x221D, "proportionnel à"}, {0x2211, "somme"}, {0x222B, "intégrale"}, {0x2202, "d"},
-        {0x2207, "nabla"},   {0x2208, "dans"},  {0x2113, "l"},     {0x2103, "°C"},     {0x2009, " "},
-        {0x202F, " "},       {0x2002, " "},     {0x2003, " "},     {0x2007, " "},      {0x2044, "/"},
-        {0x2215, "/"},       {0x2217, "*"},     {0x2218, "o"},     {0x2191, "^"},      {0x2193, "v"},
+        {0x3B1, "alpha"},    {0x3B2, "beta"},       {0x3B3, "gamma"},
+        {0x3B4, "delta"},    {0x3B5, "epsilon"},    {0x3B6, "zeta"},
+        {0x3B7, "eta"},      {0x3B8, "theta"},      {0x3B9, "iota"},
+        {0x3BA, "kappa"},    {0x3BB, "lambda"},     {0x3BC, "µ"},
+        {0x3BD, "nu"},       {0x3BE, "xi"},         {0x3BF, "o"},
+        {0x3C0, "pi"},       {0x3C1, "rho"},        {0x3C2, "sigma"},
+        {0x3C3, "sigma"},    {0x3C4, "tau"},        {0x3C5, "upsilon"},
+        {0x3C6, "phi"},      {0x3D5, "phi"},        {0x3C7, "chi"},
+        {0x3C8, "psi"},      {0x3C9, "omega"},      {0x393, "Gamma"},
+        {0x394, "Delta"},    {0x2206, "Delta"},     {0x398, "Theta"},
+        {0x39B, "Lambda"},   {0x39E, "Xi"},         {0x3A0, "Pi"},
+        {0x3A3, "Sigma"},    {0x3A6, "Phi"},        {0x3A8, "Psi"},
+        {0x2264, "<="},      {0x2265, ">="},        {0x2260, "différent de"},
+        {0x2248, "environ"}, {0x2243, "environ"},   {0x221E, "infini"},
+        {0x2192, "->"},      {0x2190, "<-"},        {0x2194, "<->"},
+        {0x21D2, "=>"},      {0x21D0, "<="},        {0x21D4, "<=>"},
+        {0x21CC, "<=>"},     {0x2212, "-"},         {0x2010, "-"},
+        {0x2011, "-"},       {0x2012, "-"},         {0x2015, "-"},
+        {0x22C5, "."},       {0x2219, "."},         {0x2032, "'"},
+        {0x2033, "\""},      {0x2261, "="},         {0x221D, "proportionnel à"},
+        {0x2211, "somme"},   {0x222B, "intégrale"}, {0x2202, "d"},
+        {0x2207, "nabla"},   {0x2208, "dans"},      {0x2113, "l"},
+        {0x2103, "°C"},      {0x2009, " "},         {0x202F, " "},
+        {0x2002, " "},       {0x2003, " "},         {0x2007, " "},
+        {0x2044, "/"},       {0x2215, "/"},         {0x2217, "*"},
+        {0x2218, "o"},       {0x2191, "^"},         {0x2193, "v"},
     };
     return table;
 }
@@ -85,7 +95,8 @@ QString bankNotation(const QString &text, QList<Replacement> &replaced)
         if (!superscript(c).isNull()) {
             qsizetype end = i;
             QString exponent;
-            while (end < text.size() && (!superscript(text[end]).isNull() || QStringLiteral("¹²³").contains(text[end]))) {
+            while (end < text.size() &&
+                   (!superscript(text[end]).isNull() || QStringLiteral("¹²³").contains(text[end]))) {
                 const QChar r = superscript(text[end]);
                 exponent += r.isNull() ? QString::number(QStringLiteral("¹²³").indexOf(text[end]) + 1) : QString(r);
                 ++end;
@@ -133,8 +144,9 @@ QString bankNotation(const QString &text, QList<Replacement> &replaced)
             while (end < text.size() && (text[end].isLetterOrNumber() || text[end] == u',' || text[end] == u'.'))
                 ++end;
             const QString radicand = text.mid(i + 1, end - i - 1);
-            const QString written = radicand.isEmpty() ? QStringLiteral("racine")
-                                                       : QStringLiteral("racine(%1)").arg(bankNotation(radicand, replaced));
+            const QString written = radicand.isEmpty()
+                                        ? QStringLiteral("racine")
+                                        : QStringLiteral("racine(%1)").arg(bankNotation(radicand, replaced));
             note(replaced, QString(c), QStringLiteral("racine"));
             out += written;
             i = end - 1;

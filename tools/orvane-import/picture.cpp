@@ -55,7 +55,8 @@ QImage decodeRaster(const QByteArray &bytes, const QByteArray &format)
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > maxPixels)
-        throw refused(QStringLiteral("image de %1 × %2 pixels, plus que l'import n'en lit").arg(size.width()).arg(size.height()));
+        throw refused(
+            QStringLiteral("image de %1 × %2 pixels, plus que l'import n'en lit").arg(size.width()).arg(size.height()));
     QImage image = reader.read();
     if (image.isNull())
         throw refused(QStringLiteral("image %1 qui ne se décode pas : %2")
@@ -68,7 +69,9 @@ QImage decodeRaster(const QByteArray &bytes, const QByteArray &format)
 QByteArray pictureBoxBitmap(const QByteArray &bytes)
 {
     if (bytes.size() > maxPictureBytes)
-        throw refused(QStringLiteral("image de %1 octets, l'import en lit au plus %2").arg(bytes.size()).arg(maxPictureBytes));
+        throw refused(QStringLiteral("image de %1 octets, l'import en lit au plus %2 Mo")
+                          .arg(bytes.size())
+                          .arg(maxPictureBytes / (1024 * 1024)));
     QImage image;
     const QByteArray head = bytes.left(4096).trimmed();
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {

@@ -28,31 +28,31 @@ const QHash<QString, char32_t> &entities()
 {
     static const QHash<QString, char32_t> table = [] {
         QHash<QString, char32_t> t{
-            {"amp", '&'},        {"lt", '<'},         {"gt", '>'},         {"quot", '"'},       {"apos", '\''},
-            {"nbsp", 0xA0},      {"iexcl", 0xA1},     {"cent", 0xA2},      {"pound", 0xA3},     {"curren", 0xA4},
-            {"yen", 0xA5},       {"brvbar", 0xA6},    {"sect", 0xA7},      {"uml", 0xA8},       {"copy", 0xA9},
-            {"ordf", 0xAA},      {"laquo", 0xAB},     {"not", 0xAC},       {"shy", 0xAD},       {"reg", 0xAE},
-            {"macr", 0xAF},      {"deg", 0xB0},       {"plusmn", 0xB1},    {"sup2", 0xB2},      {"sup3", 0xB3},
-            {"acute", 0xB4},     {"micro", 0xB5},     {"para", 0xB6},      {"middot", 0xB7},    {"cedil", 0xB8},
-            {"sup1", 0xB9},      {"ordm", 0xBA},      {"raquo", 0xBB},     {"frac14", 0xBC},    {"frac12", 0xBD},
-            {"frac34", 0xBE},    {"iquest", 0xBF},    {"times", 0xD7},     {"divide", 0xF7},    {"szlig", 0xDF},
-            {"euro", 0x20AC},    {"ndash", 0x2013},   {"mdash", 0x2014},   {"lsquo", 0x2018},   {"rsquo", 0x2019},
-            {"sbquo", 0x201A},   {"ldquo", 0x201C},   {"rdquo", 0x201D},   {"bdquo", 0x201E},   {"hellip", 0x2026},
-            {"bull", 0x2022},    {"permil", 0x2030},  {"prime", 0x2032},   {"Prime", 0x2033},   {"trade", 0x2122},
-            {"OElig", 0x152},    {"oelig", 0x153},    {"Scaron", 0x160},   {"scaron", 0x161},   {"Yuml", 0x178},
-            {"fnof", 0x192},     {"thinsp", 0x2009},  {"ensp", 0x2002},    {"emsp", 0x2003},    {"zwnj", 0x200C},
-            {"zwj", 0x200D},     {"minus", 0x2212},   {"le", 0x2264},      {"ge", 0x2265},      {"ne", 0x2260},
-            {"asymp", 0x2248},   {"equiv", 0x2261},   {"infin", 0x221E},   {"radic", 0x221A},   {"sdot", 0x22C5},
-            {"larr", 0x2190},    {"rarr", 0x2192},    {"harr", 0x2194},    {"lArr", 0x21D0},    {"rArr", 0x21D2},
-            {"hArr", 0x21D4},    {"uarr", 0x2191},    {"darr", 0x2193},    {"sum", 0x2211},     {"prod", 0x220F},
-            {"int", 0x222B},     {"part", 0x2202},    {"nabla", 0x2207},   {"prop", 0x221D},    {"isin", 0x2208},
-            {"deg", 0xB0},       {"ohm", 0x2126},
+            {"amp", '&'},      {"lt", '<'},        {"gt", '>'},       {"quot", '"'},     {"apos", '\''},
+            {"nbsp", 0xA0},    {"iexcl", 0xA1},    {"cent", 0xA2},    {"pound", 0xA3},   {"curren", 0xA4},
+            {"yen", 0xA5},     {"brvbar", 0xA6},   {"sect", 0xA7},    {"uml", 0xA8},     {"copy", 0xA9},
+            {"ordf", 0xAA},    {"laquo", 0xAB},    {"not", 0xAC},     {"shy", 0xAD},     {"reg", 0xAE},
+            {"macr", 0xAF},    {"deg", 0xB0},      {"plusmn", 0xB1},  {"sup2", 0xB2},    {"sup3", 0xB3},
+            {"acute", 0xB4},   {"micro", 0xB5},    {"para", 0xB6},    {"middot", 0xB7},  {"cedil", 0xB8},
+            {"sup1", 0xB9},    {"ordm", 0xBA},     {"raquo", 0xBB},   {"frac14", 0xBC},  {"frac12", 0xBD},
+            {"frac34", 0xBE},  {"iquest", 0xBF},   {"times", 0xD7},   {"divide", 0xF7},  {"szlig", 0xDF},
+            {"euro", 0x20AC},  {"ndash", 0x2013},  {"mdash", 0x2014}, {"lsquo", 0x2018}, {"rsquo", 0x2019},
+            {"sbquo", 0x201A}, {"ldquo", 0x201C},  {"rdquo", 0x201D}, {"bdquo", 0x201E}, {"hellip", 0x2026},
+            {"bull", 0x2022},  {"permil", 0x2030}, {"prime", 0x2032}, {"Prime", 0x2033}, {"trade", 0x2122},
+            {"OElig", 0x152},  {"oelig", 0x153},   {"Scaron", 0x160}, {"scaron", 0x161}, {"Yuml", 0x178},
+            {"fnof", 0x192},   {"thinsp", 0x2009}, {"ensp", 0x2002},  {"emsp", 0x2003},  {"zwnj", 0x200C},
+            {"zwj", 0x200D},   {"minus", 0x2212},  {"le", 0x2264},    {"ge", 0x2265},    {"ne", 0x2260},
+            {"asymp", 0x2248}, {"equiv", 0x2261},  {"infin", 0x221E}, {"radic", 0x221A}, {"sdot", 0x22C5},
+            {"larr", 0x2190},  {"rarr", 0x2192},   {"harr", 0x2194},  {"lArr", 0x21D0},  {"rArr", 0x21D2},
+            {"hArr", 0x21D4},  {"uarr", 0x2191},   {"darr", 0x2193},  {"sum", 0x2211},   {"prod", 0x220F},
+            {"int", 0x222B},   {"part", 0x2202},   {"nabla", 0x2207}, {"prop", 0x221D},  {"isin", 0x2208},
+            {"deg", 0xB0},     {"ohm", 0x2126},
         };
         // The Latin-1 letters, named as HTML names them.
-        const char *letters[] = {"Agrave", "Aacute", "Acirc", "Atilde", "Auml", "Aring", "AElig", "Ccedil",
-                                 "Egrave", "Eacute", "Ecirc", "Euml", "Igrave", "Iacute", "Icirc", "Iuml",
-                                 "ETH", "Ntilde", "Ograve", "Oacute", "Ocirc", "Otilde", "Ouml", nullptr,
-                                 "Oslash", "Ugrave", "Uacute", "Ucirc", "Uuml", "Yacute", "THORN"};
+        const char *letters[] = {"Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig", "Ccedil",
+                                 "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc", "Iuml",
+                                 "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",  nullptr,
+                                 "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN"};
         for (int i = 0; i < int(std::size(letters)); ++i) {
             if (!letters[i])
                 continue;
@@ -63,9 +63,9 @@ const QHash<QString, char32_t> &entities()
             t.insert(lower, char32_t(0xE0 + i));
         }
         t.insert("yuml", 0xFF);
-        const char *greek[] = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta", "Theta", "Iota",
-                               "Kappa", "Lambda", "Mu", "Nu", "Xi", "Omicron", "Pi", "Rho", nullptr, "Sigma",
-                               "Tau", "Upsilon", "Phi", "Chi", "Psi", "Omega"};
+        const char *greek[] = {"Alpha", "Beta",   "Gamma",   "Delta", "Epsilon", "Zeta",    "Eta",  "Theta", "Iota",
+                               "Kappa", "Lambda", "Mu",      "Nu",    "Xi",      "Omicron", "Pi",   "Rho",   nullptr,
+                               "Sigma", "Tau",    "Upsilon", "Phi",   "Chi",     "Psi",     "Omega"};
         for (int i = 0; i < int(std::size(greek)); ++i) {
             if (!greek[i])
                 continue;
@@ -83,9 +83,10 @@ const QHash<QString, char32_t> &entities()
 // The entity at text[i] ('&'): its characters and its length, or nothing when it is none.
 std::optional<std::pair<QString, int>> entityAt(const QString &text, qsizetype i)
 {
-    static const QRegularExpression entity(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{1,9});"));
-    const QRegularExpressionMatch m = entity.match(text, i, QRegularExpression::NormalMatch,
-                                                   QRegularExpression::AnchorAtOffsetMatchOption);
+    static const QRegularExpression entity(
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{1,9});"));
+    const QRegularExpressionMatch m =
+        entity.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
     if (!m.hasMatch())
         return std::nullopt;
     const QString name = m.captured(1);
@@ -93,7 +94,7 @@ std::optional<std::pair<QString, int>> entityAt(const QString &text, qsizetype i
     if (name.startsWith(u'#')) {
         bool ok = false;
         code = name.size() > 1 && (name[1] == u'x' || name[1] == u'X') ? name.mid(2).toUInt(&ok, 16)
-                                                                         : name.mid(1).toUInt(&ok, 10);
+                                                                       : name.mid(1).toUInt(&ok, 10);
         if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             code = 0xFFFD;
     } else {
@@ -145,12 +146,23 @@ QString attribute(const QString &attributes, const QString &name)
 
 bool startsBlock(const QString &tag)
 {
-    static const QStringList blocks{"p", "div", "li", "ul", "ol", "tr", "table", "h1", "h2", "h3", "h4", "h5",
-                                    "h6", "blockquote", "pre", "dd", "dt", "dl", "section", "article", "center"};
+    static const QStringList blocks{"p",   "div", "li", "ul", "ol",      "tr",      "table",
+                                    "h1",  "h2",  "h3", "h4", "h5",      "h6",      "blockquote",
+                                    "pre", "dd",  "dt", "dl", "section", "article", "center"};
     return blocks.contains(tag);
 }
 
-// Walks HTML, building the lines.
+// The blank lines at either end dropped.
+QStringList withoutBlankEnds(QStringList lines)
+{
+    while (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// An HTML text read from start to end, building the lines it shows.
 class HtmlReader
 {
   public:
@@ -189,10 +201,7 @@ class HtmlReader
             text(QString(c));
         }
         endLine(false);
-        while (!m_out.lines.isEmpty() && m_out.lines.first().isEmpty())
-            m_out.lines.removeFirst();
-        while (!m_out.lines.isEmpty() && m_out.lines.last().isEmpty())
-            m_out.lines.removeLast();
+        m_out.lines = withoutBlankEnds(m_out.lines);
         return m_out;
     }
 
@@ -260,8 +269,7 @@ class HtmlReader
                 m_space = !m_line.isEmpty();
                 continue;
             }
-            if (c.category() == QChar::Other_Control || c == QChar(0xAD) || c == QChar(0x200B) ||
-                c == QChar(0xFEFF))
+            if (c.category() == QChar::Other_Control || c == QChar(0xAD) || c == QChar(0x200B) || c == QChar(0xFEFF))
                 continue;
             if (m_space)
                 m_line += u' ';
@@ -296,7 +304,8 @@ class HtmlReader
 // Markdown as a teacher writes it in a quiz: paragraphs, pictures and emphasis, with inline HTML.
 QString markdownToHtml(const QString &markdown)
 {
-    static const QRegularExpression image(QStringLiteral("!\\[([^\\]]*)\\]\\(\\s*([^)\\s]+)(?:\\s+\"[^\"]*\")?\\s*\\)"));
+    static const QRegularExpression image(
+        QStringLiteral("!\\[([^\\]]*)\\]\\(\\s*([^)\\s]+)(?:\\s+\"[^\"]*\")?\\s*\\)"));
     static const QRegularExpression link(QStringLiteral("\\[([^\\]]*)\\]\\([^)]*\\)"));
     static const QRegularExpression emphasis(QStringLiteral("(\\*\\*|__)(.+?)\\1"));
     static const QRegularExpression heading(QStringLiteral("^\\s{0,3}#{1,6}\\s+"));
@@ -311,7 +320,8 @@ QString markdownToHtml(const QString &markdown)
             line.replace(image, QStringLiteral("<img src=\"\\2\" alt=\"\\1\">"));
             line.replace(link, QStringLiteral("\\1"));
             line.replace(emphasis, QStringLiteral("\\2"));
-            html += (listItem ? QStringLiteral("<br>") : QString()) + line + (hardBreak ? QStringLiteral("<br>") : QStringLiteral(" "));
+            html += (listItem ? QStringLiteral("<br>") : QString()) + line +
+                    (hardBreak ? QStringLiteral("<br>") : QStringLiteral(" "));
         }
         html += QStringLiteral("</p>");
     }
@@ -347,10 +357,7 @@ PlainText plainText(const QString &text, TextFormat format)
     PlainText out;
     for (const QString &line : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n'))
         out.lines << line.simplified();
-    while (!out.lines.isEmpty() && out.lines.first().isEmpty())
-        out.lines.removeFirst();
-    while (!out.lines.isEmpty() && out.lines.last().isEmpty())
-        out.lines.removeLast();
+    out.lines = withoutBlankEnds(out.lines);
     return out;
 }
 

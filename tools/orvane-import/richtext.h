@@ -27,6 +27,10 @@ struct PlainText {
 // blank lines at either end dropped.
 PlainText plainText(const QString &text, TextFormat format);
 
+// The text of a file whose encoding it does not state: UTF-8 (a byte-order mark dropped), else
+// Windows-1252, as a spreadsheet or a text editor saves it.
+QString decodeTeacherText(const QByteArray &bytes);
+
 // A power as the bank writes it after the character before it: ² ³ ¹ alone after a letter or a
 // unit, else ^ and the exponent.
 QString power(const QString &exponent, QChar before);

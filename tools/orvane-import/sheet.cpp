@@ -68,10 +68,12 @@ QList<Record> csvRecords(const QString &text, QChar separator)
                 quoteLine = line;
                 continue;
             }
-            throw Refusal{line, state == AfterQuote
-                                    ? QStringLiteral("guillemet au milieu d'un champ entre guillemets (écrire \"\" pour un guillemet)")
-                                    : QStringLiteral("guillemet dans un champ qui ne commence pas par un guillemet "
-                                                     "(mettre le champ entre guillemets et écrire \"\")")};
+            throw Refusal{
+                line,
+                state == AfterQuote
+                    ? QStringLiteral("guillemet au milieu d'un champ entre guillemets (écrire \"\" pour un guillemet)")
+                    : QStringLiteral("guillemet dans un champ qui ne commence pas par un guillemet "
+                                     "(mettre le champ entre guillemets et écrire \"\")")};
         }
         if (state == AfterQuote)
             throw Refusal{line, QStringLiteral("texte après le guillemet fermant d'un champ : « %1 »").arg(c)};
@@ -185,17 +187,17 @@ Source readSheet(const QByteArray &bytes)
             q.choices << choice;
         }
         // The answer names a column (A to D, or 1 to 4); several are more than one right answer.
-        for (const QString &part : answer.split(QRegularExpression(QStringLiteral("[\\s,;/+&]+")), Qt::SkipEmptyParts)) {
+        for (const QString &part :
+             answer.split(QRegularExpression(QStringLiteral("[\\s,;/+&]+")), Qt::SkipEmptyParts)) {
             const int column = part.size() == 1 && part[0] >= u'A' && part[0] <= u'D'   ? part[0].unicode() - 'A'
                                : part.size() == 1 && part[0] >= u'1' && part[0] <= u'4' ? part[0].unicode() - '1'
-                                                                                          : -1;
+                                                                                        : -1;
             if (column < 0)
                 throw Refusal{r.line, QStringLiteral("%1 : réponse « %2 », il faut A, B, C ou D (ou 1 à 4)")
                                           .arg(q.name, cell(r, "reponse").trimmed())};
             const int index = int(given.indexOf(column));
             if (index < 0)
-                throw Refusal{r.line, QStringLiteral("%1 : la réponse %2 désigne une colonne vide")
-                                          .arg(q.name, part)};
+                throw Refusal{r.line, QStringLiteral("%1 : la réponse %2 désigne une colonne vide").arg(q.name, part)};
             if (!q.right.contains(index))
                 q.right << index;
         }

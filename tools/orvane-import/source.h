@@ -20,8 +20,8 @@ struct PictureRef {
 
 // One multiple-choice question, its texts made plain (still in Unicode).
 struct Question {
-    QString name;  // how the file names it: its title, or where it stands
-    int line = 0;  // where it starts in the file, from 1
+    QString name; // how the file names it: its title, or where it stands
+    int line = 0; // where it starts in the file, from 1
     QStringList text;
     QStringList choices;
     QList<int> right; // the choices (from 0) the file marks right
@@ -48,9 +48,5 @@ struct Refusal {
     int line = 0;
     QString message;
 };
-
-// The text of a file whose encoding it does not state: UTF-8 (a byte-order mark dropped), else
-// Windows-1252, as a spreadsheet or a text editor saves it.
-QString decodeTeacherText(const QByteArray &bytes);
 
 } // namespace importer
