@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUrl>
@@ -227,5 +228,11 @@ int main(int argc, char **argv)
     out << "orvane-import : chapitre " << test << " écrit dans " << dir << " : 10 questions, "
         << plural(chapter.pictures, "image", "images") << ", "
         << plural(chapter.solutions, "corrigé rédigé", "corrigés rédigés") << ".\n";
+    // The program reads the user's XDG data home; another folder is a teacher's to try first.
+    const QString home =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/orvane");
+    if (QFileInfo(dir).canonicalFilePath() != QFileInfo(home).canonicalFilePath())
+        out << "orvane-import : le programme lit " << home << " ; « orvane-check " << dir
+            << " » vérifie ce dossier-ci.\n";
     return 0;
 }
