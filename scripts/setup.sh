@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages of the named sets that are missing (as root, or through sudo).
 # Usage: setup.sh SET... where each set is what one task needs:
-#   build    compiling the program: the compiler, CMake, Qt's development files, and the faces
+#   build    compiling the program: the compiler, CMake, Qt's development files (with Qt's SVG
+#            module, which orvane-import draws a teacher's SVG pictures with), and the faces
 #            the build draws the welcome window's texts with
 #   tour     the session played on a virtual screen when there is no display
 #   package  making the Debian packages and their apt repository
@@ -10,7 +11,7 @@
 #   bench    the speed benchmark
 set -euo pipefail
 declare -A sets=(
-  [build]="cmake g++ make pkg-config qt6-base-dev libxcb1-dev fonts-liberation fonts-urw-base35"
+  [build]="cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation fonts-urw-base35"
   [tour]="xvfb openbox xdotool wmctrl x11-utils imagemagick tesseract-ocr tesseract-ocr-fra dbus-daemon"
   [package]="dpkg-dev file apt-utils"
   [test]="xfwm4 fonts-dejavu-core fonts-dejavu-extra

@@ -1,5 +1,6 @@
-// Writes the fuzzers' seed corpus: <folder>/pictures/*.bmp, <folder>/questions/*.sci and
-// <folder>/solutions/*.cor.
+// Writes the fuzzers' seed corpus: <folder>/pictures/*.bmp, <folder>/questions/*.sci,
+// <folder>/solutions/*.cor, and the teachers' files orvane-import reads: <folder>/moodle/*.xml,
+// <folder>/gift/*.gift and <folder>/csv/*.csv.
 #include "seeds.h"
 
 #include <QDir>
@@ -34,7 +35,8 @@ int main(int argc, char **argv)
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("pictures")) || !out.mkpath(QStringLiteral("questions")) ||
-        !out.mkpath(QStringLiteral("solutions")))
+        !out.mkpath(QStringLiteral("solutions")) || !out.mkpath(QStringLiteral("moodle")) ||
+        !out.mkpath(QStringLiteral("gift")) || !out.mkpath(QStringLiteral("csv")))
         return 1;
     for (const seeds::Picture &p : seeds::pictures()) {
         if (!write(out.filePath(QStringLiteral("pictures/") + fileName(p.name) + QStringLiteral(".bmp")), p.bytes))
@@ -55,6 +57,42 @@ int main(int argc, char **argv)
     };
     for (const auto &[name, bytes] : solutions) {
         if (!write(out.filePath(QStringLiteral("solutions/") + QLatin1String(name) + QStringLiteral(".cor")), bytes))
+            return 1;
+    }
+    // A teacher's questions in each format orvane-import reads, and broken ones.
+    const std::pair<const char *, QByteArray> teachers[] = {
+        {"moodle/multichoice.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n<question type=\"category\"><category><text>$course$/"
+         "Physique</text></category></question>\n<question type=\"multichoice\"><name><text>Ohm</text></name>\n"
+         "<questiontext format=\"html\"><text><![CDATA[<p>R = 10 k&Omega;, I = 2.10<sup>-3</sup> A</p><p><img "
+         "src=\"@@PLUGINFILE@@/a%20b.gif\" alt=\"un point\"></p>]]></text><file name=\"a b.gif\" path=\"/\" "
+         "encoding=\"base64\">R0lGODlhAQABAAAAACwAAAAAAQABAAAC</file></questiontext>\n<generalfeedback "
+         "format=\"html\"><text>U = R.I</text></generalfeedback><single>true</single>\n<answer fraction=\"100\" "
+         "format=\"html\"><text>20 V</text></answer><answer fraction=\"0\"><text>2 V</text></answer>\n"
+         "</question>\n<question type=\"truefalse\"><name><text>VF</text></name></question>\n</quiz>\n"},
+        {"moodle/not-well-formed.xml", "<quiz><question type=\"multichoice\"><name><text>a</name></question></quiz>"},
+        {"moodle/bad-base64.xml", "<quiz><question type=\"multichoice\"><questiontext><text>&lt;img src=\"x.png\"&gt;"
+                                  "</text><file name=\"x.png\" encoding=\"base64\">***</file></questiontext>"
+                                  "</question></quiz>"},
+        {"gift/multichoice.gift",
+         "// un commentaire\n$CATEGORY: $course$/Physique\n\n::Ohm::[html]<p>R \\= 10 k&Omega; \\{ \\} \\~ \\# \\:</p>"
+         "<img src=\"a.png\" alt=\"un point\">{\n=20 V#oui\n~2 V#non\n~%50%200 V\n####U = R.I\\nU = 20 V\n}\n\n"
+         "::Mot::Le ciel est {=bleu ~vert ~rouge} le jour.\n\n::VF::La Terre est ronde.{T}\n\nQuelle ? {=a -> b =c -> "
+         "d}\n"
+         "\n[markdown]**Gras** ![un point](a.png) {~x =y}\n"},
+        {"gift/unclosed-brace.gift", "::T:: Question {\n=a\n~b\n"},
+        {"gift/stray-brace.gift", "Question } {=a ~b}\n"},
+        {"csv/semicolon-cp1252.csv",
+         "Question;A;B;C;D;R\xe9ponse;Image;Description;Corrig\xe9\r\n\"Deux lignes ; \"\"cit\xe9"
+         "es\"\"\r\nsuite\";Un;"
+         "Deux;;;B;a.png;Un point;\"U = R.I\r\nU = 20 V\"\r\n"},
+        {"csv/comma-bom.csv", "\xef\xbb\xbfquestion,a,b,c,d,reponse\nQ1,x,y,z,w,4\nQ2,x,y,,,\"A,B\"\n"},
+        {"csv/tab.tsv", "QUESTION\tA\tB\tR\xc3\x89PONSE\nQ\t1\t2\t1\n"},
+        {"csv/bad-quote.csv", "question,A,B,reponse\n\"ouvert,x,y,A\n"},
+        {"csv/quote-inside.csv", "question,A,B,reponse\nun \"mot\",x,y,A\n"},
+    };
+    for (const auto &[name, bytes] : teachers) {
+        if (!write(out.filePath(QLatin1String(name)), bytes))
             return 1;
     }
     return 0;
