@@ -109,7 +109,7 @@ jml
 
 
 
-seule la phase est la même
+identiques, au sens près
 les mêmes
 quelconques
 opposées
