@@ -109,7 +109,7 @@ jml
 
 
 
-identiques, au sens près
+une seule est identique
 les mêmes
 quelconques
 opposées

@@ -151,7 +151,7 @@ A1B1 = 9,00 mm
 
 le grossissement est maximal
 l'image finale est droite
-observer sans effort
+observer sans fatigue
 jml
 
 
