@@ -112,7 +112,7 @@ sont :
 dirigé vers l'aimant
 perpendiculaire à l'axe
 dirigé de N vers M
-nul
+nul hors de l'aimant
 
 
 

@@ -192,7 +192,7 @@ jml
 supprimer les frottements
 compenser les pertes
 fixer la période propre
-accélérer le balancier
+augmenter sa vitesse
 
 
 

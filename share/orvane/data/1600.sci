@@ -22,8 +22,8 @@ Dans un circuit LC idéal (résistance nulle), l'énergie
 totale reste constante ; elle se partage entre le
 condensateur, ½.C.uC², et la bobine, ½.L.i².
 
-À un instant où la tension uC vaut la moitié de sa
-valeur maximale, quelle part de l'énergie totale
+À un instant où la tension uC vaut Um/2 (Um : sa
+valeur maximale), quelle part de l'énergie totale
 se trouve dans la bobine ?
 
 

@@ -120,7 +120,7 @@ ultraviolet
 
 
 1,3 cm
-5,1 cm
+6,3 mm
 2,5 mm
 2,5 cm
 
@@ -129,10 +129,10 @@ ultraviolet
 
 
 
-625 nm
+0,625 µm
 1,25 µm
 2,5 µm
-0,625 mm
+625 µm
 
 
 
@@ -170,8 +170,8 @@ la réflexion totale
 
 
 3,98 eV
-2,49 eV
 6,37 eV
+2,49 eV
 jml
 
 

@@ -132,7 +132,7 @@ n = 25
 n'est pas absorbé
 est absorbé : niveau 2
 est absorbé : niveau 3
-ionise l'atome
+l'ionise
 
 
 

@@ -109,7 +109,7 @@ jml
 
 
 
-seule la phase est la même
+une seule est identique
 les mêmes
 quelconques
 opposées

@@ -99,7 +99,7 @@ contient-il ?
 
 
 
-quatre identiques
+identiques entre eux
 dont deux identiques
 dont trois identiques
 tous différents
@@ -169,7 +169,7 @@ des conformères
 
 
 
-la même molécule
+la même espèce
 un conformère
 son énantiomère
 un diastéréoisomère

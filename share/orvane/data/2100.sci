@@ -130,7 +130,7 @@ L.mol^-1.s^-1
 
 
 elle augmente
-elle reste constante
+elle ne varie pas
 elle s'annule à t½
 elle diminue peu à peu
 

@@ -159,7 +159,7 @@ jml
 
 
 
-le séchage sous vide
+le séchage à l'étuve
 le chauffage à reflux
 la filtration sous vide
 la décantation
@@ -170,8 +170,8 @@ la décantation
 
 
 les deux mélangés
-de l'aspirine pure
 de l'acide salicylique
+de l'aspirine pure
 jml
 
 

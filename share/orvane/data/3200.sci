@@ -150,8 +150,8 @@ A1B1 = 9,00 mm
 
 
 le grossissement est maximal
-l'œil n'accommode pas
 l'image finale est droite
+observer sans fatigue
 jml
 
 

@@ -179,7 +179,7 @@ virtuelle et renversée
 
 
 
-AB = 0,10 mm
+AB = 100 µm
 AB = 5,0 µm
 AB = 6,9 µm
 AB = 0,10 µm

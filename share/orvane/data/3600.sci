@@ -142,7 +142,7 @@ Quelle longueur devrait avoir l'antenne ?
 22 pF
 1,0 µF
 4,7 µF
-10 nF
+0,010 µF
 
 
 
@@ -150,7 +150,7 @@ Quelle longueur devrait avoir l'antenne ?
 
 
 0,796 nF
-0,507 nF
+0,127 µF
 0,127 mF
 0,127 nF
 

@@ -139,7 +139,7 @@ l'accommodation
 
 
 
-accélérer les électrons
+accélérer le faisceau
 dévier le faisceau d'électrons
 émettre la lumière
 chauffer la cathode

@@ -160,7 +160,7 @@ elle alterne
 
 
 la chrominance
-le signal rouge seul
+la composante rouge
 la porteuse son
 la luminance
 

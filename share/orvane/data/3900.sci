@@ -192,7 +192,7 @@ le cristallin de l'œil
 éliminer la tension continue
 éliminer la porteuse
 choisir l'émetteur
-redresser la tension
+redresser le courant
 
 
 

@@ -12,7 +12,7 @@ Le saccharose C12H22O11 est le sucre de table.
 En milieu acide et à chaud, il subit une hydrolyse :
 C12H22O11 + H2O -> C6H12O6 + C6H12O6
 
-Quels sont les deux sucres obtenus ?
+Quels sont les sucres obtenus ?
 
 
 
@@ -131,7 +131,7 @@ amidon et glucose
 
 5,0 g/L
 25 g/L
-1,0.10^2 g/L
+5,0.10^2 g/L
 50 g/L
 
 

@@ -159,8 +159,8 @@ plus rapide et limitée
 
 
 
-de l'argent vers le cuivre
 du cuivre vers l'argent
+de l'argent vers le cuivre
 dans le pont salin
 jml
 
@@ -191,7 +191,7 @@ jml
 
 43 %
 8,5 %
-100 %
+0,85 %
 85 %
 
 
