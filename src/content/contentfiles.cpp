@@ -78,6 +78,18 @@ QString entryIn(const QString &root, const ContentPath &path)
     return folder.isEmpty() ? QString() : findEntry(folder, path.file);
 }
 
+// Every real file of a content path in these content folders, in their order.
+QList<FoundFile> findIn(const QStringList &folders, const ContentPath &path)
+{
+    QList<FoundFile> all;
+    for (const QString &f : folders) {
+        const QString file = entryIn(f, path);
+        if (!file.isEmpty())
+            all.append({f, file});
+    }
+    return all;
+}
+
 // Where the look-up of a content path leads: the content folder and its real file when one has
 // it (found), else the folder and the file the program tries for it.
 struct LookUp {
@@ -89,23 +101,17 @@ struct LookUp {
 LookUp lookUp(const ContentPath &path)
 {
     const QStringList folders = contentFolders();
+    const QList<FoundFile> all = findIn(folders, path);
     if (!path.found.isEmpty()) {
-        // Looked up before: the folder is the deepest one it lies in.
-        QString in = folders.value(0, besideExecutable());
-        qsizetype deepest = -1;
-        for (const QString &f : folders) {
-            if (path.found.startsWith(f + u'/') && f.size() > deepest) {
-                in = f;
-                deepest = f.size();
-            }
+        // Looked up before: that same file, in the folder that has it.
+        for (const FoundFile &f : all) {
+            if (f.file == path.found)
+                return {f.folder, f.file, true};
         }
-        return {in, path.found, true};
+        return {folders.value(0, besideExecutable()), path.found, true};
     }
-    for (const QString &f : folders) {
-        const QString file = entryIn(f, path);
-        if (!file.isEmpty())
-            return {f, file, true};
-    }
+    if (!all.isEmpty())
+        return {all.first().folder, all.first().file, true};
     const QString asked = path.folder + u'/' + path.file;
     if (folders.isEmpty())
         return {besideExecutable(), besideExecutable() + u'/' + asked, false};
@@ -187,13 +193,7 @@ QString resolve(const ContentPath &path)
 
 QList<FoundFile> findAll(const ContentPath &path)
 {
-    QList<FoundFile> all;
-    for (const QString &f : contentFolders()) {
-        const QString file = entryIn(f, path);
-        if (!file.isEmpty())
-            all.append({f, file});
-    }
-    return all;
+    return findIn(contentFolders(), path);
 }
 
 QString triedFolder(const ContentPath &path)

@@ -23,6 +23,7 @@ struct Question {
     QStringList solution;  // the lines of its worked solution, empty when there is none
 };
 
+// A chapter: its names in the menu and its ten questions.
 struct Chapter {
     qint16 test = 0;
     QString subject; // the menu's name of its subject: "Physique"
