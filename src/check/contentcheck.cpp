@@ -27,12 +27,12 @@ namespace {
 // Findings are made with the program's line numbers, counted from 0.
 Finding atLine(const QString &file, int programLine, const QString &message, bool warning = false)
 {
-    return {file, programLine + 1, message, warning};
+    return {file, programLine + 1, message, warning, {}};
 }
 
 Finding wholeFile(const QString &file, const QString &message, bool warning = false)
 {
-    return {file, 0, message, warning};
+    return {file, 0, message, warning, {}};
 }
 
 QString quoted(const QString &text)
@@ -248,12 +248,12 @@ std::pair<QString, QString> refusalReason(const BitmapRefusal &r)
 }
 
 // The picture of a content file, read as the picture box reads it.
-void checkPicture(ContentReport &report, const QString &file, const ContentPath &path)
+QList<Finding> checkPicture(const QString &file, const ContentPath &path)
 {
-    ++report.pictures;
+    QList<Finding> out;
     QImage image;
     const auto refused = [&](const LoadFailure &failure, const QString &reason, const QString &advice) {
-        report.findings << wholeFile(
+        out << wholeFile(
             file, QStringLiteral("image illisible%1 : le programme s'arrête sur %2 et l'affichage reste incomplet%3")
                       .arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason),
                            quoted(failure.message()),
@@ -264,22 +264,22 @@ void checkPicture(ContentReport &report, const QString &file, const ContentPath 
     } catch (const BitmapRefusal &refusal) {
         const auto [reason, advice] = refusalReason(refusal);
         refused(refusal, reason, advice);
-        return;
+        return out;
     } catch (const LoadFailure &failure) {
         refused(failure, QString(), QString());
-        return;
+        return out;
     }
     if (image.isNull())
-        report.findings << wholeFile(file, QStringLiteral("fichier vide : le cadre de l'image reste vide"), true);
+        out << wholeFile(file, QStringLiteral("fichier vide : le cadre de l'image reste vide"), true);
     else if (image.width() > fit::pictureBoxWidth || image.height() > fit::pictureBoxHeight)
-        report.findings << wholeFile(file,
-                                     QStringLiteral("image de %1 × %2 pixels, le cadre en montre %3 × %4 : "
-                                                    "elle est coupée")
-                                         .arg(image.width())
-                                         .arg(image.height())
-                                         .arg(fit::pictureBoxWidth)
-                                         .arg(fit::pictureBoxHeight),
-                                     true);
+        out << wholeFile(file,
+                         QStringLiteral("image de %1 × %2 pixels, le cadre en montre %3 × %4 : elle est coupée")
+                             .arg(image.width())
+                             .arg(image.height())
+                             .arg(fit::pictureBoxWidth)
+                             .arg(fit::pictureBoxHeight),
+                         true);
+    return out;
 }
 
 // The content path a file of the data or images folder would be read as, when it has the
@@ -434,7 +434,7 @@ QList<Finding> checkSolutionFile(const QString &file, const QByteArray &bytes)
     const solutionfile::Solutions solutions = solutionfile::parse(bytes);
     if (!solutions.read()) {
         out << Finding{file, solutions.refusedLine,
-                       QStringLiteral("le corrigé ne peut pas être lu : %1").arg(solutions.refusal), false};
+                       QStringLiteral("le corrigé ne peut pas être lu : %1").arg(solutions.refusal), false, {}};
         return out;
     }
     const QStringList lines = decodeWindows1252(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
@@ -467,28 +467,52 @@ QList<Finding> checkSolutionFile(const QString &file, const QByteArray &bytes)
 ContentReport checkContent()
 {
     ContentReport report;
-    const QString root = contentRoot();
-    if (root.isEmpty()) {
+    report.folders = contentFolders();
+    if (report.folders.isEmpty()) {
         report.findings << wholeFile(QStringLiteral("orvane"), QStringLiteral("pas de dossier de contenu"));
         return report;
     }
-    // A file as found under the root, or as the program names it when it is not there.
-    const auto fileName = [&](const ContentPath &path) {
+    // A file as found in its content folder, or as the program names it when no folder has it.
+    const auto fileName = [](const ContentPath &path) {
         const QString real = resolve(path);
-        return real.isEmpty() ? path.folder + u'/' + path.file : QDir(root).relativeFilePath(real);
+        return real.isEmpty() ? path.folder + u'/' + path.file : QDir(triedFolder(path)).relativeFilePath(real);
+    };
+    // Findings about a content path, placed in the content folder it is found or tried in.
+    const auto add = [&report](const ContentPath &path, QList<Finding> found) {
+        const QString folder = triedFolder(path);
+        for (Finding &f : found)
+            f.folder = folder;
+        report.findings << found;
+    };
+    // A file read, with where it was found and what it hides further down.
+    const auto record = [&report](ContentKind kind, qint16 test, const ContentPath &path) {
+        const QList<FoundFile> all = findAll(path);
+        if (all.isEmpty())
+            return;
+        ReadFile read{kind, test, all[0].folder, QDir(all[0].folder).relativeFilePath(all[0].file), {}};
+        for (qsizetype i = 1; i < all.size(); ++i)
+            read.hidden << all[i].file;
+        report.read << read;
     };
     // Read bounded like the program's own loads, with room to say more of a file a little over
     // the program's limit than the program would.
-    const auto checkText = [&](const ContentPath &path, const auto &check) {
+    const auto checkText = [&](ContentKind kind, qint16 test, const ContentPath &path, const auto &check) {
+        record(kind, test, path);
         QByteArray bytes;
         try {
             bytes = readContentFile(path, 1 << 20, textTooLarge());
         } catch (const LoadFailure &failure) {
-            report.findings << wholeFile(fileName(path), failure.message());
+            add(path, {wholeFile(fileName(path), failure.message())});
             return;
         }
-        report.findings << check(fileName(path), bytes);
+        add(path, check(fileName(path), bytes));
     };
+    const auto picture = [&](ContentKind kind, qint16 test, const ContentPath &path) {
+        record(kind, test, path);
+        ++report.pictures;
+        add(path, checkPicture(fileName(path), path));
+    };
+    const auto depth = [&report](const ContentPath &path) { return report.folders.indexOf(triedFolder(path)); };
 
     QSet<int> tests;
     QStringList withoutPicture;
@@ -496,92 +520,126 @@ ContentReport checkContent()
         for (int i = 0; i < 10; ++i) {
             const qint16 test = testCode(subject.code, i);
             tests.insert(test);
-            if (!exists(questionFilePath(test)))
+            const ContentPath questions = questionFilePath(test);
+            if (!exists(questions))
                 continue;
             report.chapters << test;
-            checkText(questionFilePath(test), [&](const QString &file, const QByteArray &bytes) {
+            checkText(ContentKind::Questions, test, questions, [&](const QString &file, const QByteArray &bytes) {
                 const QStringList lines = splitLines(decodeWindows1252(bytes));
                 countRanks(report.ranks, lines, test, rightChoice);
                 for (const ShownQuestion &shown : shownQuestions(lines, test, rightChoice))
                     report.cues.add(shown);
                 return checkQuestionFile(file, bytes, test, rightChoice);
             });
-            if (exists(solutionFilePath(test)))
-                checkText(solutionFilePath(test), checkSolutionFile);
-            else
-                report.findings << wholeFile(fileName(solutionFilePath(test)),
-                                             QStringLiteral("pas de corrigé rédigé : le corrigé de ce chapitre ne "
-                                                            "donne que les réponses justes"),
-                                             true);
+            // What goes with these questions but comes from further down was written for others.
+            const auto fromBelow = [&](const ContentPath &path, int line, const QString &what, const QString &so) {
+                if (depth(path) > depth(questions))
+                    add(questions, {Finding{fileName(questions), line,
+                                            QStringLiteral("%1 vient de %2, d'un dossier placé sous celui de ces "
+                                                           "questions : %3")
+                                                .arg(what, triedFile(path), so),
+                                            true, {}}});
+            };
+            const ContentPath solutions = solutionFilePath(test);
+            if (exists(solutions)) {
+                checkText(ContentKind::Solutions, test, solutions, checkSolutionFile);
+                fromBelow(solutions, 0, QStringLiteral("le corrigé rédigé"),
+                          QStringLiteral("il peut corriger d'autres questions ; mettre le corrigé de celles-ci à côté "
+                                         "d'elles"));
+            } else {
+                // Told with the chapter's questions, wherever they come from.
+                add(questions, {wholeFile(fileName(solutions),
+                                          QStringLiteral("pas de corrigé rédigé : le corrigé de ce chapitre ne "
+                                                         "donne que les réponses justes"),
+                                          true)});
+            }
             for (int q = 0; q < questionfile::questions; ++q) {
-                const ContentPath own = questionPicturePath(questionCode(test, q));
-                const ContentPath description = figureDescriptionPath(questionCode(test, q));
+                const qint16 code = questionCode(test, q);
+                const ContentPath own = questionPicturePath(code);
+                const ContentPath description = figureDescriptionPath(code);
+                const int line = questionfile::textLine(q) + 1;
+                const QString which = questionName(test, q) + QStringLiteral(" : ");
                 if (exists(own)) {
-                    checkPicture(report, fileName(own), own);
-                    if (exists(description))
-                        checkText(description, checkDescription);
-                    else
-                        report.findings << wholeFile(fileName(own),
-                                                     QStringLiteral("pas de description (%1) : un élève qui ne voit "
-                                                                    "pas l'image n'entend pas ce qu'elle montre")
-                                                         .arg(description.file),
-                                                     true);
+                    picture(ContentKind::Picture, test, own);
+                    fromBelow(own, line, which + QStringLiteral("son image"),
+                              QStringLiteral("elle peut en illustrer une autre ; mettre l'image de celle-ci à côté de "
+                                             "ces questions"));
+                    if (exists(description)) {
+                        checkText(ContentKind::Description, test, description, checkDescription);
+                        fromBelow(description, line, which + QStringLiteral("la description de son image"),
+                                  QStringLiteral("elle peut en décrire une autre ; mettre la description de celle-ci "
+                                                 "à côté de ces questions"));
+                    } else {
+                        add(own, {wholeFile(fileName(own),
+                                            QStringLiteral("pas de description (%1) : un élève qui ne voit pas "
+                                                           "l'image n'entend pas ce qu'elle montre")
+                                                .arg(description.file),
+                                            true)});
+                    }
                 } else {
-                    withoutPicture << QString::number(questionCode(test, q));
+                    withoutPicture << QString::number(code);
                     if (exists(description))
-                        report.findings << wholeFile(
-                            fileName(description),
-                            QStringLiteral("description d'une image absente (%1) : la question "
-                                           "montre une image par défaut, qui n'est pas décrite")
-                                .arg(own.file),
-                            true);
+                        add(description, {wholeFile(fileName(description),
+                                                    QStringLiteral("description d'une image absente (%1) : la "
+                                                                   "question montre une image par défaut, qui "
+                                                                   "n'est pas décrite")
+                                                        .arg(own.file),
+                                                    true)});
                 }
             }
         }
     }
     if (report.chapters.isEmpty())
-        report.findings << wholeFile(QStringLiteral("data"), QStringLiteral("aucun fichier de chapitre (1000.sci à "
-                                                                            "4900.sci) : rien à montrer"));
+        report.findings << Finding{QStringLiteral("data"), 0,
+                                   QStringLiteral("aucun fichier de chapitre (1000.sci à 4900.sci) : rien à montrer"),
+                                   false, report.folders.first()};
 
     // The files at the end of every test, loaded without a test beforehand.
     const auto missing = [&](const ContentPath &path, const QString &use) {
-        report.findings << wholeFile(fileName(path), QStringLiteral("absent : %1, le programme s'arrête sur « Ne peut "
-                                                                    "ouvrir le fichier %2 »")
-                                                         .arg(use, triedFile(path)));
+        add(path, {wholeFile(fileName(path), QStringLiteral("absent : %1, le programme s'arrête sur « Ne peut "
+                                                            "ouvrir le fichier %2 »")
+                                                 .arg(use, triedFile(path)))});
     };
     if (exists(closingTextPath()))
-        checkText(closingTextPath(), checkClosingText);
+        checkText(ContentKind::ClosingText, 0, closingTextPath(), checkClosingText);
     else
         missing(closingTextPath(), QStringLiteral("à la fin de chaque test"));
     if (exists(closingPicturePath()))
-        checkPicture(report, fileName(closingPicturePath()), closingPicturePath());
+        picture(ContentKind::ClosingPicture, 0, closingPicturePath());
     else
         missing(closingPicturePath(), QStringLiteral("à la fin de chaque test"));
     // A question without a picture of its own shows one of the four defaults, drawn at random.
     for (const QString &d : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
         const ContentPath path = defaultPicturePath(d);
         if (exists(path))
-            checkPicture(report, fileName(path), path);
+            picture(ContentKind::DefaultPicture, 0, path);
         else if (!withoutPicture.isEmpty())
             missing(path, QStringLiteral("pour les questions sans image propre (%1%2)")
                               .arg(withoutPicture.mid(0, 5).join(QStringLiteral(", ")),
                                    withoutPicture.size() > 5 ? QStringLiteral("…") : QString()));
     }
 
-    // Files in the content folders under a name the program never asks for.
-    const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &folder : folders) {
-        for (const QString &kind : {QStringLiteral("data"), QStringLiteral("images")}) {
-            if (folder.compare(kind, Qt::CaseInsensitive) != 0)
-                continue;
-            const QString dir = root + u'/' + folder;
-            for (const QString &name : QDir(dir).entryList(QDir::Files)) {
-                const std::optional<ContentPath> as = readAs(kind, name, tests);
-                if (!as || resolve(*as) != dir + u'/' + name)
-                    report.findings << wholeFile(folder + u'/' + name,
-                                                 QStringLiteral("le programme ne lit jamais ce fichier : ce n'est le "
-                                                                "nom d'aucun de ses fichiers"),
-                                                 true);
+    // Files in the content folders under a name the program never asks for, or under one it
+    // finds in another case in the same folder; one that a folder above hides is no such file.
+    for (const QString &root : report.folders) {
+        const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &folder : folders) {
+            for (const QString &kind : {QStringLiteral("data"), QStringLiteral("images")}) {
+                if (folder.compare(kind, Qt::CaseInsensitive) != 0)
+                    continue;
+                const QString dir = root + u'/' + folder;
+                for (const QString &name : QDir(dir).entryList(QDir::Files)) {
+                    const std::optional<ContentPath> as = readAs(kind, name, tests);
+                    const QList<FoundFile> candidates = as ? findAll(*as) : QList<FoundFile>();
+                    const bool lookedAt = std::any_of(candidates.cbegin(), candidates.cend(), [&](const FoundFile &f) {
+                        return f.file == dir + u'/' + name;
+                    });
+                    if (!lookedAt)
+                        report.findings << Finding{folder + u'/' + name, 0,
+                                                   QStringLiteral("le programme ne lit jamais ce fichier : ce n'est "
+                                                                  "le nom d'aucun de ses fichiers"),
+                                                   true, root};
+                }
             }
         }
     }

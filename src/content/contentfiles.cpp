@@ -64,28 +64,59 @@ QString findEntry(const QString &dir, const QString &name)
     return {};
 }
 
-// Where the look-up of a content path leads: its real file when there is one (found), else the
-// file the program tries for it.
+// The folder put above the others (putOnTop), empty when there is none.
+QString &topFolder()
+{
+    static QString dir;
+    return dir;
+}
+
+// The entry of a content path in one content folder: its real file, else empty.
+QString entryIn(const QString &root, const ContentPath &path)
+{
+    const QString folder = findEntry(root, path.folder);
+    return folder.isEmpty() ? QString() : findEntry(folder, path.file);
+}
+
+// Every real file of a content path in these content folders, in their order.
+QList<FoundFile> findIn(const QStringList &folders, const ContentPath &path)
+{
+    QList<FoundFile> all;
+    for (const QString &f : folders) {
+        const QString file = entryIn(f, path);
+        if (!file.isEmpty())
+            all.append({f, file});
+    }
+    return all;
+}
+
+// Where the look-up of a content path leads: the content folder and its real file when one has
+// it (found), else the folder and the file the program tries for it.
 struct LookUp {
+    QString folder;
     QString file;
     bool found;
 };
 
 LookUp lookUp(const ContentPath &path)
 {
-    if (!path.found.isEmpty())
-        return {path.found, true};
-    const QString root = contentRoot();
+    const QStringList folders = contentFolders();
+    const QList<FoundFile> all = findIn(folders, path);
+    if (!path.found.isEmpty()) {
+        // Looked up before: that same file, in the folder that has it.
+        for (const FoundFile &f : all) {
+            if (f.file == path.found)
+                return {f.folder, f.file, true};
+        }
+        return {folders.value(0, besideExecutable()), path.found, true};
+    }
+    if (!all.isEmpty())
+        return {all.first().folder, all.first().file, true};
     const QString asked = path.folder + u'/' + path.file;
-    if (root.isEmpty())
-        return {besideExecutable() + u'/' + asked, false};
-    const QString folder = findEntry(root, path.folder);
-    if (folder.isEmpty())
-        return {root + u'/' + asked, false};
-    const QString file = findEntry(folder, path.file);
-    if (file.isEmpty())
-        return {folder + u'/' + path.file, false};
-    return {file, true};
+    if (folders.isEmpty())
+        return {besideExecutable(), besideExecutable() + u'/' + asked, false};
+    const QString folder = findEntry(folders.first(), path.folder);
+    return {folders.first(), folder.isEmpty() ? folders.first() + u'/' + asked : folder + u'/' + path.file, false};
 }
 
 LoadFailure cannotOpen(const ContentPath &path)
@@ -130,24 +161,44 @@ ContentPath closingPicturePath()
     return {QStringLiteral("images"), QStringLiteral("result.bmp"), {}};
 }
 
-QString contentRoot()
+QStringList contentFolders()
 {
-    const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("orvane"),
-                                                 QStandardPaths::LocateDirectory);
-    // Found through links, such as a folder of chapters linked into ~/.local/share, its files are
-    // named by where they really are.
-    if (!found.isEmpty())
-        return QFileInfo(found).canonicalFilePath();
-    const QString beside = besideExecutable();
-    if (QFileInfo(beside).isDir())
-        return QFileInfo(beside).canonicalFilePath();
-    return {};
+    QStringList candidates;
+    if (!topFolder().isEmpty())
+        candidates << topFolder();
+    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        candidates << data + QStringLiteral("/orvane");
+    candidates << besideExecutable();
+    QStringList folders;
+    for (const QString &candidate : candidates) {
+        const QFileInfo info(candidate);
+        // Found through links, such as a folder of chapters linked into ~/.local/share, its files
+        // are named by where they really are; a folder reached twice is looked in once.
+        if (info.isDir() && !folders.contains(info.canonicalFilePath()))
+            folders << info.canonicalFilePath();
+    }
+    return folders;
+}
+
+void putOnTop(const QString &dir)
+{
+    topFolder() = dir;
 }
 
 QString resolve(const ContentPath &path)
 {
     const LookUp l = lookUp(path);
     return l.found ? l.file : QString();
+}
+
+QList<FoundFile> findAll(const ContentPath &path)
+{
+    return findIn(contentFolders(), path);
+}
+
+QString triedFolder(const ContentPath &path)
+{
+    return lookUp(path).folder;
 }
 
 QString triedFile(const ContentPath &path)

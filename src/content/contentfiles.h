@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
-// A content file: where it sits under the content root (folder "data", file "1100.sci").
+// A content file: where it sits in a content folder (folder "data", file "1100.sci").
 struct ContentPath {
     QString folder;
     QString file;
@@ -28,18 +30,37 @@ ContentPath defaultPicturePath(const QString &imagedefaut);
 ContentPath closingTextPath();
 ContentPath closingPicturePath();
 
-// The content root, its links resolved: the first folder "orvane" of the XDG data directories,
-// else ../share/orvane beside the executable; empty when there is none.
-QString contentRoot();
+// The content folders a file is looked up in, in order, their links resolved and each once: the
+// folder put on top (putOnTop), the folder "orvane" of $XDG_DATA_HOME, of each $XDG_DATA_DIRS
+// entry in turn, then ../share/orvane beside the executable; only those that are folders.
+QStringList contentFolders();
 
-// The real file of a content path, its folder and file names matched without regard to
-// case; empty when there is no such entry.
+// Puts a folder above all the others for the rest of the process: orvane-check and orvane-export
+// read a teacher's folder as the program reads its first content folder, over all the others.
+void putOnTop(const QString &dir);
+
+// The real file of a content path: the first content folder that has an entry of its folder and
+// file names, matched without regard to case; empty when no content folder has one.
 QString resolve(const ContentPath &path);
 
-// The file the program reads for a content path, or tries to when there is none: its real folder
-// and file names where they are there, else the names it asks for, under the content root (under
-// ../share/orvane beside the executable, the last place looked, when there is no root). This
-// is the file a failure to open names.
+// A content path as found in one content folder: that folder and the real file in it.
+struct FoundFile {
+    QString folder;
+    QString file;
+};
+
+// Every real file of a content path, one for each content folder that has one, in the folders'
+// order: the first is the one read, the others are hidden by it.
+QList<FoundFile> findAll(const ContentPath &path);
+
+// The content folder of triedFile(path): the one the file is found in, else the first one (else
+// ../share/orvane beside the executable).
+QString triedFolder(const ContentPath &path);
+
+// The file the program reads for a content path, or tries to when no content folder has it:
+// then its real folder name where the first content folder has it, else the names it asks for,
+// under that first folder (under ../share/orvane beside the executable, the last place looked,
+// when there is none). This is the file a failure to open names.
 QString triedFile(const ContentPath &path);
 
 // The same content path with its real file looked up once, so that a test of its existence

@@ -1,5 +1,6 @@
 // Tests of the content checker: a clean folder passes, each broken file gives its finding at its
-// file and line, and orvane-check reports them with its exit status.
+// file and line, a folder over others is read with theirs, and orvane-check reports them with its
+// exit status and where each file came from.
 #include "check/contentcheck.h"
 #include "content/textfile.h"
 #include "contentfixture.h"
@@ -26,18 +27,18 @@ QByteArray bitmap(int w, int h)
     return buffer.data();
 }
 
-// Test 1000, whose key the program fixes, with every question's text and four choices, by the
-// file's layout as a teacher reads it: the ten texts of ten lines (three written here), then
-// from line 100 a block of ten lines a question, its choices on the block's second to fifth.
+// Test 1000, whose key the program fixes, with every question's text and four choices, laid out
+// by the file's own numbers: question q's text at lines 10q to 10q + 9, its choice k at line
+// 100 + 10q + k, 200 lines in all.
 QStringList cleanChapter()
 {
-    QStringList lines;
+    QStringList lines(200);
     for (int q = 0; q < 10; ++q) {
-        for (int i = 0; i < 10; ++i)
-            lines << (i < 3 ? QStringLiteral("Question %1, ligne %2").arg(q).arg(i) : QString());
+        for (int i = 0; i < 3; ++i)
+            lines[10 * q + i] = QStringLiteral("Question %1, ligne %2").arg(q).arg(i);
+        for (int k = 1; k <= 4; ++k)
+            lines[100 + 10 * q + k] = QStringLiteral("Réponse %1").arg(k);
     }
-    for (int q = 0; q < 10; ++q)
-        lines << QString() << "Réponse 1" << "Réponse 2" << "Réponse 3" << "Réponse 4" << QStringList(5, QString());
     return lines;
 }
 
@@ -87,14 +88,19 @@ QByteArray solutions(int blocks = 10)
     return bytes;
 }
 
-void writeClean(const ContentFixture &content)
+// A clean content folder: chapter 1000 with its worked solutions, one picture and its
+// description, the closing text and picture, the four defaults.
+void writeClean(const QString &folder)
 {
-    content.write(QStringLiteral("data/1000.sci"), bytesOf(cleanChapter()));
-    content.write(QStringLiteral("data/1000.cor"), solutions());
-    content.write(QStringLiteral("data/ftst.sci"), "Le test est fini.\r\n\r\nBon courage !\r\n");
+    const auto write = [&folder](const QString &file, const QByteArray &bytes) {
+        ContentFixture::writeUnder(folder, file, bytes);
+    };
+    write(QStringLiteral("data/1000.sci"), bytesOf(cleanChapter()));
+    write(QStringLiteral("data/1000.cor"), solutions());
+    write(QStringLiteral("data/ftst.sci"), "Le test est fini.\r\n\r\nBon courage !\r\n");
     for (const char *name : {"defaut0", "defaut1", "defaut2", "defaut3", "result", "1000"})
-        content.write(QStringLiteral("images/%1.bmp").arg(QLatin1String(name)), bitmap(100, 80));
-    content.write(QStringLiteral("images/1000.txt"), "Sch\xe9ma : un carr\xe9 bleu.\r\n");
+        write(QStringLiteral("images/%1.bmp").arg(QLatin1String(name)), bitmap(100, 80));
+    write(QStringLiteral("images/1000.txt"), "Sch\xe9ma : un carr\xe9 bleu.\r\n");
 }
 
 // The bytes of the seed picture of that name.
@@ -105,6 +111,42 @@ QByteArray seedPicture(const QString &name)
             return p.bytes;
     }
     qFatal("no seed picture %s", qPrintable(name));
+}
+
+// What a run of orvane-check gave: its exit status (-1 when it did not end by itself), what it
+// wrote on its output and on its error output.
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+Run runChecker(const QString &program, const QStringList &arguments)
+{
+    QProcess check;
+    // Without a platform named, the checker chooses the offscreen one itself.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    check.setProcessEnvironment(env);
+    check.start(program, arguments);
+    const bool ended = check.waitForFinished(60000) && check.exitStatus() == QProcess::NormalExit;
+    return {ended ? check.exitCode() : -1, QString::fromUtf8(check.readAllStandardOutput()),
+            QString::fromUtf8(check.readAllStandardError())};
+}
+
+// A chapter's question file as a teacher writes it, laid out by the file's own numbers: question
+// q's text at lines 10q to 10q + 9 (here "<who>, question q"), its choice k at line 100 + 10q + k.
+QByteArray chapterOf(const QString &who)
+{
+    QStringList lines(200);
+    for (int q = 0; q < 10; ++q) {
+        lines[10 * q] = QStringLiteral("%1, question %2").arg(who).arg(q + 1);
+        for (int k = 1; k <= 4; ++k)
+            lines[100 + 10 * q + k] = QStringLiteral("Réponse %1").arg(k);
+    }
+    return bytesOf(lines);
 }
 
 QStringList described(const QList<Finding> &findings)
@@ -121,12 +163,19 @@ class TestContentCheck : public QObject
 {
     Q_OBJECT
   private slots:
-    void initTestCase() { setUpProgram(); }
+    void initTestCase()
+    {
+        setUpProgram();
+        QVERIFY(QDir(m_installed.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QFile::copy(QStringLiteral(ORVANE_CHECK), checker()));
+    }
+    // The installed checker's package content is what a test writes there, if anything.
+    void init() { QVERIFY(QDir(packageFolder()).removeRecursively()); }
 
     void cleanFolderPasses()
     {
         ContentFixture content;
-        writeClean(content);
+        writeClean(content.root());
         const ContentReport report = checkContent();
         QCOMPARE(described(report.findings), QStringList());
         QCOMPARE(report.chapters, QList<int>{1000});
@@ -257,7 +306,7 @@ class TestContentCheck : public QObject
         QFETCH(bool, warning);
         QFETCH(int, count);
         ContentFixture content;
-        writeClean(content);
+        writeClean(content.root());
         if (bytes.isNull())
             QVERIFY(QFile::remove(content.root() + u'/' + path));
         else
@@ -307,7 +356,7 @@ class TestContentCheck : public QObject
         QFETCH(QString, reason);
         QFETCH(QString, advice);
         ContentFixture content;
-        writeClean(content);
+        writeClean(content.root());
         content.write(QStringLiteral("images/1000.bmp"), seedPicture(seed));
         const QList<Finding> findings = checkContent().findings;
         QCOMPARE(findings.size(), 1);
@@ -325,11 +374,118 @@ class TestContentCheck : public QObject
     void noChapter()
     {
         ContentFixture content;
-        writeClean(content);
+        writeClean(content.root());
         QVERIFY(QFile::remove(content.root() + QStringLiteral("/data/1000.sci")));
         const QList<Finding> findings = checkContent().findings;
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings[0].file, QStringLiteral("data"));
+    }
+
+    // A teacher's folder with one chapter over a school's and the package's folders: that chapter
+    // comes from the teacher's, the closing text from the school's, the rest from the package's;
+    // the teacher's questions shown with the package's picture of another question is a warning.
+    void teacherChapterOverTheFoldersBelow()
+    {
+        ContentFixture teacher;
+        const QStringList below = teacher.addFoldersBelow({QStringLiteral("school"), QStringLiteral("package")});
+        const QString &school = below[0];
+        const QString &package = below[1];
+        writeClean(package);
+        ContentFixture::writeUnder(package, QStringLiteral("data/1100.sci"), chapterOf(QStringLiteral("Paquet")));
+        ContentFixture::writeUnder(package, QStringLiteral("images/1110.bmp"), bitmap(100, 80));
+        ContentFixture::writeUnder(package, QStringLiteral("images/1110.txt"), "Un carr\xe9.\r\n");
+        ContentFixture::writeUnder(school, QStringLiteral("data/ftst.sci"), "Fin du test au lyc\xe9" "e.\r\n");
+        teacher.write(QStringLiteral("data/1100.sci"), chapterOf(QStringLiteral("Prof")));
+        teacher.write(QStringLiteral("data/1100.cor"), solutions());
+
+        const ContentReport report = checkContent();
+        QCOMPARE(report.folders, (QStringList{teacher.root(), school, package}));
+        QCOMPARE(report.chapters, (QList<int>{1000, 1100}));
+        QStringList read;
+        for (const ReadFile &r : report.read)
+            read << QStringLiteral("%1 from %2%3")
+                        .arg(r.file, r.folder == teacher.root() ? QStringLiteral("teacher")
+                                     : r.folder == school       ? QStringLiteral("school")
+                                                                : QStringLiteral("package"),
+                             r.hidden.isEmpty() ? QString() : QStringLiteral(" over ") + r.hidden.join(u' '));
+        QCOMPARE(read, (QStringList{
+                           "data/1000.sci from package",
+                           "data/1000.cor from package",
+                           "images/1000.bmp from package",
+                           "images/1000.txt from package",
+                           QStringLiteral("data/1100.sci from teacher over %1/data/1100.sci").arg(package),
+                           "data/1100.cor from teacher",
+                           "images/1110.bmp from package",
+                           "images/1110.txt from package",
+                           QStringLiteral("data/ftst.sci from school over %1/data/ftst.sci").arg(package),
+                           "images/result.bmp from package",
+                           "images/defaut0.bmp from package",
+                           "images/defaut1.bmp from package",
+                           "images/defaut2.bmp from package",
+                           "images/defaut3.bmp from package",
+                       }));
+        QCOMPARE(described(report.findings),
+                 (QStringList{
+                     QStringLiteral("data/1100.sci:11: attention : question 2 (1110) : son image vient de "
+                                    "%1/images/1110.bmp, d'un dossier placé sous celui de ces questions : elle peut "
+                                    "en illustrer une autre ; mettre l'image de celle-ci à côté de ces questions")
+                         .arg(package),
+                     QStringLiteral("data/1100.sci:11: attention : question 2 (1110) : la description de son image "
+                                    "vient de %1/images/1110.txt, d'un dossier placé sous celui de ces questions : "
+                                    "elle peut en décrire une autre ; mettre la description de celle-ci à côté de "
+                                    "ces questions")
+                         .arg(package),
+                 }));
+        for (const Finding &f : report.findings)
+            QCOMPARE(f.folder, teacher.root());
+    }
+
+    // orvane-check DIR reads DIR over the folders the program looks in after it (here a school's
+    // and the package's, beside the installed checker): it tells the problems of DIR's files one
+    // by one, counts those of the files below, and says what was read where and what DIR replaces.
+    void commandLineOverTheFoldersBelow_data()
+    {
+        QTest::addColumn<bool>("errorBelow"); // a line too wide in the package's chapter 1000
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("clean") << false << 0 << "orvane-check : 2 chapitres (1000, 1100) et 6 images lus : aucun problème.";
+        QTest::newRow("an error below")
+            << true << 1
+            << "orvane-check : 2 chapitres (1000, 1100) et 6 images lus : 1 erreur, 0 avertissement.\n"
+               "orvane-check : dont 1 erreur et 0 avertissement dans les fichiers pris dans PACKAGE, que « "
+               "orvane-check PACKAGE » détaille.";
+    }
+    void commandLineOverTheFoldersBelow()
+    {
+        QFETCH(bool, errorBelow);
+        QFETCH(int, status);
+        QFETCH(QString, summary);
+        ContentFixture home; // the user's own folder, empty
+        const QString school = home.addFoldersBelow({QStringLiteral("school")}).first();
+        QTemporaryDir teacher;
+        const QString package = QFileInfo(m_installed.path()).canonicalFilePath() + QStringLiteral("/share/orvane");
+        writeClean(package);
+        ContentFixture::writeUnder(package, QStringLiteral("data/1100.sci"), chapterOf(QStringLiteral("Paquet")));
+        ContentFixture::writeUnder(package, QStringLiteral("data/1100.cor"), solutions());
+        if (errorBelow)
+            ContentFixture::writeUnder(package, QStringLiteral("data/1000.sci"), chapterWith({{3, wideLine}}));
+        ContentFixture::writeUnder(school, QStringLiteral("data/ftst.sci"), "Fin du test au lyc\xe9" "e.\r\n");
+        ContentFixture::writeUnder(teacher.path(), QStringLiteral("data/1100.sci"), chapterOf(QStringLiteral("Prof")));
+        ContentFixture::writeUnder(teacher.path(), QStringLiteral("data/1100.cor"), solutions());
+
+        const Run run = runChecker(checker(), {teacher.path()});
+        QCOMPARE(run.status, status);
+        const QString dir = teacher.path();
+        QCOMPARE(run.out, summary.replace(QStringLiteral("PACKAGE"), package) + u'\n' +
+                              QStringLiteral("orvane-check : 2 fichiers lus dans %1 (le dossier vérifié) : les questions "
+                                             "du chapitre 1100, 1 corrigé rédigé.\n"
+                                             "orvane-check : 1 fichier lu plus bas, dans %2 : le texte de fin.\n"
+                                             "orvane-check : 9 fichiers lus plus bas, dans %3 : les questions du "
+                                             "chapitre 1000, 1 corrigé rédigé, 1 image de question, 1 description "
+                                             "d'image, l'image de fin, 4 images par défaut.\n"
+                                             "orvane-check : %1/data/1100.sci remplace %3/data/1100.sci.\n"
+                                             "orvane-check : %1/data/1100.cor remplace %3/data/1100.cor.\n")
+                                  .arg(dir, school, package));
     }
 
     void commandLine_data()
@@ -383,7 +539,7 @@ class TestContentCheck : public QObject
         QFETCH(QString, firstLine);
         QFETCH(QString, alsoSays);
         ContentFixture content;
-        writeClean(content);
+        writeClean(content.root());
         if (broken == QLatin1String("error"))
             content.write(QStringLiteral("data/1000.sci"), chapterWith({{3, wideLine}}));
         if (broken == QLatin1String("warning"))
@@ -392,28 +548,25 @@ class TestContentCheck : public QObject
             content.write(QStringLiteral("images/1000.bmp"), picture);
         arguments.replaceInStrings(QStringLiteral("ROOT"), content.root());
 
-        QProcess check;
-        // Without a platform named, the checker chooses the offscreen one itself.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        check.setProcessEnvironment(env);
-        check.start(QStringLiteral(ORVANE_CHECK), arguments);
-        QVERIFY(check.waitForFinished(60000));
-        QCOMPARE(check.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(check.exitCode(), status);
-        const QString out = QString::fromUtf8(check.readAllStandardOutput());
+        const Run run = runChecker(checker(), arguments);
+        QCOMPARE(run.status, status);
+        const QString &out = run.out;
         if (status == 2) {
             QVERIFY(out.isEmpty());
-            const QString said = QString::fromUtf8(check.readAllStandardError());
-            QCOMPARE(said.section(u'\n', 0, 0), QString(firstLine).replace(QStringLiteral("ROOT"), content.root()));
+            QCOMPARE(run.err.section(u'\n', 0, 0), QString(firstLine).replace(QStringLiteral("ROOT"), content.root()));
             return;
         }
         QVERIFY2(out.startsWith(QString(firstLine).replace(QStringLiteral("ROOT"), content.root())), qPrintable(out));
         QVERIFY2(out.contains(alsoSays), qPrintable(out));
         QVERIFY(out.endsWith(u'\n'));
     }
+
+  private:
+    // orvane-check as installed: bin/orvane-check, its package's content folder ../share/orvane,
+    // which only a test that means it fills.
+    QTemporaryDir m_installed;
+    QString checker() const { return m_installed.path() + QStringLiteral("/bin/orvane-check"); }
+    QString packageFolder() const { return m_installed.path() + QStringLiteral("/share/orvane"); }
 };
 
 QTEST_MAIN(TestContentCheck)

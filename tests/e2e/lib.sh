@@ -62,11 +62,22 @@ start_screen() {
 # empty one), the content of the data folders the caller names in XDG_DATA_DIRS, else the
 # shipped content beside the executable. Arguments after the folder go to the program.
 start_program() {
-  local home=$work/none dirs=${XDG_DATA_DIRS:-$work/none}
-  [ -n "${2:-}" ] && { home=$2; dirs=$work/none; }
-  XDG_DATA_HOME="$home" XDG_DATA_DIRS="$dirs" "$1" "${@:3}" 2>"$work/orvane.log" &
+  local program=$1 home=$work/none dirs=${XDG_DATA_DIRS:-$work/none}
+  if [ -n "${2:-}" ]; then
+    home=$2 dirs=$work/none
+    program=$(isolated "$1") || exit 1
+  fi
+  XDG_DATA_HOME="$home" XDG_DATA_DIRS="$dirs" "$program" "${@:3}" 2>"$work/orvane.log" &
   orvane=$!
   pids+=($orvane)
+}
+
+# A copy of the program away from its ../share/orvane, where it would find every file a
+# scenario's content tree lacks: the tree is then all the content it has. Prints its path.
+isolated() {
+  local copy=$work/bin/$(basename "$1")
+  [ -x "$copy" ] || { mkdir -p "$work/bin" && cp "$1" "$copy"; } || fail "cannot copy $1"
+  echo "$copy"
 }
 
 shot() { step=$((step + 1)); import -window root "$shots/$scenario-$(printf '%02d' "$step")-$1.png"; }

@@ -132,7 +132,8 @@ news() {
   echo "$said"
 }
 
-XDG_DATA_HOME="$work/content" "$program" >"$work/orvane.log" 2>&1 &
+program=$(isolated "$program") || exit 1
+XDG_DATA_HOME="$work/content" XDG_DATA_DIRS="$work/none" "$program" >"$work/orvane.log" 2>&1 &
 orvane=$!
 pids+=($orvane)
 

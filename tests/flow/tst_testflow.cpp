@@ -75,6 +75,54 @@ class TestTestFlow : public QObject
         QVERIFY(f.asked.isEmpty());
     }
 
+    // Each file is read from the first folder that has it: the teacher's chapter 1100 (its
+    // question file alone) over a school's closing text and the package's content. The pupil sees
+    // the teacher's questions, the package's pictures, the school's closing text, and ten right
+    // answers score 10.
+    void teacherChapterOverTheSchoolAndThePackage()
+    {
+        ProgramFixture f;
+        const QStringList below = f.content.addFoldersBelow({QStringLiteral("school"), QStringLiteral("package")});
+        const QString &school = below[0];
+        const QString &package = below[1];
+        // The files the fixture wrote for every test become the package's.
+        for (const char *file : {"images/defaut0.bmp", "images/defaut1.bmp", "images/defaut2.bmp", "images/defaut3.bmp",
+                                 "images/result.bmp", "data/ftst.sci"}) {
+            QVERIFY(QDir().mkpath(QFileInfo(package + u'/' + QLatin1String(file)).path()));
+            QVERIFY(QFile::rename(f.content.root() + u'/' + QLatin1String(file), package + u'/' + QLatin1String(file)));
+        }
+        // A question file by its own numbers: question q's text at line 10q, choice k at 100 + 10q + k.
+        const auto chapter = [](const QString &who) {
+            QStringList lines(200);
+            for (int q = 0; q < 10; ++q) {
+                lines[10 * q] = QStringLiteral("%1, question %2").arg(who).arg(q + 1);
+                for (int k = 1; k <= 4; ++k)
+                    lines[100 + 10 * q + k] = QStringLiteral("%1 choix %2").arg(who).arg(k);
+            }
+            return encodeWindows1252(lines.join(QStringLiteral("\r\n")));
+        };
+        ContentFixture::writeUnder(package, QStringLiteral("data/1100.sci"), chapter(QStringLiteral("Paquet")));
+        ContentFixture::writeUnder(package, QStringLiteral("images/1110.bmp"), bitmapBytes(77, 20, Qt::blue));
+        ContentFixture::writeUnder(school, QStringLiteral("data/ftst.sci"), "Fin du test\r\nau lyc\xe9" "e.");
+        f.content.write(QStringLiteral("data/1100.sci"), chapter(QStringLiteral("Prof")));
+
+        f.draw = 1;
+        f.startTest(0, 1);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Prof, question 1"));
+        QCOMPARE(q.RadioButton1->caption(), QStringLiteral("Prof choix 1"));
+        QCOMPARE(q.Image1->picture().width(), 11); // the package's defaut1.bmp
+        f.answer(*rightChoice(1100));
+        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Prof, question 2"));
+        QCOMPARE(q.Image1->picture().width(), 77); // the package's picture of its own question 2
+        for (int n = 1; n < questionfile::questions; ++n)
+            f.answer(*rightChoice(qint16(1100 + 10 * n)));
+        QCOMPARE(q.Label3->caption(), QStringLiteral("10"));
+        QCOMPARE(q.Memo1->lines(), (QStringList{"Fin du test", "au lycée."}));
+        QCOMPARE(q.Image1->picture().size(), QSize(50, 40)); // the package's result.bmp
+        QVERIFY(f.asked.isEmpty());
+    }
+
     // Question 1's choices are lines 111 to 114 and its text lines 10 to 19; question 9 of
     // test 4700 takes lines 90-99 and 191-194 and picture 4790.bmp.
     void linesAndPicturesOfEachQuestion()

@@ -1,6 +1,7 @@
 // Writes the fuzzers' seed corpus: <folder>/pictures/*.bmp, <folder>/questions/*.sci,
-// <folder>/solutions/*.cor, and the teachers' files orvane-import reads: <folder>/moodle/*.xml,
-// <folder>/gift/*.gift and <folder>/csv/*.csv.
+// <folder>/solutions/*.cor, the teachers' files orvane-import reads: <folder>/moodle/*.xml,
+// <folder>/gift/*.gift and <folder>/csv/*.csv, and <folder>/exports/* (a question file, two NUL
+// bytes, its solutions).
 #include "seeds.h"
 
 #include <QDir>
@@ -36,7 +37,8 @@ int main(int argc, char **argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("pictures")) || !out.mkpath(QStringLiteral("questions")) ||
         !out.mkpath(QStringLiteral("solutions")) || !out.mkpath(QStringLiteral("moodle")) ||
-        !out.mkpath(QStringLiteral("gift")) || !out.mkpath(QStringLiteral("csv")))
+        !out.mkpath(QStringLiteral("gift")) || !out.mkpath(QStringLiteral("csv")) ||
+        !out.mkpath(QStringLiteral("exports")))
         return 1;
     for (const seeds::Picture &p : seeds::pictures()) {
         if (!write(out.filePath(QStringLiteral("pictures/") + fileName(p.name) + QStringLiteral(".bmp")), p.bytes))
@@ -93,6 +95,23 @@ int main(int argc, char **argv)
     };
     for (const auto &[name, bytes] : teachers) {
         if (!write(out.filePath(QLatin1String(name)), bytes))
+            return 1;
+    }
+    // Chapters to export: the full question file with and without solutions, and one whose texts
+    // hold what HTML, XML and GIFT reserve and the bank's exponents.
+    QByteArray reserved;
+    for (int i = 0; i < 195; ++i)
+        reserved += (i < 100 ? QByteArray("10^-3 mol.L^-1 e^(-t/tau) <b>&amp; ]]> \\ ~=#{}: \x01")
+                             : QByteArray("%50% ]]> ~=#{}:\\ R&&D &x ") + QByteArray::number(i)) +
+                    "\r\n";
+    const QByteArray full = seeds::questionFiles().first().second;
+    const std::pair<const char *, QByteArray> exports[] = {
+        {"full", full},
+        {"full-with-solutions", full + QByteArray("\0\0", 2) + solutions[0].second},
+        {"reserved", reserved + QByteArray("\0\0", 2) + "[1]\r\n]]> <p>&\r\n\r\n10^2\r\n"},
+    };
+    for (const auto &[name, bytes] : exports) {
+        if (!write(out.filePath(QStringLiteral("exports/") + QLatin1String(name)), bytes))
             return 1;
     }
     return 0;

@@ -72,6 +72,7 @@ expected_orvane() {
   echo bin/orvane
   echo bin/orvane-check
   echo bin/orvane-import
+  echo bin/orvane-export
   echo share/applications/$id.desktop
   echo share/metainfo/$id.metainfo.xml
   for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
@@ -81,6 +82,8 @@ expected_orvane() {
   echo share/man/fr/man1/orvane-check.1.gz
   echo share/man/man1/orvane-import.1.gz
   echo share/man/fr/man1/orvane-import.1.gz
+  echo share/man/man1/orvane-export.1.gz
+  echo share/man/fr/man1/orvane-export.1.gz
   echo share/doc/orvane/copyright
   echo share/doc/orvane/changelog.gz
 }

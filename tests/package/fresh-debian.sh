@@ -60,7 +60,7 @@ say "apt installed $((after - before)) packages: orvane, orvane-data and what th
 # The teacher's check of the installed content, and the program where there is no display.
 in_system orvane-check /usr/share/orvane >"$target/orvane-check.log" 2>&1 ||
   { cat "$target/orvane-check.log"; fail "orvane-check /usr/share/orvane"; }
-say "$(tail -n 1 "$target/orvane-check.log")"
+say "$(grep -m 1 ' lus : ' "$target/orvane-check.log")"
 mkdir -p "$target/opt/orvane-tests"
 cp -r "$here/../app" "$here/../e2e" "$here/../../scripts" "$target/opt/orvane-tests/"
 in_system /opt/orvane-tests/app/no_display.sh /usr/bin/orvane || fail "the program with no display"

@@ -20,7 +20,7 @@ class TestShippedContent : public QObject
     {
         setUpProgram();
         qputenv("XDG_DATA_HOME", ORVANE_SHARE_DIR);
-        QCOMPARE(QDir(contentRoot()).canonicalPath(), QDir(QStringLiteral(ORVANE_SHARE_DIR "/orvane")).canonicalPath());
+        QCOMPARE(contentFolders().value(0), QDir(QStringLiteral(ORVANE_SHARE_DIR "/orvane")).canonicalPath());
     }
 
     void checkerFindsNothing()
