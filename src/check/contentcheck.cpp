@@ -512,7 +512,6 @@ ContentReport checkContent()
         ++report.pictures;
         add(path, checkPicture(fileName(path), path));
     };
-    const auto depth = [&report](const ContentPath &path) { return report.folders.indexOf(triedFolder(path)); };
 
     QSet<int> tests;
     QStringList withoutPicture;
@@ -531,21 +530,10 @@ ContentReport checkContent()
                     report.cues.add(shown);
                 return checkQuestionFile(file, bytes, test, rightChoice);
             });
-            // What goes with these questions but comes from further down was written for others.
-            const auto fromBelow = [&](const ContentPath &path, int line, const QString &what, const QString &so) {
-                if (depth(path) > depth(questions))
-                    add(questions, {Finding{fileName(questions), line,
-                                            QStringLiteral("%1 vient de %2, d'un dossier placé sous celui de ces "
-                                                           "questions : %3")
-                                                .arg(what, triedFile(path), so),
-                                            true, {}}});
-            };
-            const ContentPath solutions = solutionFilePath(test);
+            // A chapter's own files are read from its questions' folder only, as the program reads them.
+            const ContentPath solutions = ofChapter(solutionFilePath(test), test);
             if (exists(solutions)) {
                 checkText(ContentKind::Solutions, test, solutions, checkSolutionFile);
-                fromBelow(solutions, 0, QStringLiteral("le corrigé rédigé"),
-                          QStringLiteral("il peut corriger d'autres questions ; mettre le corrigé de celles-ci à côté "
-                                         "d'elles"));
             } else {
                 // Told with the chapter's questions, wherever they come from.
                 add(questions, {wholeFile(fileName(solutions),
@@ -555,20 +543,12 @@ ContentReport checkContent()
             }
             for (int q = 0; q < questionfile::questions; ++q) {
                 const qint16 code = questionCode(test, q);
-                const ContentPath own = questionPicturePath(code);
-                const ContentPath description = figureDescriptionPath(code);
-                const int line = questionfile::textLine(q) + 1;
-                const QString which = questionName(test, q) + QStringLiteral(" : ");
+                const ContentPath own = ofChapter(questionPicturePath(code), test);
+                const ContentPath description = ofChapter(figureDescriptionPath(code), test);
                 if (exists(own)) {
                     picture(ContentKind::Picture, test, own);
-                    fromBelow(own, line, which + QStringLiteral("son image"),
-                              QStringLiteral("elle peut en illustrer une autre ; mettre l'image de celle-ci à côté de "
-                                             "ces questions"));
                     if (exists(description)) {
                         checkText(ContentKind::Description, test, description, checkDescription);
-                        fromBelow(description, line, which + QStringLiteral("la description de son image"),
-                                  QStringLiteral("elle peut en décrire une autre ; mettre la description de celle-ci "
-                                                 "à côté de ces questions"));
                     } else {
                         add(own, {wholeFile(fileName(own),
                                             QStringLiteral("pas de description (%1) : un élève qui ne voit pas "

@@ -100,7 +100,7 @@ struct LookUp {
 
 LookUp lookUp(const ContentPath &path)
 {
-    const QStringList folders = contentFolders();
+    const QStringList folders = path.within.isEmpty() ? contentFolders() : QStringList{path.within};
     const QList<FoundFile> all = findIn(folders, path);
     if (!path.found.isEmpty()) {
         // Looked up before: that same file, in the folder that has it.
@@ -128,37 +128,46 @@ LoadFailure cannotOpen(const ContentPath &path)
 
 ContentPath questionFilePath(qint16 testCode)
 {
-    return {QStringLiteral("data"), QString::number(testCode) + QStringLiteral(".sci"), {}};
+    return {QStringLiteral("data"), QString::number(testCode) + QStringLiteral(".sci"), {}, {}};
 }
 
 ContentPath questionPicturePath(qint16 questionCode)
 {
-    return {QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".bmp"), {}};
+    return {QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".bmp"), {}, {}};
 }
 
 ContentPath figureDescriptionPath(qint16 questionCode)
 {
-    return {QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".txt"), {}};
+    return {QStringLiteral("images"), QString::number(questionCode) + QStringLiteral(".txt"), {}, {}};
 }
 
 ContentPath solutionFilePath(qint16 testCode)
 {
-    return {QStringLiteral("data"), QString::number(testCode) + QStringLiteral(".cor"), {}};
+    return {QStringLiteral("data"), QString::number(testCode) + QStringLiteral(".cor"), {}, {}};
 }
 
 ContentPath defaultPicturePath(const QString &imagedefaut)
 {
-    return {QStringLiteral("images"), QStringLiteral("defaut") + imagedefaut + QStringLiteral(".bmp"), {}};
+    return {QStringLiteral("images"), QStringLiteral("defaut") + imagedefaut + QStringLiteral(".bmp"), {}, {}};
+}
+
+ContentPath ofChapter(const ContentPath &path, qint16 testCode)
+{
+    ContentPath p = path;
+    const LookUp chapter = lookUp(questionFilePath(testCode));
+    if (chapter.found)
+        p.within = chapter.folder;
+    return p;
 }
 
 ContentPath closingTextPath()
 {
-    return {QStringLiteral("data"), QStringLiteral("ftst.sci"), {}};
+    return {QStringLiteral("data"), QStringLiteral("ftst.sci"), {}, {}};
 }
 
 ContentPath closingPicturePath()
 {
-    return {QStringLiteral("images"), QStringLiteral("result.bmp"), {}};
+    return {QStringLiteral("images"), QStringLiteral("result.bmp"), {}, {}};
 }
 
 QStringList contentFolders()

@@ -14,6 +14,8 @@ struct ContentPath {
     QString file;
     // The real file once looked up (located()); empty when not looked up yet.
     QString found;
+    // The one content folder it is looked up in (ofChapter()); empty for all of them.
+    QString within;
 };
 
 ContentPath questionFilePath(qint16 testCode);
@@ -27,6 +29,12 @@ ContentPath figureDescriptionPath(qint16 questionCode);
 // them has none, and that is no error.
 ContentPath solutionFilePath(qint16 testCode);
 ContentPath defaultPicturePath(const QString &imagedefaut);
+
+// A chapter's own file (a question's picture, its description, the chapter's worked solutions),
+// looked up only in the content folder the chapter's question file is found in: the same codes in
+// another folder were written for other questions, and a teacher's chapter would show the
+// package's pictures of its own questions. When no folder has the question file, the path as it is.
+ContentPath ofChapter(const ContentPath &path, qint16 testCode);
 ContentPath closingTextPath();
 ContentPath closingPicturePath();
 

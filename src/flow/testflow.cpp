@@ -129,7 +129,7 @@ void TForm2::BitBtn5Click()
 {
     // At the result the code has moved past the tenth question: the test is 100 codes back.
     const qint16 test = qint16(st.codequestion - questionfile::questions * 10);
-    const ContentPath path = located(solutionFilePath(test));
+    const ContentPath path = located(ofChapter(solutionFilePath(test), test));
     const solutionfile::Solutions solutions = exists(path) ? solutionfile::load(path) : solutionfile::Solutions{};
     QString note;
     if (!solutions.read())
@@ -261,13 +261,14 @@ void TForm2::setChoiceCaptions(int offset)
 
 void TForm2::loadQuestionPicture()
 {
-    const ContentPath own = located(questionPicturePath(st.codequestion));
+    const qint16 test = qint16(st.codequestion - st.codequestion % 100);
+    const ContentPath own = located(ofChapter(questionPicturePath(st.codequestion), test));
     const bool hasOwn = exists(own);
     showPicture(hasOwn ? own : defaultPicturePath(st.imagedefaut));
     // For a pupil who cannot see it: the question's own picture, with what it shows when its
     // description is there; a default picture is decorative and is not announced.
     QString figure;
-    const ContentPath description = located(figureDescriptionPath(st.codequestion));
+    const ContentPath description = located(ofChapter(figureDescriptionPath(st.codequestion), test));
     if (hasOwn && exists(description))
         reported([&] { figure = loadDescription(description); });
     Image1->setAccessibleName(hasOwn ? QStringLiteral("Image de la question") : QString());

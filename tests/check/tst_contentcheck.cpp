@@ -383,7 +383,8 @@ class TestContentCheck : public QObject
 
     // A teacher's folder with one chapter over a school's and the package's folders: that chapter
     // comes from the teacher's, the closing text from the school's, the rest from the package's;
-    // the teacher's questions shown with the package's picture of another question is a warning.
+    // the package's pictures of its own chapter 1100 are not read with the teacher's questions,
+    // which show the default pictures, as the program shows them.
     void teacherChapterOverTheFoldersBelow()
     {
         ContentFixture teacher;
@@ -415,8 +416,6 @@ class TestContentCheck : public QObject
                            "images/1000.txt from package",
                            QStringLiteral("data/1100.sci from teacher over %1/data/1100.sci").arg(package),
                            "data/1100.cor from teacher",
-                           "images/1110.bmp from package",
-                           "images/1110.txt from package",
                            QStringLiteral("data/ftst.sci from school over %1/data/ftst.sci").arg(package),
                            "images/result.bmp from package",
                            "images/defaut0.bmp from package",
@@ -424,18 +423,7 @@ class TestContentCheck : public QObject
                            "images/defaut2.bmp from package",
                            "images/defaut3.bmp from package",
                        }));
-        QCOMPARE(described(report.findings),
-                 (QStringList{
-                     QStringLiteral("data/1100.sci:11: attention : question 2 (1110) : son image vient de "
-                                    "%1/images/1110.bmp, d'un dossier placé sous celui de ces questions : elle peut "
-                                    "en illustrer une autre ; mettre l'image de celle-ci à côté de ces questions")
-                         .arg(package),
-                     QStringLiteral("data/1100.sci:11: attention : question 2 (1110) : la description de son image "
-                                    "vient de %1/images/1110.txt, d'un dossier placé sous celui de ces questions : "
-                                    "elle peut en décrire une autre ; mettre la description de celle-ci à côté de "
-                                    "ces questions")
-                         .arg(package),
-                 }));
+        QCOMPARE(described(report.findings), QStringList());
         for (const Finding &f : report.findings)
             QCOMPARE(f.folder, teacher.root());
     }

@@ -114,8 +114,11 @@ class TestTestFlow : public QObject
         QCOMPARE(q.Image1->picture().width(), 11); // the package's defaut1.bmp
         f.answer(*rightChoice(1100));
         QCOMPARE(q.Memo1->lines().first(), QStringLiteral("Prof, question 2"));
-        QCOMPARE(q.Image1->picture().width(), 77); // the package's picture of its own question 2
-        for (int n = 1; n < questionfile::questions; ++n)
+        // The package's picture of its own question 2 was drawn for the package's question, not the
+        // teacher's: the default picture shows, and nothing is told of a figure.
+        QCOMPARE(q.Image1->picture().width(), 11);
+        QVERIFY(q.Image1->accessibleName().isEmpty());
+        for (int n = 1; n < 10; ++n)
             f.answer(*rightChoice(qint16(1100 + 10 * n)));
         QCOMPARE(q.Label3->caption(), QStringLiteral("10"));
         QCOMPARE(q.Memo1->lines(), (QStringList{"Fin du test", "au lycée."}));

@@ -165,7 +165,8 @@ class TestImport : public QObject
     {
         const Result check = run(QStringLiteral(ORVANE_CHECK), {dir});
         QVERIFY2(check.status == 0, qPrintable(check.out));
-        QVERIFY2(check.out.contains(QStringLiteral("1 chapitre (1000)")), qPrintable(check.out));
+        QVERIFY2(check.out.contains(QStringLiteral("(le dossier vérifié) : les questions du chapitre 1000")),
+                 qPrintable(check.out));
     }
 
     // The picture written for a question, as the program's own reader decodes it.

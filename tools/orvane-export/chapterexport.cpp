@@ -177,7 +177,7 @@ Chapter read(qint16 test)
     } catch (const LoadFailure &failure) {
         throw inFile(questions, failure.message());
     }
-    const ContentPath solutions = located(solutionFilePath(test));
+    const ContentPath solutions = located(ofChapter(solutionFilePath(test), test));
     const solutionfile::Solutions worked = exists(solutions) ? solutionfile::load(solutions) : solutionfile::Solutions{};
     if (!worked.read())
         throw inFile(solutions, QStringLiteral("le corrigé rédigé ne peut pas être lu : %1%2")
@@ -191,7 +191,7 @@ Chapter read(qint16 test)
         throw inFile(questions, failure.message());
     }
     for (Question &question : chapter.questions) {
-        const ContentPath own = located(questionPicturePath(question.code));
+        const ContentPath own = located(ofChapter(questionPicturePath(question.code), test));
         if (!exists(own))
             continue;
         QImage picture;
@@ -206,7 +206,7 @@ Chapter read(qint16 test)
         png.open(QIODevice::WriteOnly);
         picture.save(&png, "PNG");
         question.size = picture.size();
-        const ContentPath description = located(figureDescriptionPath(question.code));
+        const ContentPath description = located(ofChapter(figureDescriptionPath(question.code), test));
         if (exists(description)) {
             try {
                 question.description = loadDescription(description);

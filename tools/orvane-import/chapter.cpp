@@ -130,7 +130,7 @@ class ChapterMaker
   private:
     void inputFinding(int line, const QString &message, bool warning = false)
     {
-        m_chapter.findings << Finding{m_input, line, message, warning};
+        m_chapter.findings << Finding{m_input, line, message, warning, {}};
     }
 
     QString notation(const QString &text, const QString &name)
@@ -291,9 +291,9 @@ class ChapterMaker
         try {
             const QImage image = decodeBitmap(bytes);
             if (image.width() > fit::pictureBoxWidth || image.height() > fit::pictureBoxHeight)
-                m_chapter.findings << Finding{file, 0, QStringLiteral("image plus grande que le cadre"), false};
+                m_chapter.findings << Finding{file, 0, QStringLiteral("image plus grande que le cadre"), false, {}};
         } catch (const LoadFailure &failure) {
-            m_chapter.findings << Finding{file, 0, failure.message(), false};
+            m_chapter.findings << Finding{file, 0, failure.message(), false, {}};
         }
     }
 

@@ -199,7 +199,7 @@ int main(int argc, char **argv)
             break;
         }
     } catch (const importer::Refusal &r) {
-        return refuse({Finding{input, r.line, r.message, false}});
+        return refuse({Finding{input, r.line, r.message, false, {}}});
     }
 
     const QDir beside = QFileInfo(input).absoluteDir();
