@@ -251,7 +251,8 @@ class TestImport : public QObject
                 text += QStringLiteral("<img src=\"@@PLUGINFILE@@/carre.svg\" alt=\"Un carré vert\">");
                 files = QStringLiteral("<file name=\"carre.svg\" path=\"/\" encoding=\"base64\">%1</file>").arg(svg);
             }
-            stems << QStringList{QStringLiteral("Question %1 : Énergie Ec = 10^-3 J,").arg(q + 1),
+            // Two paragraphs, a blank line apart as a page shows them.
+            stems << QStringList{QStringLiteral("Question %1 : Énergie Ec = 10^-3 J,").arg(q + 1), QString(),
                                  QStringLiteral("surface 2 m² ; R = 10 kilohms…")};
             xml += QStringLiteral("<question type=\"multichoice\">\n<name><text>Q%1</text></name>\n"
                                   "<questiontext format=\"html\"><text><![CDATA[%2]]></text>%3</questiontext>\n"
@@ -508,7 +509,9 @@ class TestImport : public QObject
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("paragraphs") << "<p>un</p><p>deux</p>" << QStringList{"un", "deux"};
+        QTest::newRow("paragraphs") << "<p>un</p><p>deux</p>" << QStringList{"un", "", "deux"};
+        QTest::newRow("paragraphs without their end") << "<p>un<p>deux" << QStringList{"un", "", "deux"};
+        QTest::newRow("a paragraph after a division") << "<div>un</div><p>deux</p>" << QStringList{"un", "", "deux"};
         QTest::newRow("line breaks") << "un<br>deux<br/><br />trois" << QStringList{"un", "deux", "", "trois"};
         QTest::newRow("spaces run together") << "  un \n\t deux  " << QStringList{"un deux"};
         QTest::newRow("entities") << "&eacute;t&eacute; &lt;b&gt; &amp;amp; &#233;&#xE9; &euro;"

@@ -174,6 +174,9 @@ class ChapterMaker
         // The text, wrapped as the question box wraps it.
         QString tooWide;
         out.text = wrap(notation(source.text, number), fit::questionTextWidth, &tooWide);
+        // Paragraphs stand apart where the box has room; where it has none, they run on.
+        if (out.text.size() > questionfile::textLines || fit::firstHiddenLine(out.text) >= 0)
+            out.text.removeAll(QString());
         if (QStringList(out.text).join(QString()).trimmed().isEmpty())
             error(QStringLiteral("pas d'énoncé"));
         else if (!tooWide.isEmpty())

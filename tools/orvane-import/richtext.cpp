@@ -249,6 +249,9 @@ class HtmlReader
             }
         } else if (startsBlock(t.name)) {
             endLine(false);
+            // Paragraphs stand apart, as a page shows them: a blank line before the next text.
+            if (t.name == QLatin1String("p") && !m_out.lines.isEmpty())
+                m_blankBefore = true;
         }
         return end;
     }
@@ -271,6 +274,9 @@ class HtmlReader
             }
             if (c.category() == QChar::Other_Control || c == QChar(0xAD) || c == QChar(0x200B) || c == QChar(0xFEFF))
                 continue;
+            if (m_blankBefore && m_line.isEmpty() && !m_out.lines.isEmpty() && !m_out.lines.last().isEmpty())
+                m_out.lines << QString();
+            m_blankBefore = false;
             if (m_space)
                 m_line += u' ';
             m_space = false;
@@ -296,6 +302,7 @@ class HtmlReader
     PlainText m_out;
     QString m_line;
     bool m_space = false;
+    bool m_blankBefore = false;
     bool m_inScript = false;
     bool m_scriptIsSup = false;
     QString m_script;
