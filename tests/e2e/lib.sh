@@ -378,22 +378,18 @@ answer() {
 # The header's status ("Question n", its two labels, or "Test terminé"), the score line, the
 # large score.
 expect_header() {
-  local w h x y
+  local nw nh nx ny w h x y
   if [[ $1 =~ ^Question\ ([0-9]+)$ ]]; then
+    # The box both labels cover: the word, then the number at its right.
     rect_of box label "${BASH_REMATCH[1]}" with label Question
-    read -r w h x y <<<"$rect"
+    read -r nw nh nx ny <<<"$rect"
     rect_of box label Question
-    rect=$(union $rect "$w" "$h" "$x" "$y")
+    read -r w h x y <<<"$rect"
+    rect="$((nx + nw - x)) $(((ny + nh > y + h ? ny + nh : y + h) - (ny < y ? ny : y))) $x $((ny < y ? ny : y))"
   else
     rect_of box label "$1"
   fi
   expect_text $rect "$1"
-}
-# The box two boxes (W H X Y each) cover.
-union() {
-  local l=$(($3 < $7 ? $3 : $7)) t=$(($4 < $8 ? $4 : $8)) r=$(($3 + $1 > $7 + $5 ? $3 + $1 : $7 + $5))
-  local b=$(($4 + $2 > $8 + $6 ? $4 + $2 : $8 + $6))
-  echo $((r - l)) $((b - t)) "$l" "$t"
 }
 expect_score_line() {
   rect_of group label "Résultat:"

@@ -29,21 +29,22 @@ content=$work/orvane
 question_file "$content/data/1000.sci"
 question_file "$content/data/1200.sci"
 for n in $(seq 0 9); do question_picture "$content/images/10${n}0.bmp"; done
-# The chapters of the two tests: 1000 and 1200.
-first="Gravitation, Satellites, Chute libre"
-third="Champ électrostatique"
+# The chapters of the two tests, as the menu lists them.
+chapter1000="Gravitation, Satellites, Chute libre"
+chapter1200="Champ électrostatique"
 
 # The error box's message for a file of the content tree that cannot be opened (FOLDER FILE, the
 # file as a pattern), as a pattern: it names the file where the program looked for it, in the
 # scenario's own content tree. The tree's folder has a name made at random, which is not read
-# back letter for letter. OCR reads the slashes worst: beside some letters it takes one for an
-# "l", an "i" or an "I", adds an "l" or drops it; the words between the slashes are read whole.
+# back letter for letter (OCR may even split it with a space). OCR reads the slashes worst: beside
+# some letters it takes one for an "l", an "i" or an "I", adds an "l" or drops it; the words
+# between the slashes are read whole.
 cannot_open() {
   local slash='(l?/|[liI]|)' above
   above=$(realpath "$work/..")
   above=${above//./\\.}
-  printf '^Ne peut ouvrir le fichier %s%s[^ ]+%sorvane%s%s%s%s\\.$' "${above//\//$slash}" "$slash" "$slash" "$slash" \
-    "$1" "$slash" "$2"
+  printf '^Ne peut ouvrir le fichier %s%s[^ ]+( [^ ]+)?%sorvane%s%s%s%s\\.$' "${above//\//$slash}" "$slash" "$slash" \
+    "$slash" "$1" "$slash" "$2"
 }
 
 # Whether the quiz window shows a question picture: blue pixels in its client area, as many as
@@ -136,7 +137,7 @@ fichier-absent-*)
   welcome_ok
   banner
   menu_banner=$rect
-  choose Physique "$third"
+  choose Physique "$chapter1200"
   start_test
   box=$(expect_box Erreur "Fichier absent. Fin du programme")
   # Over the quiz window, which showing it has brought in front of the menu.
@@ -154,7 +155,7 @@ fichier-absent-*)
 # The quiz window's Close command ends the program at once: no question, no goodbye window.
 quiz-close-box | quiz-alt-f4)
   welcome_ok
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   answer 1 1
   expect_header "Question 2"
@@ -164,7 +165,7 @@ quiz-close-box | quiz-alt-f4)
   ;;
 quiz-alt-f4-result)
   welcome_ok
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   for n in $(seq 10); do answer "$n" 0; done
   expect_header "Test terminé"
@@ -183,7 +184,7 @@ close-refused)
   window Bienvenue >/dev/null
   shot welcome-still-shown
   welcome_ok
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   box=$(quitter)
   close_command "$quiz"
@@ -201,7 +202,7 @@ close-refused)
 # The goodbye window ends the program by Enter and by its Close command, as by OK.
 goodbye-enter | goodbye-close)
   welcome_ok
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   box=$(quitter)
   confirm Oui
@@ -218,7 +219,7 @@ goodbye-enter | goodbye-close)
 trop-long)
   head -c 32759 /dev/zero | tr '\0' x >"$content/data/1200.sci"
   welcome_ok
-  choose Physique "$third"
+  choose Physique "$chapter1200"
   start_test
   box=$(expect_box ORVANE-96 "Le texte est supérieur à 32 K.")
   shot trop-long
@@ -229,7 +230,7 @@ trop-long)
   expect_red more 5000 "the menu is not back" $rect
   chosen_chapter
   expect_red less 10 "the menu kept the refused chapter" $rect
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   expect_header "Question 1"
   expect_score_line "Résultat: 0 sur 10"
@@ -248,7 +249,7 @@ defaut-absent-q1 | defaut-absent-later | image-incorrecte)
   image-incorrecte) printf 'BM, and nothing of a bitmap' >"$content/images/1010.bmp"; at=2 ;;
   esac
   welcome_ok
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   for n in $(seq 10); do
     if [ "$n" -eq "$at" ]; then
@@ -283,7 +284,7 @@ ftst-absent | result-absent)
     message=$(cannot_open images 'result\.bmp')
   fi
   welcome_ok
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   for n in $(seq 10); do answer "$n" "${key1000[$((n - 1))]}"; done
   box=$(expect_box ORVANE-96 -E "$message")
@@ -313,7 +314,7 @@ minimise | minimise-xfwm4)
   window Bienvenue >/dev/null
   shot restored-at-start
   welcome_ok
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   answer 1 1
   answer 2 2
@@ -340,7 +341,7 @@ minimise | minimise-xfwm4)
 # its title bar or its border gets, and its minimise box minimises the program.
 frame-quiz | frame-quiz-xfwm4)
   welcome_ok
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   expect_header "Question 1"
   expect_covers_screen "at the first question"
@@ -397,7 +398,7 @@ frame-boxes | frame-boxes-xfwm4)
   xdotool windowminimize "$welcome"
   expect_settled "the welcome window was minimised" shown_is 2
   welcome_ok
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   box=$(quitter)
   expect_commands "$box" "MOVE CLOSE" "MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE"
@@ -425,7 +426,7 @@ frame-boxes | frame-boxes-xfwm4)
 wheel)
   for i in $(seq 20); do printf 'Ligne %s du texte final\r\n' "$i"; done >"$content/data/ftst.sci"
   welcome_ok
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   for n in $(seq 10); do answer "$n" 0; done
   expect_header "Test terminé"
@@ -447,7 +448,7 @@ wheel)
 right-button)
   welcome_ok
   press "radio button" Physique
-  find_on_screen wait "list item" "$first"
+  find_on_screen wait "list item" "$chapter1000"
   rect_of box frame "Orvane 1.0"
   menu=$rect
   snapshot $menu before
@@ -456,7 +457,7 @@ right-button)
     xdotool mousemove $centre click "$b"
     expect_same $menu before "button $b acted on the chapter list"
   done
-  press "list item" "$first"
+  press "list item" "$chapter1000"
   start_test
   find_on_screen wait label 1 with label Question
   rect_of box panel Choix
@@ -498,7 +499,7 @@ arrows)
   key Right
   subject "Spécialité [Cc]himie"
   shot subjects
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   for n in $(seq 10); do
     expect_header "Question $n"
@@ -527,7 +528,7 @@ dpi)
   read -r ww96 wh96 < <(size "$(window Bienvenue)")
   welcome_ok
   import -window root "$work/menu-96.png"
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   box=$(quitter)
   read -r bw96 bh96 < <(size "$box")
@@ -548,7 +549,7 @@ dpi)
   diff=$(compare -metric AE "$work/menu-96.png" "$work/menu-120.png" null: 2>&1) || true
   [ "$diff" = 0 ] || fail "the menu at 120 dpi differs from the menu at 96 dpi in $diff pixels"
   shot menu-120
-  choose Physique "$first"
+  choose Physique "$chapter1000"
   start_test
   expect_header "Question 1"
   expect_score_line "Résultat: 0 sur 10"
