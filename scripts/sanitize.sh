@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/ and runs every test headless, the real-screen tour included, but for the packages'
-# tests (the packages are built without the sanitizers). Fails on a failing test or on any
-# sanitizer report, from the tests or from any program they start.
+# build-asan/ and runs every headless test, the soak test among them, and the real-screen tests
+# that run code of ours the others do not (label "sanitize": tests/CMakeLists.txt says which and
+# why), each on a screen of its own; not the packages' tests (the packages are built without the
+# sanitizers). Fails on a failing test or on any sanitizer report, from the tests or from any
+# program they start.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-asan
@@ -23,7 +25,7 @@ asan="log_path=$reports/asan:detect_leaks=1:fast_unwind_on_malloc=0"
 memory_tests='^tst_soak$'
 status=0
 cd "$build"
-ASAN_OPTIONS=$asan QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E "$memory_tests" -LE package ||
+ASAN_OPTIONS=$asan QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E "$memory_tests" -L 'unit|sanitize' ||
   status=1
 ASAN_OPTIONS=$asan:quarantine_size_mb=0:fast_unwind_on_malloc=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R "$memory_tests" || status=1
 if [ -n "$(ls -A "$reports")" ]; then

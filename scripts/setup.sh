@@ -4,7 +4,8 @@
 #   build    compiling the program: the compiler, CMake, Qt's development files (with Qt's SVG
 #            module, which orvane-import draws a teacher's SVG pictures with), and the faces
 #            the build draws the welcome window's texts with
-#   tour     the session played on a virtual screen when there is no display
+#   tour     the session played on a virtual screen when there is no display (its controls found
+#            through the accessibility bus, as a screen reader finds them)
 #   package  making the Debian packages and their apt repository
 #   test     every test: the real-screen ones, the screen reader's, Wayland's, the packages'
 #            (and the signing of their repository), the fuzzing
@@ -12,13 +13,13 @@
 set -euo pipefail
 declare -A sets=(
   [build]="cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation fonts-urw-base35"
-  [tour]="xvfb openbox xdotool wmctrl x11-utils imagemagick tesseract-ocr tesseract-ocr-fra dbus-daemon"
+  [tour]="xvfb openbox xdotool wmctrl x11-utils imagemagick tesseract-ocr tesseract-ocr-fra dbus-daemon
+          at-spi2-core python3-pyatspi"
   [package]="dpkg-dev file apt-utils"
   [test]="xfwm4 fonts-dejavu-core fonts-dejavu-extra
           weston xwayland qt6-wayland
           lintian desktop-file-utils appstream man-db gpg gpg-agent
-          orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core
-          python3-pyatspi python3-speechd
+          orca speech-dispatcher speech-dispatcher-audio-plugins libao4 python3-speechd
           clang libclang-rt-14-dev"
   [bench]="pkg-config libxcb1-dev libxcb-damage0-dev"
 )

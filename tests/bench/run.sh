@@ -53,8 +53,9 @@ echo "| *with ${wm[0]}* | | | |"
 startup
 echo
 # The steady memory of a session on a real screen: the tour plays a test on the shipped content
-# (with openbox) and reads the program's resident memory at its result; the bare window's is read
-# once it has stood a second, on this screen with its window manager.
+# (with openbox) and reads the program's resident memory at its result, the toolkit's
+# accessibility bridge on (the tour finds the controls through it, as a screen reader does); the
+# bare window's is read once it has stood a second, on this screen with its window manager.
 TOUR_MEMORY=$work/result-kb bash "$here/../e2e/tour.sh" "$bin/orvane" "$work/shots" >/dev/null
 "$bin/bench_bare" & bare=$!
 pids+=("$bare")

@@ -2,42 +2,58 @@
 """Finds the program's controls on the screen through the accessibility tree (AT-SPI), as a
 screen reader does: by role and name, never by a place copied from the program's code.
 
-  atspi.py where ROLE NAME     prints the centre of the showing control, "X Y", in screen pixels
-  atspi.py text ROLE NAME      prints the control's whole text (its text interface)
-  atspi.py wait ROLE NAME      waits until such a control is showing
-  atspi.py gone ROLE NAME      waits until no such control is showing
-  atspi.py dump                prints the showing tree (role, name, extents), for a scenario's author
+  atspi.py where CONTROL     the centre of the control, "X Y", once it shows in the active window
+  atspi.py box CONTROL       its box on the screen, "W H X Y" (the order of a crop)
+  atspi.py group CONTROL     the box its group's controls cover (the group being its parent, whose
+                             border is left out), "W H X Y"
+  atspi.py beside CONTROL    the strip right of it, on its row, as far as its group's controls
+                             reach, "W H X Y"
+  atspi.py text CONTROL      its whole text (its text interface)
+  atspi.py wait CONTROL      waits until it shows
+  atspi.py active CONTROL    waits until it shows in the active window
+  atspi.py checked CONTROL   waits until it shows checked
+  atspi.py gone CONTROL      waits until none shows
+  atspi.py dump              prints the showing tree (role, name, extents), for a scenario's author
 
-ROLE is AT-SPI's role name ("push button", "radio button", "text", "dialog", "label"...), NAME
-the control's accessible name, exactly; a NAME starting with ~ is a regular expression. Waits
-last up to 15 s (a loaded machine); each ends 0 when met, 1 otherwise, saying what was there.
+CONTROL is ROLE NAME, then any of: "in ROLE NAME" (inside that control), "with ROLE NAME" (in
+the same group as that control), "nth K" (the K-th such control, from 1, in the tree's order).
+ROLE is AT-SPI's role name ("push button", "radio button", "label", "dialog", "frame"...), NAME
+the accessible name, exactly; a NAME starting with ~ is a regular expression. The program is the
+process ORVANE_PID names, else the application named orvane. The active window's controls come
+first. Waits last up to ATSPI_WAIT seconds (30: a loaded machine); each ends 0 when met, 1
+otherwise, saying what was there.
 """
+import os
 import re
 import sys
 import time
 
 import pyatspi
 
-APP = "orvane"
-
 
 def application():
+    pid = os.environ.get("ORVANE_PID")
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == APP:
-            return app
+        try:
+            app = desktop.getChildAtIndex(i)
+            if app is None:
+                continue
+            if (app.get_process_id() == int(pid)) if pid else app.name == "orvane":
+                return app
+        except Exception:
+            continue
     return None
 
 
-def showing(node):
+def has(node, state):
     try:
-        return node.getState().contains(pyatspi.STATE_SHOWING)
+        return node.getState().contains(state)
     except Exception:
         return False
 
 
-def walk(node, depth=0):
+def children(node):
     try:
         count = node.childCount
     except Exception:
@@ -47,10 +63,25 @@ def walk(node, depth=0):
             child = node.getChildAtIndex(i)
         except Exception:
             continue
-        if child is None:
-            continue
-        yield child, depth
-        yield from walk(child, depth + 1)
+        if child is not None:
+            yield child
+
+
+def walk(node, depth=0):
+    """Every showing control under node, with its depth; what does not show is not entered."""
+    for child in children(node):
+        if has(child, pyatspi.STATE_SHOWING):
+            yield child, depth
+            yield from walk(child, depth + 1)
+
+
+def windows():
+    """The program's showing windows, the active one first."""
+    app = application()
+    if app is None:
+        return []
+    shown = [w for w in children(app) if has(w, pyatspi.STATE_SHOWING)]
+    return sorted(shown, key=lambda w: not has(w, pyatspi.STATE_ACTIVE))
 
 
 def matches(node, role, name):
@@ -64,72 +95,133 @@ def matches(node, role, name):
         return False
 
 
-def find(role, name):
-    app = application()
-    if app is None:
-        return None
-    for node, _ in walk(app):
-        if matches(node, role, name) and showing(node):
+def under(roots, role, name, roots_too):
+    """The showing controls of this role and name under the roots, in order."""
+    for root in roots:
+        if roots_too and matches(root, role, name):
+            yield root
+        for node, _ in walk(root):
+            if matches(node, role, name):
+                yield node
+
+
+def parse(words):
+    """CONTROL's words as (role, name, [(how, role, name)...], nth)."""
+    if len(words) < 2:
+        raise ValueError("a control is ROLE NAME")
+    role, name, rest = words[0], words[1], words[2:]
+    scopes, nth = [], 1
+    while rest:
+        if rest[0] in ("in", "with") and len(rest) >= 3:
+            scopes.append((rest[0], rest[1], rest[2]))
+            rest = rest[3:]
+        elif rest[0] == "nth" and len(rest) >= 2 and rest[1].isdigit() and int(rest[1]) >= 1:
+            nth = int(rest[1])
+            rest = rest[2:]
+        else:
+            raise ValueError(f"cannot read {' '.join(rest)!r}")
+    return role, name, scopes, nth
+
+
+def find(control, active_only=False):
+    role, name, scopes, nth = control
+    tops = windows()
+    if active_only:
+        tops = [w for w in tops if has(w, pyatspi.STATE_ACTIVE)]
+    # The windows themselves are sought too; a scope's control is not sought among its matches.
+    roots, roots_too = tops, True
+    for how, srole, sname in scopes:
+        found = list(under(roots, srole, sname, roots_too))
+        roots, roots_too = (found if how == "in" else [f.parent for f in found if f.parent is not None]), False
+    for seen, node in enumerate(under(roots, role, name, roots_too), start=1):
+        if seen == nth:
             return node
     return None
 
 
-def wait_for(role, name, present=True, timeout=15.0):
+def checked(node):
+    return node if node is not None and has(node, pyatspi.STATE_CHECKED) else None
+
+
+def wait_for(test, timeout):
     end = time.monotonic() + timeout
     while True:
-        node = find(role, name)
-        if (node is not None) == present:
-            return node
-        if time.monotonic() > end:
-            return None if present else node
+        result = test()
+        if result is not None or time.monotonic() > end:
+            return result
         time.sleep(0.1)
 
 
-def dump():
-    app = application()
-    if app is None:
-        print("no application named", APP)
-        return
-    for node, depth in walk(app):
-        if not showing(node):
-            continue
-        try:
-            e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            where = f"{e.x},{e.y} {e.width}x{e.height}"
-        except Exception:
-            where = "?"
-        print("  " * depth + f"{node.getRoleName()} \"{node.name}\" {where}")
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def reach(group):
+    """How far the group's showing controls reach: left, top, right, bottom."""
+    boxes = [extents(c) for c in children(group) if has(c, pyatspi.STATE_SHOWING)]
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes),
+            max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes))
+
+
+def dump(out):
+    shown = windows()
+    if not shown:
+        print("no window of the program shows", file=out)
+    for window in shown:
+        for node, depth in [(window, -1)] + list(walk(window)):
+            try:
+                x, y, w, h = extents(node)
+                where = f"{x},{y} {w}x{h}"
+            except Exception:
+                where = "?"
+            state = " (active)" if depth < 0 and has(node, pyatspi.STATE_ACTIVE) else ""
+            print("  " * (depth + 1) + f'{node.getRoleName()} "{node.name}" {where}{state}', file=out)
 
 
 def main(argv):
-    if len(argv) == 2 and argv[1] == "dump":
-        dump()
+    if argv[1:] == ["dump"]:
+        dump(sys.stdout)
         return 0
-    if len(argv) != 4:
-        print(__doc__, file=sys.stderr)
+    verbs = ("where", "box", "group", "beside", "text", "wait", "active", "checked", "gone")
+    try:
+        if len(argv) < 2 or argv[1] not in verbs:
+            raise ValueError("no such verb")
+        verb, control = argv[1], parse(argv[2:])
+    except ValueError as e:
+        print(f"atspi.py: {e}\n{__doc__}", file=sys.stderr)
         return 2
-    verb, role, name = argv[1:]
+    timeout = float(os.environ.get("ATSPI_WAIT", "30"))
+    said = " ".join(repr(w) for w in argv[2:])
     if verb == "gone":
-        left = wait_for(role, name, present=False)
-        if left is not None:
-            print(f"a {role} \"{left.name}\" is still showing", file=sys.stderr)
+        if wait_for(lambda: True if find(control) is None else None, timeout) is None:
+            print(f"{said} still shows; showing:", file=sys.stderr)
+            dump(sys.stderr)
             return 1
         return 0
-    node = wait_for(role, name)
+    if verb == "checked":
+        node = wait_for(lambda: checked(find(control)), timeout)
+    else:
+        node = wait_for(lambda: find(control, active_only=verb in ("where", "active")), timeout)
     if node is None:
-        print(f"no showing {role} named \"{name}\"; showing:", file=sys.stderr)
-        sys.stdout = sys.stderr
-        dump()
+        where = " in the active window" if verb in ("where", "active") else ""
+        print(f"no {said}{' checked' if verb == 'checked' else ''} shows{where}; showing:", file=sys.stderr)
+        dump(sys.stderr)
         return 1
+    x, y, w, h = extents(node)
     if verb == "where":
-        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        print(e.x + e.width // 2, e.y + e.height // 2)
+        print(x + w // 2, y + h // 2)
+    elif verb == "box":
+        print(w, h, x, y)
+    elif verb == "group":
+        left, top, right, bottom = reach(node.parent)
+        print(right - left, bottom - top, left, top)
+    elif verb == "beside":
+        right = reach(node.parent)[2]
+        print(max(right - (x + w), 1), h, x + w, y)
     elif verb == "text":
         t = node.queryText()
         print(t.getText(0, t.characterCount))
-    elif verb != "wait":
-        print(__doc__, file=sys.stderr)
-        return 2
     return 0
 
 

@@ -23,18 +23,9 @@ scenario=$3
 [[ " ${scenarios[*]} " == *" $scenario "* ]] || { echo "corrige.sh: no scenario \"$scenario\"" >&2; exit 2; }
 mkdir -p "$shots"
 rm -f "$shots/$scenario"-[0-9]*.png "$shots/$scenario-failed.png"
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/lib.sh"
+source "$(dirname "$0")/lib.sh"
 
-# The program's controls, found on the screen through the accessibility tree.
-find_on_screen() { "$here/atspi.py" "$@" 2>"$work/atspi.err" || fail "$(head -c 1500 "$work/atspi.err")"; }
-press() {
-  local x y
-  read -r x y < <(find_on_screen where "$1" "$2")
-  click "$x" "$y"
-}
-
-# The content: chapter 1000 (whose right choices the program holds: 1 2 1 2 3 2 2 1 2 3), its
+# The content: chapter 1000 (whose right choices the program holds: key1000 in lib.sh), its
 # question q's first line "Énoncé q+1", its choices "Réponse q+1.k"; question 5 has no choice 4.
 content=$work/content
 make_content "$content"
@@ -59,11 +50,8 @@ else
     iconv -f UTF-8 -t CP1252 >"$content/orvane/data/1000.cor"
 fi
 
+start_accessibility
 start_screen
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-pids+=($!)
-# The toolkit's accessibility bridge, on as a screen reader or this scenario's reading turns it on.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The user's settings, in a folder of the scenario's own.
 export XDG_CONFIG_HOME=$work/config
 options=(--corrige)
@@ -77,30 +65,33 @@ corrige-reglage)
 esac
 start_program "$program" "$content" "${options[@]}"
 
-press "push button" OK
-press "radio button" Physique
-press "list item" "Gravitation, Satellites, Chute libre"
-press "push button" "Début du test"
-# Question by question: the choice checked ("-" for none), then OK; 7 right, 2 wrong, 1 none.
-answers=(1 3 - 2 3 2 1 1 2 3)
+welcome_ok
+choose Physique "Gravitation, Satellites, Chute libre"
+start_test
+# Question by question: the choice checked (0 for none), then OK; 7 right, 2 wrong, 1 none: the
+# key's own choices but for question 2 (3, not 2), 3 (none) and 7 (1, not 2).
+answers=("${key1000[@]}")
+answers[1]=3
+answers[2]=0
+answers[6]=1
 for q in $(seq 1 10); do
-  find_on_screen wait label "Énoncé $q" >/dev/null
-  k=${answers[$((q - 1))]}
-  [ "$k" = - ] || press "radio button" "Réponse $q.$k"
+  find_on_screen wait label "Énoncé $q"
+  check_choice "$q" "${answers[$((q - 1))]}"
   [ "$q" = 2 ] && shot question
-  press "push button" OK
+  press "push button" OK in panel Choix
 done
-find_on_screen wait label "Test terminé" >/dev/null
-find_on_screen wait label "Note finale : 7 sur 10" >/dev/null
+find_on_screen wait label "Test terminé"
+find_on_screen wait label "Note finale : 7 sur 10"
 shot result
 
 if [ "$scenario" = corrige-off ]; then
   find_on_screen gone "push button" "Corrigé"
   quiz=$(window "Orvane 1.0")
+  expect_active "$quiz" "the quiz window is not active at the result"
   key alt+c
-  no_window "Corrigé"
+  expect_settled "Alt+C opened a corrigé" no_window_now "Corrigé"
   press "push button" Menu
-  find_on_screen wait "push button" "Début du test" >/dev/null
+  find_on_screen wait "push button" "Début du test"
   echo "$scenario: passed"
   exit 0
 fi
@@ -136,17 +127,18 @@ else
     fail "the questions 3 to 10 without a block do not each say \"Pas de corrigé rédigé\""
 fi
 # The keyboard scrolls it: End shows the last question.
+expect_active "$corrige" "the corrigé window is not active"
 key End
 shot end
 key Escape
 no_window "Corrigé"
 expect_active "$(window "Orvane 1.0")" "the quiz window is not active again after the corrigé"
 # The result as it was: the score, "Test terminé", the button, and Menu going back at once.
-find_on_screen wait label "Note finale : 7 sur 10" >/dev/null
-find_on_screen wait label "Test terminé" >/dev/null
-find_on_screen wait "push button" "Corrigé" >/dev/null
+find_on_screen wait label "Note finale : 7 sur 10"
+find_on_screen wait label "Test terminé"
+find_on_screen wait "push button" "Corrigé"
 shot back
 press "push button" Menu
-find_on_screen wait "push button" "Début du test" >/dev/null
+find_on_screen wait "push button" "Début du test"
 no_window "Information"
 echo "$scenario: passed"

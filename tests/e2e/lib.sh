@@ -1,19 +1,49 @@
 # Shared steps of the real-screen scenarios: a screen of its own (Xvfb with the openbox window
-# manager), the program as its own process, finding its windows, clicking and typing, reading
-# what shows (red pixels, text read back by OCR), and how the process ended.
+# manager), the program as its own process, its controls found in the accessibility tree by role
+# and name (atspi.py), clicking and typing, reading what shows (red pixels, text read back by
+# OCR), waiting on what shows, and how the process ended; then the steps of a test that every
+# scenario and the tour play.
 # Sourced by the scenario scripts, which set `scenario` (its name) and `shots` (a folder) first.
 
 work=$(mktemp -d)
 pids=()
 orvane=""
 step=0
-source "$(dirname "${BASH_SOURCE[0]}")/bus.sh"
+e2e=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$e2e/bus.sh"
 cleanup() {
   end_started
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+# The right choices of test 1000, whose key the program holds: the scenarios' own record of it.
+key1000=(1 2 1 2 3 2 2 1 2 3)
+
+# Tries COMMAND until it succeeds, a short pause between tries, for up to 30 s (a loaded machine).
+eventually() {
+  local end=$((SECONDS + 30))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+# Tries COMMAND until it has succeeded on end for a second, for up to 30 s: how a step checks that
+# an action changed nothing, or that what it stirred has settled back. A change the program
+# makes later than that second is not seen.
+settles() {
+  local end=$((SECONDS + 30)) since=""
+  while [ "$SECONDS" -lt "$end" ]; do
+    if "$@"; then
+      [ -n "$since" ] || since=${EPOCHREALTIME/./}
+      [ $((${EPOCHREALTIME/./} - since)) -ge 1000000 ] && return 0
+    else
+      since=""
+    fi
+    sleep 0.1
+  done
+  return 1
+}
 # The window manager's active window, as "0x..." (or a message when it has none).
 active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //; s/,.*//'; }
 
@@ -57,6 +87,19 @@ start_screen() {
   done
   fail "${wm:-openbox} did not start: $(tail -n 3 "$work/wm.log")"
 }
+# An accessibility bus, on a session bus of its own, and the toolkit's accessibility bridge on:
+# the scenarios find the controls through them, as a screen reader does. Started before the
+# screen: a window manager that is a toolkit program too (xfwm4) would otherwise have the session
+# bus start an accessibility bus for it, and the bus's socket is in the runtime folder, which
+# is the scenario's own here, as a login's is, not the one the tests share.
+start_accessibility() {
+  export XDG_RUNTIME_DIR=$work/xdg-runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  own_session_bus "$work"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+  pids+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
 
 # Starts the program over a content tree: the folder holding "orvane/"; without one (or an
 # empty one), the content of the data folders the caller names in XDG_DATA_DIRS, else the
@@ -70,6 +113,8 @@ start_program() {
   XDG_DATA_HOME="$home" XDG_DATA_DIRS="$dirs" "$program" "${@:3}" 2>"$work/orvane.log" &
   orvane=$!
   pids+=($orvane)
+  # The controls sought are this process's.
+  export ORVANE_PID=$orvane
 }
 
 # A copy of the program away from its ../share/orvane, where it would find every file a
@@ -82,61 +127,21 @@ isolated() {
 
 shot() { step=$((step + 1)); import -window root "$shots/$scenario-$(printf '%02d' "$step")-$1.png"; }
 
-# Waits until a visible window has exactly this title, and prints its id (a loaded machine may
-# take seconds to start the program).
-window() {
-  local id
-  for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window \"$1\""
+# The program's controls on the screen (atspi.py VERB CONTROL: see there), waited for; what
+# was there is told when it is not found.
+find_on_screen() { "$e2e/atspi.py" "$@" 2>"$work/atspi.err" || fail "$(head -c 1500 "$work/atspi.err")"; }
+# Whether a control shows now (atspi.py wait CONTROL, not waited for).
+showing() { ATSPI_WAIT=0 "$e2e/atspi.py" wait "$@" 2>/dev/null; }
+# A control's box (VERB box, group or beside), into `rect` as "W H X Y", or its centre (where),
+# into `centre` as "X Y". A failure in the command substitution ends the scenario here.
+rect_of() { rect=$(find_on_screen "$@") || exit 1; }
+centre_of() { centre=$(find_on_screen where "$@") || exit 1; }
+click() { xdotool mousemove "$1" "$2" click 1; }
+# A click on a control of the active window, once it shows there.
+press() {
+  centre_of "$@"
+  click $centre
 }
-# Waits until no visible window has this title (a loaded machine may take seconds to hide it).
-no_window() {
-  sleep 0.3
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window \"$1\" still shown"
-}
-# How many of the program's windows are shown (mapped and not minimised).
-shown_windows() {
-  local n=0 id
-  for id in $(xdotool search --onlyvisible --pid "$orvane" 2>/dev/null); do
-    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || n=$((n + 1))
-  done
-  echo "$n"
-}
-# Waits until exactly N of the program's windows are shown; says what failed otherwise.
-expect_shown() {
-  local n
-  for _ in $(seq 50); do
-    n=$(shown_windows)
-    [ "$n" -eq "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "$2 ($n windows shown)"
-}
-
-# Waits until this window is the active one. The toolkit activates a window it has just shown
-# only once it has seen it mapped; a minimise made before that would be undone by it, which no
-# person is quick enough to meet.
-expect_active() {
-  local id
-  for _ in $(seq 50); do
-    id=$(active_window)
-    [ $((id)) -eq "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "$2"
-}
-
-# The client area's top-left corner of a window, as "X Y", and its size, as "W H".
-origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
-size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 # A chord (alt+F4) is typed as a person types it, the modifiers held a moment first: a key
 # typed after other input can make the server announce a new keyboard, openbox then sets its
 # key bindings again, and a key that comes in that instant (an F4 typed 12 ms after its Alt)
@@ -151,8 +156,41 @@ key() {
   else
     xdotool key "$1"
   fi
-  sleep 0.3
 }
+
+# The visible window with exactly this title, once there is one: its id (a loaded machine may
+# take seconds to start the program).
+window_now() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .; }
+window() { eventually window_now "$1" || fail "no window \"$1\""; }
+no_window_now() { ! window_now "$1" >/dev/null; }
+no_window() { eventually no_window_now "$1" || fail "window \"$1\" still shown"; }
+# How many of the program's windows are shown (mapped and not minimised), and whether N are.
+shown_windows() {
+  local n=0 id
+  for id in $(xdotool search --onlyvisible --pid "$orvane" 2>/dev/null); do
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || n=$((n + 1))
+  done
+  echo "$n"
+}
+shown_is() { [ "$(shown_windows)" -eq "$1" ]; }
+expect_shown() { eventually shown_is "$1" || fail "$2 ($(shown_windows) windows shown)"; }
+# Whether this window is the active one. The toolkit activates a window it has just shown only
+# once it has seen it mapped; a minimise made before that would be undone by it, which no person
+# is quick enough to meet.
+is_active() { [ $(($(active_window))) -eq $(($1)) ]; }
+expect_active() { eventually is_active "$1" || fail "$2"; }
+# That what an action might have changed is as it was (COMMAND holds), once it has settled.
+expect_settled() {
+  local what=$1
+  shift
+  settles "$@" || fail "$what"
+}
+
+# The client area's top-left corner of a window, as "X Y", and its size, as "W H".
+origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
+size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
+# The screen's size, as "W H".
+screen_size() { xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
 # The frame's extents of a window, as "LEFT RIGHT TOP BOTTOM".
 frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
 # Where a box of a window's title bar is (close, maximise, minimise), as "X Y": at the right of
@@ -186,34 +224,35 @@ title_bar() {
   echo $((x + w / 2)) $((y - top / 2 - 1))
 }
 # The window manager's Close command sent to a window that need not have the focus.
-close_command() { wmctrl -i -c "$1"; sleep 0.3; }
+close_command() { wmctrl -i -c "$1"; }
 
 # How many pixels of a screen rectangle (W H X Y) are red: the program's red texts.
 red_pixels() {
   import -window root -crop "$1x$2+$3+$4" "$work/probe.png"
   convert "$work/probe.png" -fx '(r>0.75 && g<0.35 && b<0.35) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
 }
-# Waits until a screen rectangle (W H X Y) holds more than MIN red pixels ("more"), or fewer
-# than MIN ("less"); says what failed otherwise.
+# Whether a rectangle (W H X Y) holds more than MIN red pixels ("more"), or fewer ("less").
+red_count() {
+  local how=$1 min=$2
+  shift 2
+  reds=$(red_pixels "$@")
+  if [ "$how" = more ]; then [ "$reds" -gt "$min" ]; else [ "$reds" -lt "$min" ]; fi
+}
+# Waits until a rectangle holds more (or fewer) than MIN red pixels; says WHAT failed otherwise.
 expect_red() {
-  local how=$1 min=$2 w=$3 h=$4 x=$5 y=$6 what=$7 n=0
-  for _ in $(seq 30); do
-    n=$(red_pixels "$w" "$h" "$x" "$y")
-    if [ "$how" = more ] && [ "$n" -gt "$min" ]; then return 0; fi
-    if [ "$how" = less ] && [ "$n" -lt "$min" ]; then return 0; fi
-    sleep 0.1
-  done
-  fail "$what ($n red pixels)"
+  local how=$1 min=$2 what=$3
+  shift 3
+  eventually red_count "$how" "$min" "$@" || fail "$what ($reds red pixels)"
 }
 
 # The text shown in a screen rectangle (W H X Y), read by OCR, enlarged: on one line, or as a
 # block (page segmentation 6). French reads accents best, English reads backslashes best, so
-# a reading of each is given, one a line.
+# a reading of each is given, one a line (or of the languages named after the segmentation).
 read_text() {
   import -window root -crop "$1x$2+$3+$4" +repage -colorspace gray -resize 400% "$work/text.png"
   local lang
-  for lang in fra eng; do
-    tesseract "$work/text.png" stdout -l $lang --psm "${5:-7}" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+  for lang in ${6:-fra eng}; do
+    tesseract "$work/text.png" stdout -l "$lang" --psm "${5:-7}" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
     echo
   done
 }
@@ -231,60 +270,52 @@ reads() {
   done
   return 1
 }
-# Waits until a rectangle (W H X Y) reads exactly TEXT.
-expect_text() {
-  local w=$1 h=$2 x=$3 y=$4 text=$5 seen=""
-  for _ in $(seq 10); do
-    seen=$(read_text "$w" "$h" "$x" "$y")
-    reads "$text" <<<"$seen" && return 0
-    sleep 0.2
-  done
-  fail "expected \"$text\", the screen reads \"${seen//$'\n'/\" or \"}\""
+# Whether a rectangle (W H X Y) reads TEXT (or -E PATTERN), on one line (psm 7) or as a block
+# (psm 6); what it read is left in `seen`.
+reads_in() {
+  # The French reading first: the English one only when that is not it.
+  seen=$(read_text "$1" "$2" "$3" "$4" "$5" fra)
+  reads "${@:6}" <<<"$seen" && return 0
+  seen+=$'\n'$(read_text "$1" "$2" "$3" "$4" "$5" eng)
+  reads "${@:6}" <<<"$seen"
 }
-# The text of a message box: the room right of its icon, above its buttons.
-box_text() {
-  local bx by bw bh
-  read -r bx by < <(origin "$1")
-  read -r bw bh < <(size "$1")
-  read_text $((bw - 56)) $((bh - 47)) $((bx + 56)) $((by + 4)) 6
+# Waits until a rectangle (W H X Y) reads TEXT (or -E PATTERN).
+expect_text() {
+  eventually reads_in "$1" "$2" "$3" "$4" 7 "${@:5}" || fail "expected \"${*: -1}\", the screen reads \"${seen//$'\n'/\" or \"}\""
 }
 # Waits for a message box with this caption and text (or, with -E, a text matching a
-# pattern), and prints its id.
+# pattern), shown and active (the window the keys go to), and prints its id. Its text is read
+# in its room: right of its icon, above its buttons.
 expect_box() {
-  local id seen caption=$1
+  local id caption=$1 dw dx dy iw ix by
   shift
   id=$(window "$caption")
-  for _ in $(seq 10); do
-    sleep 0.3
-    seen=$(box_text "$id")
-    reads "$@" <<<"$seen" && { echo "$id"; return 0; }
-  done
-  fail "the box \"$caption\" reads \"${seen//$'\n'/\" or \"}\", not \"${*: -1}\""
-}
-# Clicks the button at INDEX (from 0) of the row of N 77 x 27 buttons of a message box.
-click_box_button() {
-  local bx by bw bh
-  read -r bx by < <(origin "$1")
-  read -r bw bh < <(size "$1")
-  local row=$(($2 * 77 + ($2 - 1) * 8))
-  click $((bx + (bw - row) / 2 + $3 * 85 + 38)) $((by + bh - 10 - 13))
+  find_on_screen active dialog "$caption"
+  rect_of box dialog "$caption"
+  read -r dw _ dx dy <<<"$rect"
+  rect_of box image "~" in dialog "$caption"
+  read -r iw _ ix _ <<<"$rect"
+  rect_of box "push button" "~" in dialog "$caption"
+  read -r _ _ _ by <<<"$rect"
+  eventually reads_in $((dx + dw - ix - iw)) $((by - dy)) $((ix + iw)) "$dy" 6 "$@" ||
+    fail "the box \"$caption\" reads \"${seen//$'\n'/\" or \"}\", not \"${*: -1}\""
+  echo "$id"
 }
 
+# Whether the program still runs.
+running() { kill -0 "$orvane" 2>/dev/null; }
 # The program ends, with this exit code; how long it took is printed (a fraction of a second
 # on a quiet machine; up to 5 s is allowed for a loaded one).
 expect_exit() {
   local waited=0
-  while kill -0 "$orvane" 2>/dev/null && [ "$waited" -lt 5000 ]; do sleep 0.05; waited=$((waited + 50)); done
-  kill -0 "$orvane" 2>/dev/null && fail "the program did not end"
+  while running && [ "$waited" -lt 5000 ]; do sleep 0.05; waited=$((waited + 50)); done
+  running && fail "the program did not end"
   local code=0
   wait "$orvane" || code=$?
   [ "$code" -eq "$1" ] || fail "the program ended with exit code $code, not $1"
   echo "$scenario: the program ended within $((waited + 50)) ms, exit code $code"
 }
-expect_running() {
-  sleep 0.5
-  kill -0 "$orvane" 2>/dev/null || fail "the program ended"
-}
+expect_running() { expect_settled "the program ended" running; }
 
 # A content tree of the scenario's own in FOLDER/orvane: question files of the given test
 # codes (question q's first line "Question q", its choices "Choix k"), question pictures of
@@ -310,4 +341,81 @@ question_file() {
     done
   } >"$file"
 }
+# A question picture, plain blue: nothing else the quiz window shows is that blue.
 question_picture() { convert -size 100x100 xc:blue "BMP3:$1"; }
+
+# The steps of a test, as a pupil takes it.
+# Places on the menu, into `rect`: its red banner, and the values beside "Matière:" and "Sujet:".
+banner() { rect_of box label "Choisissez votre matière puis le sujet sur lequel vous voulez vous tester"; }
+chosen_subject() { rect_of beside label "Matière:"; }
+chosen_chapter() { rect_of beside label "Sujet:"; }
+# The menu has come: the welcome window gone, the red banner shown, the keys going to the menu.
+menu_shown() {
+  no_window Bienvenue
+  banner
+  expect_red more 5000 "the menu's red banner is not shown" $rect
+  find_on_screen active "push button" "Début du test"
+}
+welcome_ok() {
+  press "push button" OK in frame Bienvenue
+  menu_shown
+}
+# A click on the disabled quiz window behind the welcome window, left of it.
+click_behind_welcome() {
+  local qh qx qy wx
+  rect_of box frame "Orvane 1.0"
+  read -r _ qh qx qy <<<"$rect"
+  rect_of box frame Bienvenue
+  read -r _ _ wx _ <<<"$rect"
+  click $(((qx + wx) / 2)) $((qy + qh / 2))
+}
+# A subject, then one of its chapters, by name.
+choose() {
+  press "radio button" "$1"
+  press "list item" "$2"
+}
+start_test() { press "push button" "Début du test"; }
+# Once question N shows, checks its choice K (1 to 4, in the choices' order; 0 for none).
+check_choice() {
+  find_on_screen wait label "$1" with label Question
+  [ "$2" -gt 0 ] || return 0
+  press "radio button" "~" in panel Choix nth "$2"
+  find_on_screen checked "radio button" "~" in panel Choix nth "$2"
+}
+answer() {
+  check_choice "$1" "$2"
+  press "push button" OK in panel Choix
+}
+# The header's status ("Question n", its two labels, or "Test terminé"), the score line, the
+# large score.
+expect_header() {
+  local nw nh nx ny w h x y
+  if [[ $1 =~ ^Question\ ([0-9]+)$ ]]; then
+    # The box both labels cover: the word, then the number at its right.
+    rect_of box label "${BASH_REMATCH[1]}" with label Question
+    read -r nw nh nx ny <<<"$rect"
+    rect_of box label Question
+    read -r w h x y <<<"$rect"
+    rect="$((nx + nw - x)) $(((ny + nh > y + h ? ny + nh : y + h) - (ny < y ? ny : y))) $x $((ny < y ? ny : y))"
+  else
+    rect_of box label "$1"
+  fi
+  expect_text $rect "$1"
+}
+expect_score_line() {
+  rect_of group label "Résultat:"
+  expect_text $rect "$1"
+}
+large_score() { rect_of box label "~^Note finale : "; }
+expect_large_score() {
+  large_score
+  expect_text $rect "$1"
+}
+# Quitter, on the menu or the quiz window: the confirmation box, whose id is printed, and its
+# answer (Oui or Non).
+quitter() {
+  press "push button" Quitter
+  expect_box Confirmation "Quitter Orvane?"
+}
+confirm() { press "push button" "$1" in dialog Confirmation; }
+goodbye_ok() { press "push button" OK in dialog "Au revoir"; }

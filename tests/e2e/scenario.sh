@@ -24,64 +24,37 @@ mkdir -p "$shots"
 rm -f "$shots/$scenario"-[0-9]*.png "$shots/$scenario-failed.png"
 source "$(dirname "$0")/lib.sh"
 
-# The right choices of test 1000, whose key the program fixes.
-key1000=(1 2 1 2 3 2 2 1 2 3)
-
 make_content "$work"
 content=$work/orvane
 question_file "$content/data/1000.sci"
 question_file "$content/data/1200.sci"
 for n in $(seq 0 9); do question_picture "$content/images/10${n}0.bmp"; done
+# The chapters of the two tests, as the menu lists them.
+chapter1000="Gravitation, Satellites, Chute libre"
+chapter1200="Champ électrostatique"
 
 # The error box's message for a file of the content tree that cannot be opened (FOLDER FILE, the
 # file as a pattern), as a pattern: it names the file where the program looked for it, in the
 # scenario's own content tree. The tree's folder has a name made at random, which is not read
-# back letter for letter. OCR reads the slashes worst: beside some letters it takes one for an
-# "l", an "i" or an "I", adds an "l" or drops it; the words between the slashes are read whole.
+# back letter for letter (OCR may even split it with a space). OCR reads the slashes worst: beside
+# some letters it takes one for an "l", an "i" or an "I", adds an "l" or drops it; the words
+# between the slashes are read whole.
 cannot_open() {
   local slash='(l?/|[liI]|)' above
   above=$(realpath "$work/..")
   above=${above//./\\.}
-  printf '^Ne peut ouvrir le fichier %s%s[^ ]+%sorvane%s%s%s%s\\.$' "${above//\//$slash}" "$slash" "$slash" "$slash" \
-    "$1" "$slash" "$2"
+  printf '^Ne peut ouvrir le fichier %s%s[^ ]+( [^ ]+)?%sorvane%s%s%s%s\\.$' "${above//\//$slash}" "$slash" "$slash" \
+    "$slash" "$1" "$slash" "$2"
 }
 
-# Steps of a test, the quiz window's controls placed from its client area's corner (qx, qy).
-welcome_ok() {
-  local wx wy
-  read -r wx wy < <(origin "$(window Bienvenue)")
-  click $((wx + 175 + 38)) $((wy + 298 + 13))
-  no_window Bienvenue
-  expect_red more 5000 500 20 60 64 "the menu's red banner is not shown"
-}
-# Subject 1 to 4, then chapter 0 to 9 of the list (the first clicked, the others by arrow).
-choose() {
-  local xs=(0 37 167 285 472)
-  click "${xs[$1]}" 129
-  click 60 199
-  for _ in $(seq "$2"); do key Down; done
-}
-start_test() {
-  click 72 387
-  read -r qx qy < <(origin "$quiz")
-}
-# Checks choice k (1 to 4; 0 for none), then presses OK. The click lands in the choice's box
-# right of its short text ("Choix k"), which checks it as a click on its mark does.
-answer() {
-  local xs=(0 150 150 330 330) ys=(0 296 344 296 344)
-  [ "$1" -gt 0 ] && click $((qx + xs[$1])) $((qy + ys[$1]))
-  click $((qx + 8 + 156 + 36)) $((qy + 272 + 112 + 12))
-}
-# The status caption and question number of the header, and the score line.
-expect_header() { expect_text 140 20 $((qx + 206)) $((qy + 17)) "$1"; }
-expect_score_line() { expect_text 210 22 $((qx + 410)) $((qy + 60)) "$1"; }
-expect_large_score() { expect_text 121 72 $((qx + 456)) $((qy + 224)) "$1"; }
-# Whether the picture box shows a picture: anything but the window's white in its middle.
+# Whether the quiz window shows a question picture: blue pixels in its client area, as many as
+# half a picture's (nothing else the window shows is that blue).
 picture_shown() {
-  import -window root -crop "40x40+$((qx + 496))+$((qy + 204))" "$work/picture.png"
-  [ "$(convert "$work/picture.png" -format '%[fx:round(mean*100)]' info:)" -lt 100 ]
+  import -window "$quiz" "$work/picture.png"
+  [ "$(convert "$work/picture.png" -fuzz 30% -fill black +opaque blue -fill white -opaque blue \
+    -format '%[fx:round(mean*w*h)]' info:)" -gt 5000 ]
 }
-quitter_on_quiz() { click $((qx + 400 + 128 + 44)) $((qy + 360 + 11 + 20)); }
+no_picture() { ! picture_shown; }
 
 # A window's frame on the screen, as "X Y W H".
 frame_geometry() {
@@ -92,16 +65,16 @@ frame_geometry() {
   [[ $left$right$top$bottom =~ ^[0-9]+$ ]] || { echo "unframed"; return 0; }
   echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
-# The quiz window covers the screen, its frame included, and is shown.
-expect_covers_screen() {
-  local g
-  for _ in $(seq 30); do
-    g=$(frame_geometry "$quiz")
-    [ "$g" = "0 0 1024 768" ] && xwininfo -id "$quiz" | grep -q IsViewable && return 0
-    sleep 0.1
-  done
-  fail "$1: the quiz window's frame is at $g, not the whole screen"
+# Whether the quiz window covers the screen, its frame included, and is shown; the frame's
+# place is left in `geometry`.
+covers_screen() {
+  geometry=$(frame_geometry "$quiz")
+  [ "$geometry" = "0 0 $(screen_size)" ] && xwininfo -id "$quiz" | grep -q IsViewable
 }
+# Whether it covers the screen and is not rolled up into its title bar.
+covers_unrolled() { covers_screen && unrolled; }
+# The quiz window covers the screen, once what an action stirred has settled.
+expect_covers_screen() { settles covers_screen || fail "$1: the quiz window's frame is at $geometry, not the whole screen"; }
 # The commands the window manager offers on a window: each of the first list, none of the second.
 expect_commands() {
   local id=$1 offered=$2 refused=$3 actions a
@@ -112,32 +85,34 @@ expect_commands() {
 }
 # Whether a window is rolled up into its title bar.
 rolled_up() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SHADED; }
+unrolled() { ! rolled_up "$quiz"; }
 # The title bar of a window reads TEXT whole (the room left by its boxes is enough).
 expect_title() {
-  local x y w h top seen=""
+  local x y w h top
   read -r x y < <(origin "$1")
   read -r w h < <(size "$1")
   read -r _ _ top _ < <(frame_extents "$1")
-  for _ in $(seq 10); do
-    seen=$(read_text $((w * 3 / 4)) $((top - 2)) $((x + w / 8)) $((y - top + 1)))
-    reads -E "(^| )$2( |$)" <<<"$seen" && return 0
-    sleep 0.2
-  done
-  fail "the title bar reads \"${seen//$'\n'/\" or \"}\", not \"$2\""
+  eventually reads_in $((w * 3 / 4)) $((top - 2)) $((x + w / 8)) $((y - top + 1)) 7 -E "(^| )$2( |$)" ||
+    fail "the title bar reads \"${seen//$'\n'/\" or \"}\", not \"$2\""
 }
-# A picture of a screen rectangle (W H X Y), to compare with one taken later.
+# A picture of a screen rectangle (W H X Y) named NAME, to compare with one taken later.
 snapshot() { import -window root -crop "$1x$2+$3+$4" +repage "$work/$5.png"; }
-expect_same() {
-  local diff
-  for _ in $(seq 10); do
-    snapshot "$1" "$2" "$3" "$4" after
-    diff=$(compare -metric AE "$work/$5.png" "$work/after.png" null: 2>&1) || true
-    [ "$diff" = 0 ] && return 0
-    sleep 0.2
-  done
-  fail "$6 ($diff pixels differ)"
+same_as() {
+  snapshot "$1" "$2" "$3" "$4" after
+  diff=$(compare -metric AE "$work/$5.png" "$work/after.png" null: 2>&1) || true
+  [ "$diff" = 0 ]
+}
+# The rectangle (W H X Y) is as its snapshot NAME, once what an action stirred has settled; says
+# WHAT failed otherwise.
+expect_same() { settles same_as "$1" "$2" "$3" "$4" "$5" || fail "$6 ($diff pixels differ)"; }
+# A drag with the first button from X Y to the middle of the screen.
+drag_to_middle() {
+  local sw sh
+  read -r sw sh < <(screen_size)
+  xdotool mousemove "$1" "$2" mousedown 1 mousemove $((sw / 2)) $((sh / 2)) mouseup 1
 }
 
+start_accessibility
 start_screen
 start_program "$program" "$work"
 # The quiz window, found while it is the only window of that title shown (the menu has it too).
@@ -160,14 +135,16 @@ case $scenario in
 fichier-absent-*)
   rm "$content/data/1200.sci"
   welcome_ok
-  choose 1 2
-  click 72 387
+  banner
+  menu_banner=$rect
+  choose Physique "$chapter1200"
+  start_test
   box=$(expect_box Erreur "Fichier absent. Fin du programme")
   # Over the quiz window, which showing it has brought in front of the menu.
-  expect_red less 10 500 20 60 64 "the menu stands in front of the quiz window"
+  expect_red less 10 "the menu stands in front of the quiz window" $menu_banner
   shot fichier-absent
   case $scenario in
-  *-ok) click_box_button "$box" 1 0 ;;
+  *-ok) press "push button" OK in dialog Erreur ;;
   *-enter) key Return ;;
   *-esc) key Escape ;;
   *-close) key alt+F4 ;;
@@ -178,9 +155,9 @@ fichier-absent-*)
 # The quiz window's Close command ends the program at once: no question, no goodbye window.
 quiz-close-box | quiz-alt-f4)
   welcome_ok
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
-  answer 1
+  answer 1 1
   expect_header "Question 2"
   shot question-2
   if [ "$scenario" = quiz-close-box ]; then click_close_box "$quiz"; else key alt+F4; fi
@@ -188,9 +165,9 @@ quiz-close-box | quiz-alt-f4)
   ;;
 quiz-alt-f4-result)
   welcome_ok
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
-  for n in $(seq 10); do answer 0; done
+  for n in $(seq 10); do answer "$n" 0; done
   expect_header "Test terminé"
   shot result
   key alt+F4
@@ -200,23 +177,24 @@ quiz-alt-f4-result)
 # Nothing else ends it: the disabled quiz window behind the welcome window, and the quiz
 # window while one of its message boxes is open, take no Close command.
 close-refused)
+  expect_active "$(window Bienvenue)" "the welcome window is not active at start"
   close_command "$quiz"
   key alt+F4
   expect_running
   window Bienvenue >/dev/null
   shot welcome-still-shown
   welcome_ok
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
-  quitter_on_quiz
-  box=$(expect_box Confirmation "Quitter Orvane?")
+  box=$(quitter)
   close_command "$quiz"
   expect_running
   window Confirmation >/dev/null
   shot box-still-shown
-  click_box_button "$box" 2 1
+  confirm Non
   no_window Confirmation
   expect_header "Question 1"
+  expect_active "$quiz" "the quiz window is not active again after the box"
   key alt+F4
   expect_exit 0
   ;;
@@ -224,13 +202,13 @@ close-refused)
 # The goodbye window ends the program by Enter and by its Close command, as by OK.
 goodbye-enter | goodbye-close)
   welcome_ok
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
-  quitter_on_quiz
-  box=$(expect_box Confirmation "Quitter Orvane?")
-  click_box_button "$box" 2 0
+  box=$(quitter)
+  confirm Oui
   goodbye=$(window "Au revoir")
   xwininfo -id "$quiz" | grep -q IsViewable && fail "the quiz window is still shown"
+  expect_active "$goodbye" "the goodbye window is not active"
   shot au-revoir
   if [ "$scenario" = goodbye-enter ]; then key Return; else close_command "$goodbye"; fi
   expect_exit 0
@@ -241,16 +219,18 @@ goodbye-enter | goodbye-close)
 trop-long)
   head -c 32759 /dev/zero | tr '\0' x >"$content/data/1200.sci"
   welcome_ok
-  choose 1 2
-  click 72 387
+  choose Physique "$chapter1200"
+  start_test
   box=$(expect_box ORVANE-96 "Le texte est supérieur à 32 K.")
   shot trop-long
-  click_box_button "$box" 1 0
+  press "push button" OK in dialog ORVANE-96
   no_window ORVANE-96
   xwininfo -id "$quiz" | grep -q IsViewable && fail "the quiz window is still shown"
-  expect_red more 5000 500 20 60 64 "the menu is not back"
-  expect_red less 10 200 20 327 289 "the menu kept the refused chapter"
-  choose 1 0
+  banner
+  expect_red more 5000 "the menu is not back" $rect
+  chosen_chapter
+  expect_red less 10 "the menu kept the refused chapter" $rect
+  choose Physique "$chapter1000"
   start_test
   expect_header "Question 1"
   expect_score_line "Résultat: 0 sur 10"
@@ -269,7 +249,7 @@ defaut-absent-q1 | defaut-absent-later | image-incorrecte)
   image-incorrecte) printf 'BM, and nothing of a bitmap' >"$content/images/1010.bmp"; at=2 ;;
   esac
   welcome_ok
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
   for n in $(seq 10); do
     if [ "$n" -eq "$at" ]; then
@@ -280,15 +260,16 @@ defaut-absent-q1 | defaut-absent-later | image-incorrecte)
         box=$(expect_box ORVANE-96 -E "$(cannot_open images 'defaut.\.bmp')")
       fi
       shot error-box
-      click_box_button "$box" 1 0
+      press "push button" OK in dialog ORVANE-96
       no_window ORVANE-96
-      picture_shown && fail "the picture box is not empty"
+      expect_header "Question $n"
+      expect_settled "the picture box is not empty" no_picture
       shot empty-picture
     else
-      picture_shown || fail "question $n shows no picture"
+      expect_header "Question $n"
+      eventually picture_shown || fail "question $n shows no picture"
     fi
-    expect_header "Question $n"
-    answer "${key1000[$((n - 1))]}"
+    answer "$n" "${key1000[$((n - 1))]}"
   done
   full_marks_then_close
   ;;
@@ -303,19 +284,19 @@ ftst-absent | result-absent)
     message=$(cannot_open images 'result\.bmp')
   fi
   welcome_ok
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
-  for n in $(seq 10); do answer "${key1000[$((n - 1))]}"; done
+  for n in $(seq 10); do answer "$n" "${key1000[$((n - 1))]}"; done
   box=$(expect_box ORVANE-96 -E "$message")
   shot error-box
-  click_box_button "$box" 1 0
+  press "push button" OK in dialog ORVANE-96
   no_window ORVANE-96
   expect_header "Test terminé"
   expect_large_score 10
   shot result
-  quitter_on_quiz
-  box=$(expect_box Confirmation "Quitter Orvane?")
-  click_box_button "$box" 2 0
+  box=$(quitter)
+  confirm Oui
+  expect_active "$(window "Au revoir")" "the goodbye window is not active"
   key Return
   expect_exit 0
   ;;
@@ -333,10 +314,10 @@ minimise | minimise-xfwm4)
   window Bienvenue >/dev/null
   shot restored-at-start
   welcome_ok
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
-  answer 1
-  answer 2
+  answer 1 1
+  answer 2 2
   expect_header "Question 3"
   import -window "$quiz" "$work/before.png"
   xdotool windowminimize "$quiz"
@@ -345,13 +326,11 @@ minimise | minimise-xfwm4)
   expect_shown 1 "restoring did not bring the quiz window back"
   expect_header "Question 3"
   # The same picture once it is all drawn again (a loaded machine may take a moment).
-  same=no
-  for _ in $(seq 20); do
+  same_window() {
     import -window "$quiz" "$work/after.png"
-    [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" = 0 ] && { same=yes; break; }
-    sleep 0.2
-  done
-  [ "$same" = yes ] || fail "the quiz window changed across minimise and restore"
+    [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" = 0 ]
+  }
+  eventually same_window || fail "the quiz window changed across minimise and restore"
   expect_score_line "Résultat: 2 sur 10"
   shot restored-question-3
   key alt+F4
@@ -362,7 +341,7 @@ minimise | minimise-xfwm4)
 # its title bar or its border gets, and its minimise box minimises the program.
 frame-quiz | frame-quiz-xfwm4)
   welcome_ok
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
   expect_header "Question 1"
   expect_covers_screen "at the first question"
@@ -370,14 +349,11 @@ frame-quiz | frame-quiz-xfwm4)
   shot question-1
   read -r tx ty < <(title_bar "$quiz")
   xdotool mousemove "$tx" "$ty" click --repeat 2 --delay 80 1
-  sleep 0.5
   expect_covers_screen "after a double-click on the title bar"
   for wheel in 4 5; do
     xdotool mousemove "$tx" "$ty" click "$wheel"
-    sleep 0.5
-    rolled_up "$quiz" && sleep 0.5
-    rolled_up "$quiz" && fail "a turn of the wheel on the title bar left the window rolled up"
-    expect_covers_screen "after a turn of the wheel on the title bar"
+    expect_settled "a turn of the wheel on the title bar left the window rolled up, or not covering the screen" \
+      covers_unrolled
   done
   if [ "$wm" = openbox ]; then
     # Openbox draws a maximise box on every window that has a minimise box: it does nothing.
@@ -387,16 +363,13 @@ frame-quiz | frame-quiz-xfwm4)
   fi
   # The window manager's own commands, as a task bar or the window menu gives them.
   wmctrl -i -r "$quiz" -b toggle,maximized_vert,maximized_horz
-  sleep 0.5
   expect_covers_screen "after the window manager's maximise or restore"
   wmctrl -i -r "$quiz" -b add,shaded
-  sleep 0.5
-  rolled_up "$quiz" && fail "the window manager's roll-up left the window rolled up"
+  expect_settled "the window manager's roll-up left the window rolled up" unrolled
   # Dragging the bottom-right corner and the title bar changes nothing.
-  xdotool mousemove 1023 767 mousedown 1 mousemove 700 500 mouseup 1
-  sleep 0.3
-  xdotool mousemove "$tx" "$ty" mousedown 1 mousemove $((tx + 100)) $((ty + 100)) mouseup 1
-  sleep 0.5
+  read -r fx fy fw fh < <(frame_geometry "$quiz")
+  drag_to_middle $((fx + fw - 1)) $((fy + fh - 1))
+  drag_to_middle "$tx" "$ty"
   expect_covers_screen "after dragging the border and the title bar"
   expect_header "Question 1"
   shot still-maximised
@@ -417,35 +390,32 @@ frame-quiz | frame-quiz-xfwm4)
 # minimise box does nothing.
 frame-boxes | frame-boxes-xfwm4)
   welcome=$(window Bienvenue)
+  expect_active "$welcome" "the welcome window is not active at start"
   # The disabled quiz window beside it takes no focus from it.
-  click 100 600
-  expect_active "$welcome" "a click on the disabled quiz window took the focus from the welcome window"
+  click_behind_welcome
+  expect_settled "a click on the disabled quiz window took the focus from the welcome window" is_active "$welcome"
   expect_commands "$welcome" "" "MINIMIZE MOVE RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT SHADE"
   xdotool windowminimize "$welcome"
-  sleep 0.5
-  expect_shown 2 "the welcome window was minimised"
+  expect_settled "the welcome window was minimised" shown_is 2
   welcome_ok
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
-  quitter_on_quiz
-  box=$(expect_box Confirmation "Quitter Orvane?")
+  box=$(quitter)
   expect_commands "$box" "MOVE CLOSE" "MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE"
   expect_title "$box" Confirmation
   shot box
   read -r nx ny < <(title_button "$quiz" minimise)
   click "$nx" "$ny"
-  sleep 0.5
-  expect_shown 2 "the quiz window's minimise box acted while the box was open"
+  expect_settled "the quiz window's minimise box acted while the box was open" shown_is 2
   expect_active "$box" "the box is not active after a click on the quiz window's minimise box"
   xdotool windowminimize "$box"
-  sleep 0.5
-  expect_shown 2 "the box was minimised"
-  click_box_button "$box" 2 0
+  expect_settled "the box was minimised" shown_is 2
+  confirm Oui
   goodbye=$(window "Au revoir")
   expect_commands "$goodbye" "MOVE CLOSE" "MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE"
   xdotool windowminimize "$goodbye"
-  sleep 0.5
-  expect_shown 1 "the goodbye window was minimised"
+  expect_settled "the goodbye window was minimised" shown_is 1
+  expect_active "$goodbye" "the goodbye window is not active"
   shot au-revoir
   key Return
   expect_exit 0
@@ -456,18 +426,19 @@ frame-boxes | frame-boxes-xfwm4)
 wheel)
   for i in $(seq 20); do printf 'Ligne %s du texte final\r\n' "$i"; done >"$content/data/ftst.sci"
   welcome_ok
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
-  for n in $(seq 10); do answer 0; done
+  for n in $(seq 10); do answer "$n" 0; done
   expect_header "Test terminé"
-  box=(369 193 $((qx + 16)) $((qy + 64)))
-  snapshot "${box[@]}" before
+  rect_of box label "~^Ligne 1 du texte final"
+  question_box=$rect
+  snapshot $question_box before
   shot result
-  xdotool mousemove $((qx + 200)) $((qy + 160))
-  for _ in $(seq 5); do xdotool click 5; sleep 0.1; done
-  expect_same "${box[@]}" before "the wheel scrolled the question box"
+  centre_of label "~^Ligne 1 du texte final"
+  xdotool mousemove $centre click --repeat 5 --delay 100 5
+  expect_same $question_box before "the wheel scrolled the question box"
   for k in Down Next End space; do key "$k"; done # the focus is on the question box
-  expect_same "${box[@]}" before "the keys scrolled the question box"
+  expect_same $question_box before "the keys scrolled the question box"
   key alt+F4
   expect_exit 0
   ;;
@@ -476,24 +447,28 @@ wheel)
 # choice (no check, no focus).
 right-button)
   welcome_ok
-  click 37 129
-  menu=(640 260 0 150)
-  snapshot "${menu[@]}" before
+  press "radio button" Physique
+  find_on_screen wait "list item" "$chapter1000"
+  rect_of box frame "Orvane 1.0"
+  menu=$rect
+  snapshot $menu before
+  centre_of list Sujets
   for b in 3 2; do
-    xdotool mousemove 60 250 click "$b"
-    sleep 0.3
-    expect_same "${menu[@]}" before "button $b acted on the chapter list"
+    xdotool mousemove $centre click "$b"
+    expect_same $menu before "button $b acted on the chapter list"
   done
-  click 60 199
+  press "list item" "$chapter1000"
   start_test
-  choices=(385 153 $((qx + 8)) $((qy + 272)))
-  snapshot "${choices[@]}" before
+  find_on_screen wait label 1 with label Question
+  rect_of box panel Choix
+  choices=$rect
+  snapshot $choices before
+  centre_of "radio button" "~" in panel Choix nth 2
   for b in 3 2; do
-    xdotool mousemove $((qx + 150)) $((qy + 344)) click "$b"
-    sleep 0.3
-    expect_same "${choices[@]}" before "button $b acted on a choice"
+    xdotool mousemove $centre click "$b"
+    expect_same $choices before "button $b acted on a choice"
   done
-  answer 0
+  answer 1 0
   expect_header "Question 2"
   expect_score_line "Résultat: 0 sur 10"
   key alt+F4
@@ -507,13 +482,8 @@ arrows)
   key Tab # from "Quitter" round to the first subject, none checked
   # The chosen subject's name beside "Matière:" (OCR may take a capital for a small letter).
   subject() {
-    local seen=""
-    for _ in $(seq 10); do
-      seen=$(read_text 250 22 327 211)
-      reads -E "^$1\$" <<<"$seen" && return 0
-      sleep 0.2
-    done
-    fail "the chosen subject reads \"${seen//$'\n'/\" or \"}\", not \"$1\""
+    chosen_subject
+    eventually reads_in $rect 7 -E "^$1\$" || fail "the chosen subject reads \"${seen//$'\n'/\" or \"}\", not \"$1\""
   }
   key Down
   subject "[Cc]himie"
@@ -529,10 +499,11 @@ arrows)
   key Right
   subject "Spécialité [Cc]himie"
   shot subjects
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
   for n in $(seq 10); do
     expect_header "Question $n"
+    expect_active "$quiz" "the quiz window is not active at question $n"
     if [ "$n" -eq 1 ]; then
       key Tab # from "Menu", the first tab stop, through "Quitter" to the first choice
       key Tab
@@ -554,13 +525,12 @@ arrows)
 # At 120 dots per inch the menu is the same to the pixel as at 96; the welcome and the quiz
 # windows and the message boxes scale by 20/16, the system's text height.
 dpi)
-  window Bienvenue >/dev/null
+  read -r ww96 wh96 < <(size "$(window Bienvenue)")
   welcome_ok
   import -window root "$work/menu-96.png"
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
-  quitter_on_quiz
-  box=$(expect_box Confirmation "Quitter Orvane?")
+  box=$(quitter)
   read -r bw96 bh96 < <(size "$box")
   key Escape
   no_window Confirmation
@@ -569,25 +539,22 @@ dpi)
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t120\n')"
   start_program "$program" "$work"
   welcome=$(window Bienvenue)
-  [ "$(size "$welcome")" = "534 439" ] || fail "the welcome window is $(size "$welcome") at 120 dpi, not 534 439"
+  # 20/16 of each side, rounded.
+  [ "$(size "$welcome")" = "$(((ww96 * 20 + 8) / 16)) $(((wh96 * 20 + 8) / 16))" ] ||
+    fail "the welcome window is $(size "$welcome") at 120 dpi, $ww96 $wh96 at 96: not scaled by 20/16"
   quiz=$(window "Orvane 1.0")
   shot welcome-120
-  read -r wx wy < <(origin "$welcome")
-  click $((wx + 219 + 48)) $((wy + 373 + 17))
-  no_window Bienvenue
-  expect_red more 5000 500 20 60 64 "the menu's red banner is not shown"
+  welcome_ok
   import -window root "$work/menu-120.png"
   diff=$(compare -metric AE "$work/menu-96.png" "$work/menu-120.png" null: 2>&1) || true
   [ "$diff" = 0 ] || fail "the menu at 120 dpi differs from the menu at 96 dpi in $diff pixels"
   shot menu-120
-  choose 1 0
+  choose Physique "$chapter1000"
   start_test
-  expect_text 175 26 $((qx + 257)) $((qy + 20)) "Question 1"
-  expect_text 262 28 $((qx + 512)) $((qy + 74)) "Résultat: 0 sur 10"
+  expect_header "Question 1"
+  expect_score_line "Résultat: 0 sur 10"
   shot quiz-120
-  # The Quitter button, at its place scaled by 20/16.
-  click $((qx + (400 + 128 + 44) * 5 / 4)) $((qy + (360 + 11 + 20) * 5 / 4))
-  box=$(expect_box Confirmation "Quitter Orvane?")
+  box=$(quitter)
   read -r bw bh < <(size "$box")
   # 20/16 of each side, give or take the rounding of each length (19/16 to 21/16).
   { [ $((bw * 16)) -ge $((bw96 * 19)) ] && [ $((bw * 16)) -le $((bw96 * 21)) ] &&
