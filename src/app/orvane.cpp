@@ -54,13 +54,13 @@ template <class W, class... Args> W &builtOnce(std::unique_ptr<W> &window, Args 
 
 } // namespace
 
-Orvane::Orvane(bool corrige) : Form2(rules, state), AboutBox(rules, state)
+Orvane::Orvane(bool corrige) : Form2(rules, state, windows), AboutBox(rules, state, windows)
 {
     state.corrige = corrige;
-    rules.Form2 = &Form2;
-    rules.AboutBox = &AboutBox;
-    rules.form1 = [this] { return &form1(); };
-    rules.AboutBox1 = [this] { return &AboutBox1(); };
+    rules.setMainWindow(&Form2);
+    windows.Form2 = &Form2;
+    windows.form1 = [this] { return &form1(); };
+    windows.AboutBox1 = [this] { return &AboutBox1(); };
     // Behind the welcome window the quiz window is empty: its first paint, and the memory to draw
     // it in, wait for the welcome window's first frame, and so do its controls and the hidden
     // windows.
@@ -88,12 +88,12 @@ Tform1 &Orvane::form1()
 {
     // The menu leads to the quiz window's controls.
     Form2.build();
-    return builtOnce(m_form1, rules, state);
+    return builtOnce(m_form1, rules, state, windows);
 }
 
 TAboutBox1 &Orvane::AboutBox1()
 {
-    return builtOnce(m_AboutBox1, rules);
+    return builtOnce(m_AboutBox1, rules, windows);
 }
 
 // The program places its own windows (centred, full screen) and hands the focus from one to

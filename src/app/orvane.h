@@ -26,6 +26,8 @@ class Orvane
 
     ProgramState state;
     WindowRules rules;
+    // What the windows hand over to: filled in here, so that no lower floor names a window.
+    HandOvers windows;
     TForm2 Form2;
     TAboutBox AboutBox;
     Tform1 &form1();

@@ -113,7 +113,7 @@ void TForm2::retourmenu()
     Label6->show();
     if (BitBtn5)
         BitBtn5->hide();
-    m_rules.show(m_rules.form1());
+    m_rules.show(m_windows.form1());
     m_rules.hide(this);
 }
 
@@ -121,7 +121,7 @@ void TForm2::BitBtn3Click()
 {
     if (messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes) {
         m_rules.hide(this);
-        m_rules.show(m_rules.AboutBox1());
+        m_rules.show(m_windows.AboutBox1());
     }
 }
 

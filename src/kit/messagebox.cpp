@@ -153,8 +153,8 @@ int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, co
 
     // Every other window of the program is blocked while the box is open (application-modal),
     // without changing its look; the focus comes back to the control that opened the box.
-    // Owned by the window that asks, so that it stays above it, full-screen menu included: the
-    // window the program has just given the focus to (the quiz window shown from the menu), which
+    // Owned by the window that asks, so that it stays above it, a window that covers the screen
+    // included: the window the program has just given the focus to (shown over another), which
     // the window manager may not have activated yet.
     QWidget *owner = WindowRules::windowWithFocus();
     QPointer<QWidget> focus = owner ? owner->focusWidget() : QApplication::focusWidget();

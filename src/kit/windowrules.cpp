@@ -167,8 +167,9 @@ void ProgramWindow::showEvent(QShowEvent *event)
     // The dialogs belong to the main window, so that window managers minimise, restore and raise
     // them with it: the program is one icon. Set on each showing, before the window is mapped: a
     // hidden window gets its native window only when first shown.
-    if (m_rules.Form2 && m_rules.Form2 != this && windowType() == Qt::Dialog)
-        windowHandle()->setTransientParent(m_rules.Form2->windowHandle());
+    ProgramWindow *main = m_rules.mainWindow();
+    if (main && main != this && windowType() == Qt::Dialog)
+        windowHandle()->setTransientParent(main->windowHandle());
     QWidget::showEvent(event);
 }
 
@@ -187,8 +188,8 @@ void ProgramWindow::keyPressEvent(QKeyEvent *event)
 
 void ProgramWindow::changeEvent(QEvent *event)
 {
-    // A window manager may activate a disabled window that is clicked (the quiz window behind the
-    // welcome window): the keyboard goes back to the window that has it by the program's rules.
+    // A window manager may activate a disabled window that is clicked (one behind the window that
+    // has the focus): the keyboard goes back to the window that has it by the program's rules.
     // A modal box is the toolkit's to keep active.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() &&
         !QApplication::activeModalWidget()) {
@@ -196,7 +197,7 @@ void ProgramWindow::changeEvent(QEvent *event)
         if (active && active != this && active->isVisible() && active->isEnabled())
             active->activateWindow();
     }
-    if (event->type() == QEvent::WindowStateChange && this == m_rules.Form2)
+    if (event->type() == QEvent::WindowStateChange && this == m_rules.mainWindow())
         m_rules.mainMinimised(isMinimized());
     QWidget::changeEvent(event);
 }
@@ -210,6 +211,8 @@ void WindowRules::add(ProgramWindow *window)
         m_stack.removeOne(window);
         if (m_active == window)
             m_active = nullptr;
+        if (m_main == window)
+            m_main = nullptr;
     });
 }
 
@@ -229,10 +232,10 @@ void WindowRules::hide(ProgramWindow *window)
     if (!window->isVisible())
         return;
     window->hide();
-    // A hidden window keeps what it is drawn in, a full screen's worth for the menu: it is let
-    // go once the event that hid the window is done. Not the main window's, which the others
-    // are tied to.
-    if (window != Form2) {
+    // A hidden window keeps what it is drawn in, a full screen's worth for one that covers the
+    // screen: it is let go once the event that hid the window is done. Not the main window's,
+    // which the others are tied to.
+    if (window != m_main) {
         QTimer::singleShot(0, window, [window] {
             if (window->isHidden())
                 window->releaseNativeWindow();
@@ -255,7 +258,7 @@ void WindowRules::mainMinimised(bool minimised)
 {
     if (minimised) {
         for (ProgramWindow *window : std::as_const(m_stack)) {
-            if (window != Form2 && window->windowType() == Qt::Dialog && window->isVisible()) {
+            if (window != m_main && window->windowType() == Qt::Dialog && window->isVisible()) {
                 m_hiddenWithMain.append(window);
                 window->hide();
             }
@@ -277,7 +280,7 @@ void WindowRules::mainMinimised(bool minimised)
 
 void WindowRules::close(ProgramWindow *window)
 {
-    if (window == Form2)
+    if (window == m_main)
         requestEnd();
     else
         hide(window);

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class QAbstractButton;
 
 class WindowRules;
@@ -73,11 +71,10 @@ class WindowRules : public QObject
 {
     Q_OBJECT
   public:
-    // The program's windows, by the names the hand-overs use.
-    ProgramWindow *Form2 = nullptr;    // quiz window, the main window
-    ProgramWindow *AboutBox = nullptr; // welcome window
-    // Hidden at start, so built when first wanted: the menu window and the goodbye window.
-    std::function<ProgramWindow *()> form1, AboutBox1;
+    // The main window: closing it ends the program, it keeps its native window while hidden, and
+    // the dialogs belong to it, minimised and restored with it.
+    void setMainWindow(ProgramWindow *window) { m_main = window; }
+    ProgramWindow *mainWindow() const { return m_main; }
 
     void add(ProgramWindow *window);
 
@@ -107,6 +104,7 @@ class WindowRules : public QObject
     void focusEnters(ProgramWindow *window);
     void setActive(ProgramWindow *window);
 
+    ProgramWindow *m_main = nullptr;
     QList<ProgramWindow *> m_stack; // bottom first
     QList<QPointer<ProgramWindow>> m_hiddenWithMain;
     ProgramWindow *m_active = nullptr;

@@ -7,7 +7,8 @@
 #include "kit/fonts.h"
 #include "kit/messagebox.h"
 
-Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
+Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows)
+    : ProgramWindow(rules), st(state), m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
     resize(624, 452);
@@ -162,7 +163,7 @@ void Tform1::lbclick()
 void Tform1::BitBtn1Click()
 {
     ListBox1->setEnabled(false);
-    m_rules.show(m_rules.Form2);
+    m_rules.show(m_windows.Form2);
     // A test that could not start has handed the pupil back to the menu already.
     if (m_rules.active() != this)
         m_rules.close(this);
@@ -171,8 +172,8 @@ void Tform1::BitBtn1Click()
 void Tform1::BitBtn2Click()
 {
     if (messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes) {
-        m_rules.hide(m_rules.Form2);
+        m_rules.hide(m_windows.Form2);
         m_rules.hide(this);
-        m_rules.show(m_rules.AboutBox1());
+        m_rules.show(m_windows.AboutBox1());
     }
 }

@@ -7,7 +7,8 @@
 #include "kit/fonts.h"
 #include "kit/screenreader.h"
 
-TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
+TForm2::TForm2(WindowRules &rules, ProgramState &state, const HandOvers &windows)
+    : ProgramWindow(rules), st(state), m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
     setFrame(this, Frame::Main);

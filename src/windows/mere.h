@@ -7,6 +7,7 @@
 #include "kit/controls.h"
 #include "kit/windowrules.h"
 #include "state/state.h"
+#include "windows/handovers.h"
 
 #include <QStringList>
 
@@ -14,7 +15,7 @@ class TForm2 : public ProgramWindow
 {
     Q_OBJECT
   public:
-    TForm2(WindowRules &rules, ProgramState &state);
+    TForm2(WindowRules &rules, ProgramState &state, const HandOvers &windows);
 
     // Opens maximised, disabled until the welcome window is acknowledged.
     void showAtStart();
@@ -86,4 +87,5 @@ class TForm2 : public ProgramWindow
     int checkedChoice() const;
 
     ProgramState &st;
+    const HandOvers &m_windows;
 };
