@@ -59,16 +59,16 @@ Orvane::Orvane(bool corrige) : Form2(rules, state, windows), AboutBox(rules, sta
     state.corrige = corrige;
     rules.setMainWindow(&Form2);
     windows.Form2 = &Form2;
-    windows.form1 = [this] { return &form1(); };
-    windows.AboutBox1 = [this] { return &AboutBox1(); };
+    windows.form1 = [this] { return &menu(); };
+    windows.AboutBox1 = [this] { return &goodbye(); };
     // Behind the welcome window the quiz window is empty: its first paint, and the memory to draw
     // it in, wait for the welcome window's first frame, and so do its controls and the hidden
     // windows.
     Form2.setUpdatesEnabled(false);
     m_afterWelcomeFrame = new AfterWelcomeFrame(&AboutBox, [this] {
         Form2.build();
-        form1();
-        AboutBox1();
+        menu();
+        goodbye();
         fitLabels(&Form2);
         Form2.setUpdatesEnabled(true);
     });
@@ -84,14 +84,14 @@ Orvane::~Orvane()
     delete m_afterWelcomeFrame;
 }
 
-Tform1 &Orvane::form1()
+Tform1 &Orvane::menu()
 {
     // The menu leads to the quiz window's controls.
     Form2.build();
     return builtOnce(m_form1, rules, state, windows);
 }
 
-TAboutBox1 &Orvane::AboutBox1()
+TAboutBox1 &Orvane::goodbye()
 {
     return builtOnce(m_AboutBox1, rules, windows);
 }

@@ -12,6 +12,23 @@
 #include "windows/corrige.h"
 #include "windows/mere.h"
 
+void TForm2::build()
+{
+    if (Bevel1)
+        return;
+    layOut();
+    onClick(BitBtn4, this, &TForm2::BitBtn4Click);
+    onClick(BitBtn1, this, &TForm2::BitBtn1Click);
+    onClick(BitBtn3, this, &TForm2::BitBtn3Click);
+    if (BitBtn5)
+        onClick(BitBtn5, this, &TForm2::BitBtn5Click);
+}
+
+void TForm2::activation()
+{
+    form2act();
+}
+
 void TForm2::form2act()
 {
     if (st.accueilfini == 1)

@@ -2,7 +2,7 @@
 #include "windows/corrige.h"
 
 #include "kit/fonts.h"
-#include "kit/windowrules.h"
+#include "kit/frames.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -73,7 +73,7 @@ void TCorrige::setContent(const QString &note, const QList<CorrigeBlock> &blocks
     Texte->moveCursor(QTextCursor::Start);
 }
 
-QString TCorrige::text() const
+QString TCorrige::wholeText() const
 {
     return Texte->toPlainText();
 }

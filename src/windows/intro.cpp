@@ -4,6 +4,7 @@
 #include "kit/art.h"
 #include "kit/dispatch.h"
 #include "kit/fonts.h"
+#include "kit/frames.h"
 
 TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state, const HandOvers &windows)
     : ProgramWindow(rules), st(state), m_windows(windows)

@@ -5,6 +5,7 @@
 #include "kit/art.h"
 #include "kit/dispatch.h"
 #include "kit/fonts.h"
+#include "kit/frames.h"
 #include "kit/messagebox.h"
 
 Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows)

@@ -2,9 +2,9 @@
 #include "windows/mere.h"
 
 #include "kit/art.h"
-#include "kit/dispatch.h"
 #include "kit/fit.h"
 #include "kit/fonts.h"
+#include "kit/frames.h"
 #include "kit/screenreader.h"
 
 TForm2::TForm2(WindowRules &rules, ProgramState &state, const HandOvers &windows)
@@ -15,10 +15,8 @@ TForm2::TForm2(WindowRules &rules, ProgramState &state, const HandOvers &windows
     resize(650, 471);
 }
 
-void TForm2::build()
+void TForm2::layOut()
 {
-    if (Bevel1)
-        return;
     const QFont arial13 = police(Face::Arial, 13);
     const QFont arial13Bold = police(Face::Arial, 13, Bold);
     const QFont arial16 = police(Face::Arial, 16);
@@ -84,12 +82,7 @@ void TForm2::build()
         BitBtn5->setGlyph(QStringLiteral(":/art/corrige.png"), QStringLiteral(":/art/corrige-gris.png"));
         BitBtn5->hide();
         chainTabOrder({BitBtn4, BitBtn5, Memo1});
-        onClick(BitBtn5, this, &TForm2::BitBtn5Click);
     }
-
-    onClick(BitBtn4, this, &TForm2::BitBtn4Click);
-    onClick(BitBtn1, this, &TForm2::BitBtn1Click);
-    onClick(BitBtn3, this, &TForm2::BitBtn3Click);
     // The window covers the screen whatever the text size; its controls scale with it.
     scaleToTextHeight(this, systemTextHeight(), Scaled::ControlsOnly);
 }

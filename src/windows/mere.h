@@ -19,12 +19,13 @@ class TForm2 : public ProgramWindow
 
     // Opens maximised, disabled until the welcome window is acknowledged.
     void showAtStart();
-    // Builds the controls, once. All of them are hidden at start, so the program builds them
-    // after the welcome window's first frame, or sooner if the menu is wanted first.
+    // Builds the controls, once, and binds them to the handlers. All of them are hidden at start,
+    // so the program builds them after the welcome window's first frame, or sooner if the menu is
+    // wanted first. Written with the handlers (flow/testflow.cpp): this floor knows no handler.
     void build();
 
     // Handlers (test flow).
-    void activation() override { form2act(); }
+    void activation() override;
     void form2act();     // activation: starts the test the menu chose, showing question 1
     void BitBtn4Click(); // OK: scores the question on display, shows the next or the result
     void BitBtn1Click(); // Menu: back to the menu, asking first if the test is not finished
@@ -76,6 +77,8 @@ class TForm2 : public ProgramWindow
     QStringList Memo2;
 
   private:
+    // The controls as the layout places them, hidden.
+    void layOut();
     void showTestDisplay(bool visible);
     void showQuestionLines(int first);
     // The captions of the four choices of the question whose text starts at line `offset`.

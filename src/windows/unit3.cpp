@@ -4,6 +4,7 @@
 #include "kit/art.h"
 #include "kit/dispatch.h"
 #include "kit/fonts.h"
+#include "kit/frames.h"
 
 TAboutBox1::TAboutBox1(WindowRules &rules, const HandOvers &windows) : ProgramWindow(rules), m_windows(windows)
 {

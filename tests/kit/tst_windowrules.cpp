@@ -1,5 +1,6 @@
 // Tests of the window rules: when activation handlers run, what hide and close do.
 #include "kit/fonts.h"
+#include "kit/frames.h"
 #include "kit/messagebox.h"
 #include "kit/windowrules.h"
 
