@@ -238,7 +238,7 @@ int runOrvane(int argc, char **argv)
     // The program title is not made Qt's display name: Qt would add it to every window caption.
     QApplication::setApplicationName(QStringLiteral("orvane"));
     // Ties the windows to the desktop entry, for the desktop's icon and name of the program.
-    QApplication::setDesktopFileName(QStringLiteral("fr.orvane.Orvane"));
+    QApplication::setDesktopFileName(QStringLiteral(ORVANE_ID));
     // Hiding every window does not end the program; only closing the main window does.
     QApplication::setQuitOnLastWindowClosed(false);
     const Options options = parseArguments(QCoreApplication::arguments());

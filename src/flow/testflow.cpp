@@ -90,7 +90,7 @@ void TForm2::BitBtn4Click()
 void TForm2::resultat()
 {
     radioeff();
-    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+    for (RadioButton *b : choiceButtons())
         b->hide();
     st.testfini = 1;
     Label3->show();
@@ -136,7 +136,7 @@ void TForm2::retourmenu()
 
 void TForm2::BitBtn3Click()
 {
-    if (messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes) {
+    if (quitConfirmed()) {
         m_rules.hide(this);
         m_rules.show(m_windows.AboutBox1());
     }
@@ -187,7 +187,7 @@ void TForm2::BitBtn5Click()
 int TForm2::checkedChoice() const
 {
     int k = 0;
-    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+    for (RadioButton *b : choiceButtons()) {
         ++k;
         if (b->isChecked())
             return k;
@@ -197,15 +197,15 @@ int TForm2::checkedChoice() const
 
 void TForm2::radioeff()
 {
-    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+    for (RadioButton *b : choiceButtons())
         b->show();
-    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+    for (RadioButton *b : choiceButtons())
         b->clear();
 }
 
 void TForm2::testrdb()
 {
-    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+    for (RadioButton *b : choiceButtons()) {
         if (questionfile::isAbsentChoice(b->caption()))
             b->hide();
     }
@@ -270,10 +270,9 @@ void TForm2::showQuestionLines(int first)
 
 void TForm2::setChoiceCaptions(int offset)
 {
-    RadioButton1->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 1)));
-    RadioButton2->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 2)));
-    RadioButton3->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 3)));
-    RadioButton4->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 4)));
+    int k = 0;
+    for (RadioButton *b : choiceButtons())
+        b->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, ++k)));
 }
 
 void TForm2::loadQuestionPicture()

@@ -1,7 +1,7 @@
 // The corrigé window: the test's questions, each with its verdict, choices and worked solution.
 #include "windows/corrige.h"
 
-#include "kit/fonts.h"
+#include "kit/fit.h"
 #include "kit/frames.h"
 
 #include <QGuiApplication>
@@ -21,8 +21,8 @@ TCorrige::TCorrige(QWidget *owner) : QDialog(owner)
     setFixedSize(424, 347);
 
     // clang-format off
-    Texte = place<QTextEdit>(this, {8, 8, 408, 298}, {}, police(Face::Arial, 13));
-    OK = place<GlyphButton>(this, {175, 314, 73, 25}, QStringLiteral("&OK"), police(Face::Arial, 13));
+    Texte = place<QTextEdit>(this, {8, 8, 408, 298}, {}, fit::quizFont());
+    OK = place<GlyphButton>(this, {175, 314, 73, 25}, QStringLiteral("&OK"), fit::quizFont());
     // clang-format on
 
     // Read only, with a caret that the arrows move line by line, as a screen reader follows it.

@@ -1,5 +1,8 @@
-// The windows one window of the program hands over to, by the names its handlers give them.
+// The windows one window of the program hands over to, by the names its handlers give them, and
+// the question asked before handing over to the goodbye window.
 #pragma once
+
+#include "kit/messagebox.h"
 
 #include <functional>
 
@@ -12,3 +15,9 @@ struct HandOvers {
     std::function<ProgramWindow *()> form1;     // the menu window
     std::function<ProgramWindow *()> AboutBox1; // the goodbye window
 };
+
+// The question either window's Quitter asks before handing over to the goodbye window.
+inline bool quitConfirmed()
+{
+    return messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes;
+}

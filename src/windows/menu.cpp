@@ -6,7 +6,6 @@
 #include "kit/dispatch.h"
 #include "kit/fonts.h"
 #include "kit/frames.h"
-#include "kit/messagebox.h"
 
 Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows)
     : ProgramWindow(rules), st(state), m_windows(windows)
@@ -57,7 +56,7 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows
     ListBox1->setAccessibleName(QStringLiteral("Sujets"));
     // Said by a screen reader with the window's title.
     setAccessibleDescription(Label2->caption());
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < chaptersPerSubject; ++i)
         ListBox1->addItem(QString());
     ListBox1->setEnabled(false);
     Panel3->setBevels(Bevel::Raised, Bevel::None);
@@ -88,7 +87,7 @@ void Tform1::menuact()
 {
     st.matiere = 0;
     st.codequestion = 0;
-    setItems(QStringList(10, QString()));
+    setItems(QStringList(chaptersPerSubject, QString()));
     for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
         b->clear();
     Label5->setCaption(QString());
@@ -138,7 +137,7 @@ void Tform1::RadioButton4Click()
 void Tform1::setItems(const QStringList &texts)
 {
     m_refilling = true;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < chaptersPerSubject; ++i)
         ListBox1->item(i)->setText(texts.value(i));
     ListBox1->clearSelection();
     ListBox1->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
@@ -148,7 +147,7 @@ void Tform1::setItems(const QStringList &texts)
 void Tform1::lbclick()
 {
     BitBtn1->setEnabled(false);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < chaptersPerSubject; ++i) {
         QListWidgetItem *item = ListBox1->item(i);
         if (item->isSelected()) {
             if (st.matiere != 0)
@@ -172,7 +171,7 @@ void Tform1::BitBtn1Click()
 
 void Tform1::BitBtn2Click()
 {
-    if (messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes) {
+    if (quitConfirmed()) {
         m_rules.hide(m_windows.Form2);
         m_rules.hide(this);
         m_rules.show(m_windows.AboutBox1());

@@ -17,7 +17,7 @@ TForm2::TForm2(WindowRules &rules, ProgramState &state, const HandOvers &windows
 
 void TForm2::layOut()
 {
-    const QFont arial13 = police(Face::Arial, 13);
+    const QFont arial13 = fit::quizFont();
     const QFont arial13Bold = police(Face::Arial, 13, Bold);
     const QFont arial16 = police(Face::Arial, 16);
 
@@ -113,7 +113,7 @@ void TForm2::annonce()
         else
             news << QStringLiteral("Résultat : %1 sur 10.").arg(Label7->caption());
         QStringList choices;
-        for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        for (RadioButton *b : choiceButtons()) {
             if (!b->isHidden())
                 choices << b->caption();
         }

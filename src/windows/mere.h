@@ -4,12 +4,15 @@
 
 #include "content/alea.h"
 #include "content/contentfiles.h"
+#include "content/questionfile.h"
 #include "kit/controls.h"
 #include "kit/windowrules.h"
 #include "state/state.h"
 #include "windows/handovers.h"
 
 #include <QStringList>
+
+#include <array>
 
 class TForm2 : public ProgramWindow
 {
@@ -75,6 +78,12 @@ class TForm2 : public ProgramWindow
     Memo *Memo1 = nullptr;               // the question box; on the result, the closing text
     // The loaded question file, never shown: kept until another file is loaded.
     QStringList Memo2;
+
+    // The four choices in order: choice k (1 to 4) is choiceButtons()[k - 1].
+    std::array<RadioButton *, questionfile::choices> choiceButtons() const
+    {
+        return {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    }
 
   private:
     // The controls as the layout places them, hidden.
