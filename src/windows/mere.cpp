@@ -87,6 +87,11 @@ void TForm2::layOut()
     scaleToTextHeight(this, systemTextHeight(), Scaled::ControlsOnly);
 }
 
+std::array<RadioButton *, questionfile::choices> TForm2::choiceButtons() const
+{
+    return {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+}
+
 void TForm2::showAtStart()
 {
     setEnabled(false);

@@ -80,10 +80,7 @@ class TForm2 : public ProgramWindow
     QStringList Memo2;
 
     // The four choices in order: choice k (1 to 4) is choiceButtons()[k - 1].
-    std::array<RadioButton *, questionfile::choices> choiceButtons() const
-    {
-        return {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
-    }
+    std::array<RadioButton *, questionfile::choices> choiceButtons() const;
 
   private:
     // The controls as the layout places them, hidden.
