@@ -128,13 +128,13 @@ class ProgramFixture
     Tform1 &openMenu()
     {
         QTest::mouseClick(program->AboutBox.OKButton, Qt::LeftButton);
-        return program->form1();
+        return program->menu();
     }
 
     // The welcome window's OK if it shows, then a subject and a chapter of the menu.
     Tform1 &chooseChapter(int subjectIndex, int chapter)
     {
-        Tform1 &m = program->AboutBox.isVisible() ? openMenu() : program->form1();
+        Tform1 &m = program->AboutBox.isVisible() ? openMenu() : program->menu();
         RadioButton *subject[] = {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4};
         clickRadio(subject[subjectIndex]);
         clickItem(m.ListBox1, chapter);

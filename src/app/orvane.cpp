@@ -54,21 +54,21 @@ template <class W, class... Args> W &builtOnce(std::unique_ptr<W> &window, Args 
 
 } // namespace
 
-Orvane::Orvane(bool corrige) : Form2(rules, state), AboutBox(rules, state)
+Orvane::Orvane(bool corrige) : Form2(rules, state, windows), AboutBox(rules, state, windows)
 {
     state.corrige = corrige;
-    rules.Form2 = &Form2;
-    rules.AboutBox = &AboutBox;
-    rules.form1 = [this] { return &form1(); };
-    rules.AboutBox1 = [this] { return &AboutBox1(); };
+    rules.setMainWindow(&Form2);
+    windows.Form2 = &Form2;
+    windows.form1 = [this] { return &menu(); };
+    windows.AboutBox1 = [this] { return &goodbye(); };
     // Behind the welcome window the quiz window is empty: its first paint, and the memory to draw
     // it in, wait for the welcome window's first frame, and so do its controls and the hidden
     // windows.
     Form2.setUpdatesEnabled(false);
     m_afterWelcomeFrame = new AfterWelcomeFrame(&AboutBox, [this] {
         Form2.build();
-        form1();
-        AboutBox1();
+        menu();
+        goodbye();
         fitLabels(&Form2);
         Form2.setUpdatesEnabled(true);
     });
@@ -84,16 +84,16 @@ Orvane::~Orvane()
     delete m_afterWelcomeFrame;
 }
 
-Tform1 &Orvane::form1()
+Tform1 &Orvane::menu()
 {
     // The menu leads to the quiz window's controls.
     Form2.build();
-    return builtOnce(m_form1, rules, state);
+    return builtOnce(m_form1, rules, state, windows);
 }
 
-TAboutBox1 &Orvane::AboutBox1()
+TAboutBox1 &Orvane::goodbye()
 {
-    return builtOnce(m_AboutBox1, rules);
+    return builtOnce(m_AboutBox1, rules, windows);
 }
 
 // The program places its own windows (centred, full screen) and hands the focus from one to
@@ -238,7 +238,7 @@ int runOrvane(int argc, char **argv)
     // The program title is not made Qt's display name: Qt would add it to every window caption.
     QApplication::setApplicationName(QStringLiteral("orvane"));
     // Ties the windows to the desktop entry, for the desktop's icon and name of the program.
-    QApplication::setDesktopFileName(QStringLiteral("fr.orvane.Orvane"));
+    QApplication::setDesktopFileName(QStringLiteral(ORVANE_ID));
     // Hiding every window does not end the program; only closing the main window does.
     QApplication::setQuitOnLastWindowClosed(false);
     const Options options = parseArguments(QCoreApplication::arguments());

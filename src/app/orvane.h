@@ -26,10 +26,13 @@ class Orvane
 
     ProgramState state;
     WindowRules rules;
+    // What the windows hand over to: filled in here, so that no lower floor names a window.
+    HandOvers windows;
     TForm2 Form2;
     TAboutBox AboutBox;
-    Tform1 &form1();
-    TAboutBox1 &AboutBox1();
+    // The menu window (form1) and the goodbye window (AboutBox1), built when first asked for.
+    Tform1 &menu();
+    TAboutBox1 &goodbye();
 
   private:
     QPointer<QObject> m_afterWelcomeFrame; // until it has run

@@ -516,7 +516,7 @@ ContentReport checkContent()
     QSet<int> tests;
     QStringList withoutPicture;
     for (const Subject &subject : subjects()) {
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < chaptersPerSubject; ++i) {
             const qint16 test = testCode(subject.code, i);
             tests.insert(test);
             const ContentPath questions = questionFilePath(test);

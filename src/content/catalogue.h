@@ -13,6 +13,9 @@ struct Subject {
     qint16 code;     // 1000, 2000, 3000, 4000
 };
 
+// Each subject's chapters, indexed 0 to 9: the menu lists them all.
+constexpr int chaptersPerSubject = 10;
+
 // The subjects in the order of the menu's radio buttons.
 const std::array<Subject, 4> &subjects();
 

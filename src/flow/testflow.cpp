@@ -12,6 +12,23 @@
 #include "windows/corrige.h"
 #include "windows/mere.h"
 
+void TForm2::build()
+{
+    if (Bevel1)
+        return;
+    layOut();
+    onClick(BitBtn4, this, &TForm2::BitBtn4Click);
+    onClick(BitBtn1, this, &TForm2::BitBtn1Click);
+    onClick(BitBtn3, this, &TForm2::BitBtn3Click);
+    if (BitBtn5)
+        onClick(BitBtn5, this, &TForm2::BitBtn5Click);
+}
+
+void TForm2::activation()
+{
+    form2act();
+}
+
 void TForm2::form2act()
 {
     if (st.accueilfini == 1)
@@ -73,7 +90,7 @@ void TForm2::BitBtn4Click()
 void TForm2::resultat()
 {
     radioeff();
-    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+    for (RadioButton *b : choiceButtons())
         b->hide();
     st.testfini = 1;
     Label3->show();
@@ -113,15 +130,15 @@ void TForm2::retourmenu()
     Label6->show();
     if (BitBtn5)
         BitBtn5->hide();
-    m_rules.show(m_rules.form1());
+    m_rules.show(m_windows.form1());
     m_rules.hide(this);
 }
 
 void TForm2::BitBtn3Click()
 {
-    if (messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes) {
+    if (quitConfirmed()) {
         m_rules.hide(this);
-        m_rules.show(m_rules.AboutBox1());
+        m_rules.show(m_windows.AboutBox1());
     }
 }
 
@@ -170,7 +187,7 @@ void TForm2::BitBtn5Click()
 int TForm2::checkedChoice() const
 {
     int k = 0;
-    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+    for (RadioButton *b : choiceButtons()) {
         ++k;
         if (b->isChecked())
             return k;
@@ -180,15 +197,15 @@ int TForm2::checkedChoice() const
 
 void TForm2::radioeff()
 {
-    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+    for (RadioButton *b : choiceButtons())
         b->show();
-    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+    for (RadioButton *b : choiceButtons())
         b->clear();
 }
 
 void TForm2::testrdb()
 {
-    for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+    for (RadioButton *b : choiceButtons()) {
         if (questionfile::isAbsentChoice(b->caption()))
             b->hide();
     }
@@ -253,10 +270,9 @@ void TForm2::showQuestionLines(int first)
 
 void TForm2::setChoiceCaptions(int offset)
 {
-    RadioButton1->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 1)));
-    RadioButton2->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 2)));
-    RadioButton3->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 3)));
-    RadioButton4->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, 4)));
+    int k = 0;
+    for (RadioButton *b : choiceButtons())
+        b->setCaption(lineAt(Memo2, questionfile::choiceLine(offset, ++k)));
 }
 
 void TForm2::loadQuestionPicture()

@@ -14,9 +14,14 @@
 
 namespace fit {
 
+QFont quizFont()
+{
+    return police(Face::Arial, 13);
+}
+
 int questionLineWidth(const QString &line)
 {
-    return QFontMetrics(police(Face::Arial, 13)).horizontalAdvance(line);
+    return QFontMetrics(quizFont()).horizontalAdvance(line);
 }
 
 int firstHiddenLine(const QStringList &lines)
@@ -24,7 +29,7 @@ int firstHiddenLine(const QStringList &lines)
     // The quiz window's own question box, laid out at its size without being shown.
     Memo box(nullptr);
     box.resize(questionBoxWidth, questionBoxHeight);
-    box.setFont(police(Face::Arial, 13));
+    box.setFont(quizFont());
     box.setLines(lines);
     QTextDocument *doc = box.document();
     doc->setTextWidth(box.viewport()->width());
@@ -41,7 +46,7 @@ int choiceWidth(const QString &choice)
 {
     // The radio button's own idea of its width: mark, spacing, text and focus margin.
     QRadioButton button(choice);
-    button.setFont(police(Face::Arial, 13));
+    button.setFont(quizFont());
     return button.sizeHint().width();
 }
 

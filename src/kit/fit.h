@@ -1,6 +1,7 @@
 // How much the quiz window shows: the question box, the choices and the picture box.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ constexpr int pictureBoxHeight = pictureBox.height();
 constexpr int choiceCoveredWidth = choiceBoxes[2].left() - choiceBoxes[0].left();
 constexpr int choiceFullWidth = choiceBoxes[0].width();
 constexpr int choiceRightWidth = choiceBoxes[2].width();
+
+// The quiz window's font: its question box, choices, OK and score line, and the corrigé's text.
+QFont quizFont();
 
 // Pixel width of a text in the question box's font.
 int questionLineWidth(const QString &line);

@@ -3,8 +3,8 @@
 
 #include "kit/controls.h"
 #include "kit/fonts.h"
+#include "kit/frames.h"
 #include "kit/screenreader.h"
-#include "kit/windowrules.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +20,12 @@ MessageAnswerer &answerer()
 {
     static MessageAnswerer a;
     return a;
+}
+
+QPointer<QWidget> &owner()
+{
+    static QPointer<QWidget> window;
+    return window;
 }
 
 // The dialog itself: icon, text, a centred row of 77 x 27 buttons.
@@ -141,6 +147,16 @@ QString messageTitle(MessageKind kind)
     return {};
 }
 
+void setMessageOwner(QWidget *window)
+{
+    owner() = window;
+}
+
+QWidget *messageOwner()
+{
+    return owner();
+}
+
 void setMessageAnswerer(MessageAnswerer a)
 {
     answerer() = std::move(a);
@@ -153,16 +169,16 @@ int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, co
 
     // Every other window of the program is blocked while the box is open (application-modal),
     // without changing its look; the focus comes back to the control that opened the box.
-    // Owned by the window that asks, so that it stays above it, full-screen menu included: the
-    // window the program has just given the focus to (the quiz window shown from the menu), which
+    // Owned by the window that asks, so that it stays above it, a window that covers the screen
+    // included: the window the program has just given the focus to (shown over another), which
     // the window manager may not have activated yet.
-    QWidget *owner = WindowRules::windowWithFocus();
-    QPointer<QWidget> focus = owner ? owner->focusWidget() : QApplication::focusWidget();
-    if (!owner)
-        owner = focus ? focus->window() : QApplication::activeWindow();
+    QWidget *over = owner();
+    QPointer<QWidget> focus = over ? over->focusWidget() : QApplication::focusWidget();
+    if (!over)
+        over = focus ? focus->window() : QApplication::activeWindow();
     int result = mrClosed;
     {
-        MessageDialog dialog(owner, text, kind, buttons, caption);
+        MessageDialog dialog(over, text, kind, buttons, caption);
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setAccessibleName(dialog.windowTitle());
         // A box captioned with the program title says its kind as well, as its icon shows it.

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 
 enum class MessageKind { Error, Information, Confirmation };
@@ -18,6 +20,11 @@ constexpr int mrNo = 7;
 // kind's title unless one is given (the error box uses the program title). Every other window
 // of the program takes no input while it is open; the focus goes back where it was afterwards.
 int messageBox(const QString &text, MessageKind kind, MessageButtons buttons, const QString &caption = {});
+
+// The window the boxes are owned by and stand over, whose focused control gets the focus back
+// after: the one the window rules gave the keyboard focus to last. None: the focused window's.
+void setMessageOwner(QWidget *window);
+QWidget *messageOwner();
 
 // Tests answer the box without showing it: while set, the answerer is asked instead.
 using MessageAnswerer =

@@ -7,32 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class QAbstractButton;
 
 class WindowRules;
-
-// The frames the window manager draws around the program's windows.
-enum class Frame {
-    // The main window's: title bar, system menu and minimise box, no maximise box; the window
-    // covers the screen and is neither moved, resized, maximised nor restored, and it cannot be
-    // minimised while a modal box is open.
-    Main,
-    // A dialog frame: title bar and a system menu with Move and Close; the window belongs to the
-    // main window, which a window manager keeps under it.
-    Dialog,
-    // None, at the window's own size and place, and no command: the window belongs to the main
-    // window, which a window manager keeps under it.
-    Bare,
-    // None: the window covers the whole screen, as its own and not as the window manager's full
-    // screen (which would stay above the main window shown over it), and has no entry of its own
-    // in the task list.
-    Screen,
-};
-// Gives a window its frame: the toolkit's window flags and, at each showing, what the toolkit
-// cannot tell the window manager (see kit/x11frame).
-void setFrame(QWidget *window, Frame frame);
 
 // A window of the program: created once, then only shown, hidden, enabled and disabled.
 class ProgramWindow : public QWidget
@@ -73,11 +50,10 @@ class WindowRules : public QObject
 {
     Q_OBJECT
   public:
-    // The program's windows, by the names the hand-overs use.
-    ProgramWindow *Form2 = nullptr;    // quiz window, the main window
-    ProgramWindow *AboutBox = nullptr; // welcome window
-    // Hidden at start, so built when first wanted: the menu window and the goodbye window.
-    std::function<ProgramWindow *()> form1, AboutBox1;
+    // The main window: closing it ends the program, it keeps its native window while hidden, and
+    // the dialogs belong to it, minimised and restored with it.
+    void setMainWindow(ProgramWindow *window) { m_main = window; }
+    ProgramWindow *mainWindow() const { return m_main; }
 
     void add(ProgramWindow *window);
 
@@ -90,9 +66,6 @@ class WindowRules : public QObject
     void enable(ProgramWindow *window, bool enabled);
 
     ProgramWindow *active() const { return m_active; }
-    // The window the keyboard focus went to last by the activation rule, whatever the window
-    // manager has done yet: a message box stands over it.
-    static ProgramWindow *windowWithFocus();
     // The main window minimised or restored: the windows that stand by it (dialogs) go and come
     // back with it, whichever of them the window manager minimises along.
     void mainMinimised(bool minimised);
@@ -107,6 +80,7 @@ class WindowRules : public QObject
     void focusEnters(ProgramWindow *window);
     void setActive(ProgramWindow *window);
 
+    ProgramWindow *m_main = nullptr;
     QList<ProgramWindow *> m_stack; // bottom first
     QList<QPointer<ProgramWindow>> m_hiddenWithMain;
     ProgramWindow *m_active = nullptr;

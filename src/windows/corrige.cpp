@@ -1,8 +1,8 @@
 // The corrigé window: the test's questions, each with its verdict, choices and worked solution.
 #include "windows/corrige.h"
 
-#include "kit/fonts.h"
-#include "kit/windowrules.h"
+#include "kit/fit.h"
+#include "kit/frames.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,8 +21,8 @@ TCorrige::TCorrige(QWidget *owner) : QDialog(owner)
     setFixedSize(424, 347);
 
     // clang-format off
-    Texte = place<QTextEdit>(this, {8, 8, 408, 298}, {}, police(Face::Arial, 13));
-    OK = place<GlyphButton>(this, {175, 314, 73, 25}, QStringLiteral("&OK"), police(Face::Arial, 13));
+    Texte = place<QTextEdit>(this, {8, 8, 408, 298}, {}, fit::quizFont());
+    OK = place<GlyphButton>(this, {175, 314, 73, 25}, QStringLiteral("&OK"), fit::quizFont());
     // clang-format on
 
     // Read only, with a caret that the arrows move line by line, as a screen reader follows it.
@@ -73,7 +73,7 @@ void TCorrige::setContent(const QString &note, const QList<CorrigeBlock> &blocks
     Texte->moveCursor(QTextCursor::Start);
 }
 
-QString TCorrige::text() const
+QString TCorrige::wholeText() const
 {
     return Texte->toPlainText();
 }

@@ -28,7 +28,7 @@ class TCorrige : public QDialog
     // each question's block.
     void setContent(const QString &note, const QList<CorrigeBlock> &blocks);
     // The whole text shown, as a screen reader reads it.
-    QString text() const;
+    QString wholeText() const;
 
     QTextEdit *Texte = nullptr; // the questions and their solutions, scrolled by keyboard and wheel
     GlyphButton *OK = nullptr;  // closes the window, as Enter, Esc and the frame's Close do

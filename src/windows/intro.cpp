@@ -4,8 +4,10 @@
 #include "kit/art.h"
 #include "kit/dispatch.h"
 #include "kit/fonts.h"
+#include "kit/frames.h"
 
-TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
+TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state, const HandOvers &windows)
+    : ProgramWindow(rules), st(state), m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Bienvenue"));
     setFrame(this, Frame::Bare);
@@ -63,8 +65,8 @@ void TAboutBox::showAtStart()
 
 void TAboutBox::OKButtonClick()
 {
-    m_rules.show(m_rules.form1());
+    m_rules.show(m_windows.form1());
     m_rules.hide(this);
-    m_rules.enable(m_rules.Form2, true);
+    m_rules.enable(m_windows.Form2, true);
     st.accueilfini = 1;
 }

@@ -4,12 +4,13 @@
 #include "kit/controls.h"
 #include "kit/windowrules.h"
 #include "state/state.h"
+#include "windows/handovers.h"
 
 class TAboutBox : public ProgramWindow
 {
     Q_OBJECT
   public:
-    TAboutBox(WindowRules &rules, ProgramState &state);
+    TAboutBox(WindowRules &rules, ProgramState &state, const HandOvers &windows);
 
     // Shown at start, centred on the screen, with the focus on OK.
     void showAtStart();
@@ -28,4 +29,5 @@ class TAboutBox : public ProgramWindow
 
   private:
     ProgramState &st;
+    const HandOvers &m_windows;
 };

@@ -5,9 +5,10 @@
 #include "kit/art.h"
 #include "kit/dispatch.h"
 #include "kit/fonts.h"
-#include "kit/messagebox.h"
+#include "kit/frames.h"
 
-Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
+Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows)
+    : ProgramWindow(rules), st(state), m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
     resize(624, 452);
@@ -55,7 +56,7 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), 
     ListBox1->setAccessibleName(QStringLiteral("Sujets"));
     // Said by a screen reader with the window's title.
     setAccessibleDescription(Label2->caption());
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < chaptersPerSubject; ++i)
         ListBox1->addItem(QString());
     ListBox1->setEnabled(false);
     Panel3->setBevels(Bevel::Raised, Bevel::None);
@@ -86,7 +87,7 @@ void Tform1::menuact()
 {
     st.matiere = 0;
     st.codequestion = 0;
-    setItems(QStringList(10, QString()));
+    setItems(QStringList(chaptersPerSubject, QString()));
     for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
         b->clear();
     Label5->setCaption(QString());
@@ -136,7 +137,7 @@ void Tform1::RadioButton4Click()
 void Tform1::setItems(const QStringList &texts)
 {
     m_refilling = true;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < chaptersPerSubject; ++i)
         ListBox1->item(i)->setText(texts.value(i));
     ListBox1->clearSelection();
     ListBox1->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
@@ -146,7 +147,7 @@ void Tform1::setItems(const QStringList &texts)
 void Tform1::lbclick()
 {
     BitBtn1->setEnabled(false);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < chaptersPerSubject; ++i) {
         QListWidgetItem *item = ListBox1->item(i);
         if (item->isSelected()) {
             if (st.matiere != 0)
@@ -162,7 +163,7 @@ void Tform1::lbclick()
 void Tform1::BitBtn1Click()
 {
     ListBox1->setEnabled(false);
-    m_rules.show(m_rules.Form2);
+    m_rules.show(m_windows.Form2);
     // A test that could not start has handed the pupil back to the menu already.
     if (m_rules.active() != this)
         m_rules.close(this);
@@ -170,9 +171,9 @@ void Tform1::BitBtn1Click()
 
 void Tform1::BitBtn2Click()
 {
-    if (messageBox(QStringLiteral("Quitter Orvane?"), MessageKind::Confirmation, MessageButtons::YesNo) == mrYes) {
-        m_rules.hide(m_rules.Form2);
+    if (quitConfirmed()) {
+        m_rules.hide(m_windows.Form2);
         m_rules.hide(this);
-        m_rules.show(m_rules.AboutBox1());
+        m_rules.show(m_windows.AboutBox1());
     }
 }

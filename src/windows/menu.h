@@ -4,12 +4,13 @@
 #include "kit/controls.h"
 #include "kit/windowrules.h"
 #include "state/state.h"
+#include "windows/handovers.h"
 
 class Tform1 : public ProgramWindow
 {
     Q_OBJECT
   public:
-    Tform1(WindowRules &rules, ProgramState &state);
+    Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows);
 
     // Handlers.
     void activation() override { menuact(); }
@@ -52,5 +53,6 @@ class Tform1 : public ProgramWindow
     void setItems(const QStringList &texts);
 
     ProgramState &st;
+    const HandOvers &m_windows;
     bool m_refilling = false;
 };

@@ -2,23 +2,22 @@
 #include "windows/mere.h"
 
 #include "kit/art.h"
-#include "kit/dispatch.h"
 #include "kit/fit.h"
 #include "kit/fonts.h"
+#include "kit/frames.h"
 #include "kit/screenreader.h"
 
-TForm2::TForm2(WindowRules &rules, ProgramState &state) : ProgramWindow(rules), st(state)
+TForm2::TForm2(WindowRules &rules, ProgramState &state, const HandOvers &windows)
+    : ProgramWindow(rules), st(state), m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
     setFrame(this, Frame::Main);
     resize(650, 471);
 }
 
-void TForm2::build()
+void TForm2::layOut()
 {
-    if (Bevel1)
-        return;
-    const QFont arial13 = police(Face::Arial, 13);
+    const QFont arial13 = fit::quizFont();
     const QFont arial13Bold = police(Face::Arial, 13, Bold);
     const QFont arial16 = police(Face::Arial, 16);
 
@@ -83,14 +82,14 @@ void TForm2::build()
         BitBtn5->setGlyph(QStringLiteral(":/art/corrige.png"), QStringLiteral(":/art/corrige-gris.png"));
         BitBtn5->hide();
         chainTabOrder({BitBtn4, BitBtn5, Memo1});
-        onClick(BitBtn5, this, &TForm2::BitBtn5Click);
     }
-
-    onClick(BitBtn4, this, &TForm2::BitBtn4Click);
-    onClick(BitBtn1, this, &TForm2::BitBtn1Click);
-    onClick(BitBtn3, this, &TForm2::BitBtn3Click);
     // The window covers the screen whatever the text size; its controls scale with it.
     scaleToTextHeight(this, systemTextHeight(), Scaled::ControlsOnly);
+}
+
+std::array<RadioButton *, questionfile::choices> TForm2::choiceButtons() const
+{
+    return {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
 }
 
 void TForm2::showAtStart()
@@ -119,7 +118,7 @@ void TForm2::annonce()
         else
             news << QStringLiteral("Résultat : %1 sur 10.").arg(Label7->caption());
         QStringList choices;
-        for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        for (RadioButton *b : choiceButtons()) {
             if (!b->isHidden())
                 choices << b->caption();
         }

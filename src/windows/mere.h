@@ -4,26 +4,31 @@
 
 #include "content/alea.h"
 #include "content/contentfiles.h"
+#include "content/questionfile.h"
 #include "kit/controls.h"
 #include "kit/windowrules.h"
 #include "state/state.h"
+#include "windows/handovers.h"
 
 #include <QStringList>
+
+#include <array>
 
 class TForm2 : public ProgramWindow
 {
     Q_OBJECT
   public:
-    TForm2(WindowRules &rules, ProgramState &state);
+    TForm2(WindowRules &rules, ProgramState &state, const HandOvers &windows);
 
     // Opens maximised, disabled until the welcome window is acknowledged.
     void showAtStart();
-    // Builds the controls, once. All of them are hidden at start, so the program builds them
-    // after the welcome window's first frame, or sooner if the menu is wanted first.
+    // Builds the controls, once, and binds them to the handlers. All of them are hidden at start,
+    // so the program builds them after the welcome window's first frame, or sooner if the menu is
+    // wanted first. Written with the handlers (flow/testflow.cpp): this floor knows no handler.
     void build();
 
     // Handlers (test flow).
-    void activation() override { form2act(); }
+    void activation() override;
     void form2act();     // activation: starts the test the menu chose, showing question 1
     void BitBtn4Click(); // OK: scores the question on display, shows the next or the result
     void BitBtn1Click(); // Menu: back to the menu, asking first if the test is not finished
@@ -74,7 +79,12 @@ class TForm2 : public ProgramWindow
     // The loaded question file, never shown: kept until another file is loaded.
     QStringList Memo2;
 
+    // The four choices in order: choice k (1 to 4) is choiceButtons()[k - 1].
+    std::array<RadioButton *, questionfile::choices> choiceButtons() const;
+
   private:
+    // The controls as the layout places them, hidden.
+    void layOut();
     void showTestDisplay(bool visible);
     void showQuestionLines(int first);
     // The captions of the four choices of the question whose text starts at line `offset`.
@@ -86,4 +96,5 @@ class TForm2 : public ProgramWindow
     int checkedChoice() const;
 
     ProgramState &st;
+    const HandOvers &m_windows;
 };

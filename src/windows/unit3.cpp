@@ -4,8 +4,9 @@
 #include "kit/art.h"
 #include "kit/dispatch.h"
 #include "kit/fonts.h"
+#include "kit/frames.h"
 
-TAboutBox1::TAboutBox1(WindowRules &rules) : ProgramWindow(rules)
+TAboutBox1::TAboutBox1(WindowRules &rules, const HandOvers &windows) : ProgramWindow(rules), m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Au revoir"));
     setFrame(this, Frame::Dialog);
@@ -41,11 +42,11 @@ void TAboutBox1::showEvent(QShowEvent *event)
 
 void TAboutBox1::About1act()
 {
-    m_rules.hide(m_rules.Form2);
+    m_rules.hide(m_windows.Form2);
 }
 
 void TAboutBox1::OKButtonClick()
 {
-    m_rules.close(m_rules.Form2);
+    m_rules.close(m_windows.Form2);
     m_rules.close(this);
 }

@@ -3,12 +3,13 @@
 
 #include "kit/controls.h"
 #include "kit/windowrules.h"
+#include "windows/handovers.h"
 
 class TAboutBox1 : public ProgramWindow
 {
     Q_OBJECT
   public:
-    explicit TAboutBox1(WindowRules &rules);
+    TAboutBox1(WindowRules &rules, const HandOvers &windows);
 
     void activation() override { About1act(); }
     void closeCommand() override { OKButtonClick(); }
@@ -22,4 +23,7 @@ class TAboutBox1 : public ProgramWindow
 
   protected:
     void showEvent(QShowEvent *event) override;
+
+  private:
+    const HandOvers &m_windows;
 };

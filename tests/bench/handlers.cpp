@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     Orvane program(true);
     QCoreApplication::processEvents();
     QTest::mouseClick(program.AboutBox.OKButton, Qt::LeftButton);
-    Tform1 &m = program.form1();
+    Tform1 &m = program.menu();
     TForm2 &q = program.Form2;
     RadioButton *subjects[] = {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4};
     QList<double> start, ok, corrige;

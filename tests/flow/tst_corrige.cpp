@@ -20,7 +20,7 @@ class TestCorrige : public QObject
             if (!window)
                 return;
             seen = true;
-            text = window->text();
+            text = window->wholeText();
             QTest::keyClick(window->Texte, closeWith);
         });
         QTest::mouseClick(q.BitBtn5, Qt::LeftButton);

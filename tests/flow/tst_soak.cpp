@@ -56,7 +56,7 @@ class TestSoak : public QObject
             QCOMPARE(q.Label3->caption(), QStringLiteral("10"));
             QTest::mouseClick(q.BitBtn1, Qt::LeftButton);
             QCoreApplication::processEvents();
-            QVERIFY(f.program->form1().isVisible());
+            QVERIFY(f.program->menu().isVisible());
             if (t == 10)
                 afterTen = residentKB();
         }

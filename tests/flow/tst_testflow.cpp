@@ -23,7 +23,7 @@ QStringList snapshot(Orvane &p)
     for (const Label *l : {q.Label1, q.Label2, q.Label3, q.Label5, q.Label6, q.Label7})
         out << l->caption() << QString::number(l->isVisible());
     out << QString::number(q.BitBtn4->isVisible()) << QString::number(q.Image1->picture().width())
-        << QString::number(q.isVisible()) << QString::number(p.form1().isVisible());
+        << QString::number(q.isVisible()) << QString::number(p.menu().isVisible());
     return out;
 }
 
@@ -48,7 +48,7 @@ class TestTestFlow : public QObject
         TForm2 &q = f.program->Form2;
         const ProgramState &s = f.program->state;
         QVERIFY(q.isVisible());
-        QVERIFY(!f.program->form1().isVisible());
+        QVERIFY(!f.program->menu().isVisible());
         QCOMPARE(q.Label1->caption(), QStringLiteral("physique"));
         QCOMPARE(q.Label2->caption(), QStringLiteral("Gravitation, Satellites, Chute libre"));
         for (int n = 1; n <= 10; ++n) {
@@ -268,10 +268,10 @@ class TestTestFlow : public QObject
         f.answerAll(0);
         QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
         QVERIFY(f.asked.isEmpty());
-        QVERIFY(f.program->form1().isVisible());
+        QVERIFY(f.program->menu().isVisible());
         QVERIFY(!f.program->Form2.isVisible());
         QCOMPARE(f.program->state.testfini, 0);
-        QCOMPARE(f.program->rules.active(), &f.program->form1());
+        QCOMPARE(f.program->rules.active(), &f.program->menu());
     }
 
     void abandonThenAnotherTestStartsClean()
@@ -292,7 +292,7 @@ class TestTestFlow : public QObject
         QCOMPARE(s.decalage, 0);
         QCOMPARE(s.matiere, 0);
         QCOMPARE(s.codequestion, 0);
-        QVERIFY(f.program->form1().isVisible());
+        QVERIFY(f.program->menu().isVisible());
 
         f.startTest(1, 1);
         TForm2 &q = f.program->Form2;
@@ -366,8 +366,8 @@ class TestTestFlow : public QObject
         QCOMPARE(f.asked[0].caption, QStringLiteral("ORVANE-96"));
         QCOMPARE(f.asked[0].kind, MessageKind::Error);
         QVERIFY(!q.isVisible());
-        QVERIFY(f.program->form1().isVisible());
-        QCOMPARE(f.program->rules.active(), &f.program->form1());
+        QVERIFY(f.program->menu().isVisible());
+        QCOMPARE(f.program->rules.active(), &f.program->menu());
         QCOMPARE(s.score, 0);
         QCOMPARE(s.decalage, 0);
         QCOMPARE(s.codequestion, 0); // the menu is reset: a chapter must be chosen again
@@ -500,12 +500,12 @@ class TestTestFlow : public QObject
         QVERIFY(!f.program->rules.endRequested());
         if (answer != mrYes) {
             QCOMPARE(snapshot(*f.program), before);
-            QVERIFY(!f.program->AboutBox1().isVisible());
+            QVERIFY(!f.program->goodbye().isVisible());
             return;
         }
         QVERIFY(!f.program->Form2.isVisible());
-        QVERIFY(f.program->AboutBox1().isVisible());
-        QCOMPARE(f.program->rules.active(), &f.program->AboutBox1());
+        QVERIFY(f.program->goodbye().isVisible());
+        QCOMPARE(f.program->rules.active(), &f.program->goodbye());
     }
 
     // The quiz window's own Close command ends the program at once, without a question.
@@ -518,7 +518,7 @@ class TestTestFlow : public QObject
         QVERIFY(f.program->rules.endRequested());
         QVERIFY(f.asked.isEmpty());
         QVERIFY(f.program->Form2.isVisible());
-        QVERIFY(!f.program->AboutBox1().isVisible());
+        QVERIFY(!f.program->goodbye().isVisible());
     }
 };
 

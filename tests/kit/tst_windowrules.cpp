@@ -1,5 +1,6 @@
 // Tests of the window rules: when activation handlers run, what hide and close do.
 #include "kit/fonts.h"
+#include "kit/frames.h"
 #include "kit/messagebox.h"
 #include "kit/windowrules.h"
 
@@ -91,7 +92,7 @@ class TestWindowRules : public QObject
         WindowRules rules;
         CountingWindow main(rules), other(rules);
         setFrame(&other, Frame::Dialog); // a dialog, which belongs to the main window
-        rules.Form2 = &main;
+        rules.setMainWindow(&main);
         rules.show(&main);
         rules.show(&other);
         QVERIFY(QTest::qWaitForWindowExposed(&other));
@@ -163,7 +164,7 @@ class TestWindowRules : public QObject
     {
         WindowRules rules;
         CountingWindow main(rules), other(rules), dialog(rules);
-        rules.Form2 = &main;
+        rules.setMainWindow(&main);
         dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         rules.show(&main);
         rules.show(&other);
@@ -232,7 +233,7 @@ class TestWindowRules : public QObject
     {
         WindowRules rules;
         CountingWindow main(rules), other(rules);
-        rules.Form2 = &main;
+        rules.setMainWindow(&main);
         bool ended = false;
         connect(&rules, &WindowRules::endOfProgram, this, [&] { ended = true; });
         rules.show(&main);

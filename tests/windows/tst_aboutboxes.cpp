@@ -36,7 +36,7 @@ class TestAboutBoxes : public QObject
         QCOMPARE(w.ProgramIcon->picture().size(), QSize(180, 269));
         // Nothing else takes input: the quiz window is disabled, the menu hidden.
         QVERIFY(!f.program->Form2.isEnabled());
-        QVERIFY(!f.program->form1().isVisible());
+        QVERIFY(!f.program->menu().isVisible());
         w.close(); // no Close command: nothing happens
         QVERIFY(w.isVisible());
         f.program->Form2.close(); // disabled: its Close command does nothing yet
@@ -115,31 +115,31 @@ class TestAboutBoxes : public QObject
         QVERIFY(!f.program->Form2.updatesEnabled());
         if (okFirst) {
             QTest::keyClick(f.program->AboutBox.OKButton, Qt::Key_Return);
-            QVERIFY(f.program->rules.active() == &f.program->form1());
+            QVERIFY(f.program->rules.active() == &f.program->menu());
             QVERIFY(f.program->Form2.Memo1);
         }
         QTRY_COMPARE(built(), 2);
         QVERIFY(f.program->Form2.Memo1);
         QVERIFY(f.program->Form2.updatesEnabled());
-        QCOMPARE(f.program->form1().windowIconText(), QStringLiteral("ORVANE-96"));
-        QCOMPARE(f.program->AboutBox1().windowIconText(), QStringLiteral("ORVANE-96"));
-        QCOMPARE(f.program->form1().isVisible(), okFirst);
-        QVERIFY(!f.program->AboutBox1().isVisible());
+        QCOMPARE(f.program->menu().windowIconText(), QStringLiteral("ORVANE-96"));
+        QCOMPARE(f.program->goodbye().windowIconText(), QStringLiteral("ORVANE-96"));
+        QCOMPARE(f.program->menu().isVisible(), okFirst);
+        QVERIFY(!f.program->goodbye().isVisible());
     }
 
     void welcomeEnterOpensTheMenu()
     {
         ProgramFixture f;
         QTest::keyClick(f.program->AboutBox.OKButton, Qt::Key_Return);
-        QVERIFY(f.program->form1().isVisible());
+        QVERIFY(f.program->menu().isVisible());
         QVERIFY(!f.program->AboutBox.isVisible());
-        QCOMPARE(f.program->form1().focusWidget(), f.program->form1().BitBtn2);
+        QCOMPARE(f.program->menu().focusWidget(), f.program->menu().BitBtn2);
     }
 
     void goodbyeWindow()
     {
         ProgramFixture f;
-        TAboutBox1 &g = f.program->AboutBox1();
+        TAboutBox1 &g = f.program->goodbye();
         QVERIFY(!g.isVisible());
         QCOMPARE(g.windowTitle(), QStringLiteral("Au revoir"));
         QCOMPARE(g.size(), QSize(302, 233));
@@ -168,7 +168,7 @@ class TestAboutBoxes : public QObject
         ProgramFixture f;
         f.answers = {mrYes};
         QTest::mouseClick(f.openMenu().BitBtn2, Qt::LeftButton);
-        TAboutBox1 &g = f.program->AboutBox1();
+        TAboutBox1 &g = f.program->goodbye();
         QVERIFY(g.isVisible());
         QVERIFY(!f.program->rules.endRequested());
         if (how == QLatin1String("click"))

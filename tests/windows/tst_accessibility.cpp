@@ -67,9 +67,9 @@ class TestAccessibility : public QObject
         ProgramFixture f;
         Orvane &p = *f.program;
         const QList<QPair<QWidget *, QAccessible::Role>> windows{{&p.Form2, QAccessible::Window},
-                                                                 {&p.form1(), QAccessible::Window},
+                                                                 {&p.menu(), QAccessible::Window},
                                                                  {&p.AboutBox, QAccessible::Window},
-                                                                 {&p.AboutBox1(), QAccessible::Dialog}};
+                                                                 {&p.goodbye(), QAccessible::Dialog}};
         for (const auto &[window, expected] : windows) {
             QCOMPARE(role(window), expected);
             for (QWidget *w : window->findChildren<QWidget *>()) {
@@ -81,7 +81,7 @@ class TestAccessibility : public QObject
         }
         QCOMPARE(role(p.Form2.Panel3), QAccessible::Pane);
         QCOMPARE(role(p.Form2.Bevel2), QAccessible::Client);
-        QCOMPARE(role(p.form1().Panel2), QAccessible::Pane);
+        QCOMPARE(role(p.menu().Panel2), QAccessible::Pane);
         QCOMPARE(role(p.Form2.Image1), QAccessible::Client); // no question's picture yet
         QCOMPARE(role(p.AboutBox.ProgramIcon), QAccessible::Graphic);
         QCOMPARE(role(p.Form2.RadioButton1), QAccessible::RadioButton);
@@ -236,7 +236,7 @@ class TestAccessibility : public QObject
         ProgramFixture f;
         f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
         f.startTest(0, 0);
-        QList<QWidget *> windows{&f.program->Form2, &f.program->form1(), &f.program->AboutBox, &f.program->AboutBox1()};
+        QList<QWidget *> windows{&f.program->Form2, &f.program->menu(), &f.program->AboutBox, &f.program->goodbye()};
         for (QWidget *window : windows) {
             for (QWidget *w : window->findChildren<QWidget *>()) {
                 const bool shows = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
@@ -278,21 +278,21 @@ class TestAccessibility : public QObject
         QApplication::setActiveWindow(&p.AboutBox);
         QCOMPARE(focus(), p.AboutBox.OKButton);
         press(Qt::Key_Return);
-        QVERIFY(p.form1().isVisible());
-        QApplication::setActiveWindow(&p.form1());
-        QCOMPARE(focus(), p.form1().BitBtn2);
+        QVERIFY(p.menu().isVisible());
+        QApplication::setActiveWindow(&p.menu());
+        QCOMPARE(focus(), p.menu().BitBtn2);
         press(Qt::Key_Tab); // round to the subjects
-        QCOMPARE(focus(), p.form1().RadioButton1);
+        QCOMPARE(focus(), p.menu().RadioButton1);
         press(Qt::Key_Right);
-        QCOMPARE(focus(), p.form1().RadioButton2);
+        QCOMPARE(focus(), p.menu().RadioButton2);
         press(Qt::Key_Space);
         QCOMPARE(p.state.matiere, 2000);
         press(Qt::Key_Tab);
-        QCOMPARE(focus(), p.form1().ListBox1);
+        QCOMPARE(focus(), p.menu().ListBox1);
         press(Qt::Key_End);
         QCOMPARE(p.state.codequestion, 2900);
         press(Qt::Key_Tab);
-        QCOMPARE(focus(), p.form1().BitBtn1);
+        QCOMPARE(focus(), p.menu().BitBtn1);
         press(Qt::Key_Return);
         QVERIFY(p.Form2.isVisible());
         QApplication::setActiveWindow(&p.Form2);
@@ -315,7 +315,7 @@ class TestAccessibility : public QObject
         while (focus() != q.BitBtn1)
             press(Qt::Key_Tab);
         press(Qt::Key_Space);
-        QVERIFY(p.form1().isVisible());
+        QVERIFY(p.menu().isVisible());
     }
 };
 

@@ -54,7 +54,7 @@ class TestMenu : public QObject
     void layout()
     {
         ProgramFixture f;
-        Tform1 &m = f.program->form1();
+        Tform1 &m = f.program->menu();
         checkLayout({
             {m.Bevel1, &m, {8, 53, 617, 39}},
             {m.Label2, &m, {31, 62, 571, 24}},
@@ -269,10 +269,10 @@ class TestMenu : public QObject
         f.content.write(QStringLiteral("data/3600.sci"), questionFile(3600));
         f.startTest(2, 6);
         QCOMPARE(f.program->Form2.Label2->caption(), QStringLiteral("Ondes hertziennnes"));
-        QVERIFY(!f.program->form1().ListBox1->isEnabled());
+        QVERIFY(!f.program->menu().ListBox1->isEnabled());
         f.answerAll(0);
         QTest::mouseClick(f.program->Form2.BitBtn1, Qt::LeftButton);
-        Tform1 &m = f.program->form1();
+        Tform1 &m = f.program->menu();
         QVERIFY(m.isVisible());
         for (RadioButton *b : {m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4})
             QVERIFY(!b->isChecked());
@@ -306,8 +306,8 @@ class TestMenu : public QObject
         if (answer == mrYes) {
             QVERIFY(!m.isVisible());
             QVERIFY(!f.program->Form2.isVisible());
-            QVERIFY(f.program->AboutBox1().isVisible());
-            QCOMPARE(f.program->rules.active(), &f.program->AboutBox1());
+            QVERIFY(f.program->goodbye().isVisible());
+            QCOMPARE(f.program->rules.active(), &f.program->goodbye());
             return;
         }
         QVERIFY(m.RadioButton3->isChecked());

@@ -5,7 +5,7 @@
 // an error, 2 on bad usage.
 #include "check/contentcheck.h"
 #include "content/contentfiles.h"
-#include "kit/fonts.h"
+#include "kit/fit.h"
 #include "kit/setup.h"
 
 #include <QApplication>
@@ -117,7 +117,7 @@ int main(int argc, char **argv)
     const auto shown = [&](const QString &folder, const QString &file) {
         return QDir::cleanPath((folder == top ? dir : folder) + u'/' + file);
     };
-    const QString family = QFontInfo(police(Face::Arial, 13)).family();
+    const QString family = QFontInfo(fit::quizFont()).family();
     if (!family.startsWith(QLatin1String("Liberation Sans")))
         err << "orvane-check : attention, la police Liberation Sans manque (" << family
             << " à sa place) : les largeurs mesurées ne sont pas celles du programme\n";

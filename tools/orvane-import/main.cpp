@@ -10,7 +10,7 @@
 
 #include "content/answerkey.h"
 #include "content/catalogue.h"
-#include "kit/fonts.h"
+#include "kit/fit.h"
 #include "kit/setup.h"
 
 #include <QApplication>
@@ -173,7 +173,7 @@ int main(int argc, char **argv)
             << (QFileInfo::exists(input) ? " n'est pas un fichier\n" : " n'existe pas\n");
         return 2;
     }
-    const QString family = QFontInfo(police(Face::Arial, 13)).family();
+    const QString family = QFontInfo(fit::quizFont()).family();
     if (!family.startsWith(QLatin1String("Liberation Sans")))
         err << "orvane-import : attention, la police Liberation Sans manque (" << family
             << " à sa place) : les largeurs mesurées ne sont pas celles du programme\n";

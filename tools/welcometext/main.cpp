@@ -37,7 +37,8 @@ int main(int argc, char **argv)
     setUpProgram();
     WindowRules rules;
     ProgramState state;
-    TAboutBox window(rules, state);
+    const HandOvers none; // drawn only: OK is never pressed
+    TAboutBox window(rules, state, none);
     // Drawn from their texts, whatever this build already holds.
     for (Label *label : {window.ProductName, window.Version, window.Comments})
         label->setTextPicture(QImage());
