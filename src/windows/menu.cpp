@@ -43,7 +43,23 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows
     Panel4 = place<Panel>(this, {8, 160, 225, 25}, QStringLiteral("Sujets"), police(Face::Arial, 13, Underline));
     // clang-format on
 
-    // Settings beyond place, caption and font.
+    setUpControls();
+    chainTabOrder({RadioButton1, RadioButton2, RadioButton3, RadioButton4, ListBox1, BitBtn1, BitBtn2});
+
+    onChecked(RadioButton1, this, &Tform1::RadioButton1Click);
+    onChecked(RadioButton2, this, &Tform1::RadioButton2Click);
+    onChecked(RadioButton3, this, &Tform1::RadioButton3Click);
+    onChecked(RadioButton4, this, &Tform1::RadioButton4Click);
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_refilling)
+            dispatch([this] { lbclick(); });
+    });
+    onClick(BitBtn1, this, &Tform1::BitBtn1Click);
+    onClick(BitBtn2, this, &Tform1::BitBtn2Click);
+}
+
+void Tform1::setUpControls()
+{
     Label2->setColours(Qt::black, Qt::red);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel1->setBevels(Bevel::Raised, Bevel::Raised, 1, 4, true);
@@ -68,19 +84,6 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows
     BitBtn1->setEnabled(false);
     BitBtn2->setGlyph(QStringLiteral(":/art/porte.png"), QStringLiteral(":/art/porte-grise.png"));
     Panel4->setBevels(Bevel::Raised, Bevel::Lowered);
-
-    chainTabOrder({RadioButton1, RadioButton2, RadioButton3, RadioButton4, ListBox1, BitBtn1, BitBtn2});
-
-    onChecked(RadioButton1, this, &Tform1::RadioButton1Click);
-    onChecked(RadioButton2, this, &Tform1::RadioButton2Click);
-    onChecked(RadioButton3, this, &Tform1::RadioButton3Click);
-    onChecked(RadioButton4, this, &Tform1::RadioButton4Click);
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_refilling)
-            dispatch([this] { lbclick(); });
-    });
-    onClick(BitBtn1, this, &Tform1::BitBtn1Click);
-    onClick(BitBtn2, this, &Tform1::BitBtn2Click);
 }
 
 void Tform1::menuact()

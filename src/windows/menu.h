@@ -45,6 +45,8 @@ class Tform1 : public ProgramWindow
     Panel *Panel4;             // "Sujets", the heading of the list
 
   private:
+    // The settings beyond place, caption and font, in the layout's order.
+    void setUpControls();
     void chooseSubject(int index);
     // What the panel beside the list says of the test about to start, given to a screen reader
     // with "Début du test", which it reads when the pupil reaches that button.

@@ -48,7 +48,22 @@ void TForm2::layOut()
     Memo1 = place<Memo>(this, fit::questionBox, {}, arial13);
     // clang-format on
 
-    // Settings beyond place, caption and font.
+    setUpControls();
+    chainTabOrder({BitBtn1, BitBtn3, RadioButton1, RadioButton2, RadioButton3, RadioButton4, BitBtn4, Memo1});
+    showTestDisplay(false);
+    // Without the corrigé the window is exactly as before: the button is not even made.
+    if (st.corrige) {
+        BitBtn5 = place<GlyphButton>(Panel3, BitBtn4->geometry(), QStringLiteral("&Corrigé"), arial13);
+        BitBtn5->setGlyph(QStringLiteral(":/art/corrige.png"), QStringLiteral(":/art/corrige-gris.png"));
+        BitBtn5->hide();
+        chainTabOrder({BitBtn4, BitBtn5, Memo1});
+    }
+    // The window covers the screen whatever the text size; its controls scale with it.
+    scaleToTextHeight(this, systemTextHeight(), Scaled::ControlsOnly);
+}
+
+void TForm2::setUpControls()
+{
     Label3->setColours(Qt::red);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(false);
@@ -68,23 +83,11 @@ void TForm2::layOut()
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     Panel4->setBevels(Bevel::Raised, Bevel::Raised, 1, 0, true);
-    Memo1->setLines(QStringList(10, QString()));
+    Memo1->setLines(QStringList(questionfile::textLines, QString()));
     // The header and the score line say what they show, each label its part of the line that a
     // screen reader's review reads whole; the large score alone says what it is.
     Label3->setSpokenAs(QStringLiteral("Note finale : %1 sur 10"));
     Panel3->setAccessibleName(QStringLiteral("Choix"));
-
-    chainTabOrder({BitBtn1, BitBtn3, RadioButton1, RadioButton2, RadioButton3, RadioButton4, BitBtn4, Memo1});
-    showTestDisplay(false);
-    // Without the corrigé the window is exactly as before: the button is not even made.
-    if (st.corrige) {
-        BitBtn5 = place<GlyphButton>(Panel3, BitBtn4->geometry(), QStringLiteral("&Corrigé"), arial13);
-        BitBtn5->setGlyph(QStringLiteral(":/art/corrige.png"), QStringLiteral(":/art/corrige-gris.png"));
-        BitBtn5->hide();
-        chainTabOrder({BitBtn4, BitBtn5, Memo1});
-    }
-    // The window covers the screen whatever the text size; its controls scale with it.
-    scaleToTextHeight(this, systemTextHeight(), Scaled::ControlsOnly);
 }
 
 std::array<RadioButton *, questionfile::choices> TForm2::choiceButtons() const

@@ -85,6 +85,8 @@ class TForm2 : public ProgramWindow
   private:
     // The controls as the layout places them, hidden.
     void layOut();
+    // The settings beyond place, caption and font, in the layout's order.
+    void setUpControls();
     void showTestDisplay(bool visible);
     void showQuestionLines(int first);
     // The captions of the four choices of the question whose text starts at line `offset`.
