@@ -54,7 +54,7 @@ class Tform1 : public ProgramWindow
     // Sets the ten items without running lbclick; any selection goes.
     void setItems(const QStringList &texts);
 
-    ProgramState &st;
+    ProgramState &m_state;
     const HandOvers &m_windows;
     bool m_refilling = false;
 };

@@ -49,7 +49,7 @@ class TForm2 : public ProgramWindow
     void annonce();
 
     // The draw of the default picture; tests put a fixed one here.
-    Draw tirage = drawNow;
+    Draw defaultPictureDraw = drawNow;
 
     // Controls, in the order of the layout.
     BevelBox *Bevel1 = nullptr;          // the picture's frame
@@ -97,6 +97,6 @@ class TForm2 : public ProgramWindow
     // The choice checked now (1 to 4), 0 for none.
     int checkedChoice() const;
 
-    ProgramState &st;
+    ProgramState &m_state;
     const HandOvers &m_windows;
 };
