@@ -117,7 +117,7 @@ class ProgramFixture
                 return answers.takeFirst();
             });
         program = std::make_unique<Orvane>(corrige);
-        program->Form2.tirage = [this] { return draw; };
+        program->Form2.defaultPictureDraw = [this] { return draw; };
         // The quiz window's controls and the hidden windows are built in one step after that frame.
         if (start == Started && !QTest::qWaitFor([this] { return program->Form2.Memo1 != nullptr; }))
             qFatal("the welcome window drew no first frame");

@@ -1,6 +1,7 @@
 // The content checker: what would go wrong on screen with the content files, by file and line.
 #include "check/contentcheck.h"
 
+#include "check/picturerefusal.h"
 #include "content/answerkey.h"
 #include "content/bitmapfile.h"
 #include "content/catalogue.h"
@@ -158,93 +159,6 @@ QStringList textLines(QList<Finding> &out, const QString &file, const QByteArray
             out << atLine(file, n, QStringLiteral("caractère NUL : le programme ne lit rien au-delà"));
     }
     return lines;
-}
-
-// Why the reader refuses a picture, as a teacher is told it, and for a kind of picture the
-// program does not read, how to save it so that it loads (empty for a broken file).
-std::pair<QString, QString> refusalReason(const BitmapRefusal &r)
-{
-    const QString save = QStringLiteral("ouvrez-la dans un logiciel de dessin et enregistrez-la en BMP 24 bits");
-    const QString a = QString::number(r.value());
-    const QString b = QString::number(r.other());
-    const auto kind = [&](const QString &reason) { return std::pair(reason, save); };
-    const auto broken = [](const QString &reason) { return std::pair(reason, QString()); };
-    const auto compression = [](qint64 code) {
-        switch (code) {
-        case 1:
-            return QStringLiteral("RLE8");
-        case 2:
-            return QStringLiteral("RLE4");
-        case 3:
-            return QStringLiteral("par masques");
-        case 6:
-            return QStringLiteral("par masques avec alpha");
-        default:
-            return QStringLiteral("n° %1").arg(code);
-        }
-    };
-    switch (r.fault()) {
-    case BitmapFault::PngFile:
-        return kind(QStringLiteral("c'est une image PNG, pas un fichier BMP"));
-    case BitmapFault::JpegFile:
-        return kind(QStringLiteral("c'est une image JPEG, pas un fichier BMP"));
-    case BitmapFault::GifFile:
-        return kind(QStringLiteral("c'est une image GIF, pas un fichier BMP"));
-    case BitmapFault::NotBitmap:
-        return kind(QStringLiteral("ce n'est pas un fichier BMP, il ne commence pas par « BM »"));
-    case BitmapFault::Os2Header:
-        return kind(QStringLiteral("BMP d'OS/2 à en-tête de %1 octets, que le programme ne lit pas").arg(a));
-    case BitmapFault::Depth:
-        return kind(QStringLiteral("BMP de %1 bits par pixel, le programme ne lit que ceux de 1, 4, 8, 16, 24 et 32 bits")
-                        .arg(a));
-    case BitmapFault::JpegInside:
-        return kind(QStringLiteral("BMP qui contient une image JPEG, que le programme ne lit pas"));
-    case BitmapFault::PngInside:
-        return kind(QStringLiteral("BMP qui contient une image PNG, que le programme ne lit pas"));
-    case BitmapFault::Compression:
-        return kind(QStringLiteral("BMP compressé en mode %1, que le programme ne lit pas").arg(compression(r.value())));
-    case BitmapFault::SplitMask:
-        return kind(QStringLiteral("masque de couleur 0x%1 aux bits dispersés, que le programme ne lit pas")
-                        .arg(r.value(), 8, 16, QLatin1Char('0')));
-    case BitmapFault::TooLarge:
-        return {QStringLiteral("image de %1 × %2 pixels, le programme en lit au plus %3")
-                    .arg(a, b, QLocale(QLocale::French).toString(maxBitmapPixelBytes / 4)),
-                QStringLiteral("réduisez-la (le cadre en montre %1 × %2) et enregistrez-la en BMP 24 bits")
-                    .arg(fit::pictureBoxWidth)
-                    .arg(fit::pictureBoxHeight)};
-    case BitmapFault::HeaderSize:
-        return broken(QStringLiteral("fichier abîmé, son en-tête de %1 octets n'est celui d'aucun BMP").arg(a));
-    case BitmapFault::Truncated:
-        return broken(QStringLiteral("fichier tronqué ou abîmé, il a %1 octets et ses en-têtes placent des données "
-                                     "jusqu'à l'octet %2")
-                          .arg(b, a));
-    case BitmapFault::Planes:
-        return broken(QStringLiteral("fichier abîmé, son en-tête annonce %1 plans de couleur, un BMP en a 1").arg(a));
-    case BitmapFault::NoPixels:
-        return broken(QStringLiteral("fichier abîmé, son en-tête annonce une image de %1 × %2 pixels").arg(a, b));
-    case BitmapFault::CompressionDepth:
-        return broken(QStringLiteral("fichier abîmé, la compression %1 ne va pas avec %2 bits par pixel")
-                          .arg(compression(r.value()), b));
-    case BitmapFault::TopDownRuns:
-        return broken(QStringLiteral("fichier abîmé, compressé en RLE il range ses lignes de haut en bas, ce que le "
-                                     "format ne permet pas"));
-    case BitmapFault::TableTooLong:
-        return broken(QStringLiteral("fichier abîmé, son en-tête annonce %1 couleurs, %2 au plus à cette profondeur")
-                          .arg(a, b));
-    case BitmapFault::PixelsInHeaders:
-        return broken(QStringLiteral("fichier abîmé, ses pixels commenceraient à l'octet %1, dans les en-têtes ou la "
-                                     "table des couleurs, qui vont jusqu'à l'octet %2")
-                          .arg(a, b));
-    case BitmapFault::PixelsTooFar:
-        return broken(QStringLiteral("fichier abîmé, ses pixels commenceraient à l'octet %1, au-delà des %2 premiers "
-                                     "octets où le programme les cherche")
-                          .arg(a, QString::number(maxBitmapPixelOffset)));
-    case BitmapFault::IndexPastTable:
-        return broken(QStringLiteral("fichier abîmé, un pixel affiché prend la couleur n° %1 et la table des couleurs "
-                                     "n'en a que %2")
-                          .arg(a, b));
-    }
-    return broken(QString());
 }
 
 // The picture of a content file, read as the picture box reads it.

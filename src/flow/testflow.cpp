@@ -31,17 +31,17 @@ void TForm2::activation()
 
 void TForm2::form2act()
 {
-    if (st.accueilfini == 1)
+    if (m_state.accueilfini == 1)
         showTestDisplay(true);
-    Label2->setCaption(st.titresujet);
-    if (st.matiere != 0)
-        Label1->setCaption(subjectHeader(st.matiere));
-    if (st.codequestion == 0)
+    Label2->setCaption(m_state.titresujet);
+    if (m_state.matiere != 0)
+        Label1->setCaption(subjectHeader(m_state.matiere));
+    if (m_state.codequestion == 0)
         return;
     alea();
-    if (exists(questionFilePath(st.codequestion))) {
+    if (exists(questionFilePath(m_state.codequestion))) {
         // A question file that cannot be read starts no test: back to the menu, nothing scored.
-        if (!reported([this] { Memo2 = loadLines(questionFilePath(st.codequestion)); })) {
+        if (!reported([this] { Memo2 = loadLines(questionFilePath(m_state.codequestion)); })) {
             retourmenu();
             return;
         }
@@ -55,35 +55,35 @@ void TForm2::form2act()
     showQuestionLines(questionfile::textLine(0));
     setChoiceCaptions(questionfile::textLine(0));
     testrdb();
-    st.decalage += questionfile::textLines;
-    st.reponses.fill(0);
-    st.numquestion = 1;
-    Label6->setCaption(QString::number(st.numquestion));
+    m_state.decalage += questionfile::textLines;
+    m_state.reponses.fill(0);
+    m_state.numquestion = 1;
+    Label6->setCaption(QString::number(m_state.numquestion));
     annonce();
 }
 
 void TForm2::BitBtn4Click()
 {
-    if (st.numquestion >= 1 && st.numquestion <= questionfile::questions)
-        st.reponses[std::size_t(st.numquestion - 1)] = qint8(checkedChoice());
+    if (m_state.numquestion >= 1 && m_state.numquestion <= questionfile::questions)
+        m_state.reponses[std::size_t(m_state.numquestion - 1)] = qint8(checkedChoice());
     ecritscore();
     // The code moves on before the end is checked: the next question's picture is found by it,
     // and after the tenth it is the test code + 100, which is never scored.
-    st.codequestion += 10;
-    if (st.decalage == questionfile::tenthShown) {
+    m_state.codequestion += 10;
+    if (m_state.decalage == questionfile::tenthShown) {
         resultat();
         return;
     }
     radioeff();
-    st.numquestion += 1;
-    Label6->setCaption(QString::number(st.numquestion));
+    m_state.numquestion += 1;
+    Label6->setCaption(QString::number(m_state.numquestion));
     alea();
-    showQuestionLines(st.decalage);
+    showQuestionLines(m_state.decalage);
     loadQuestionPicture();
-    setChoiceCaptions(st.decalage);
+    setChoiceCaptions(m_state.decalage);
     testrdb();
     const int last = questionfile::textLine(questionfile::questions - 1);
-    st.decalage = qint16(st.decalage == last ? questionfile::tenthShown : st.decalage + questionfile::textLines);
+    m_state.decalage = qint16(m_state.decalage == last ? questionfile::tenthShown : m_state.decalage + questionfile::textLines);
     annonce();
 }
 
@@ -92,9 +92,9 @@ void TForm2::resultat()
     radioeff();
     for (RadioButton *b : choiceButtons())
         b->hide();
-    st.testfini = 1;
+    m_state.testfini = 1;
     Label3->show();
-    Label3->setCaption(QString::number(st.score));
+    Label3->setCaption(QString::number(m_state.score));
     // A closing text or picture that fails to load leaves its box empty; the result still shows.
     QStringList closing;
     reported([&closing] { closing = loadText(closingTextPath()).split(u'\n'); });
@@ -110,8 +110,8 @@ void TForm2::resultat()
 
 void TForm2::BitBtn1Click()
 {
-    if (st.testfini == 1) {
-        st.testfini = 0;
+    if (m_state.testfini == 1) {
+        m_state.testfini = 0;
         retourmenu();
     } else if (messageBox(QStringLiteral("Confirmez abandon du test en cours"), MessageKind::Information,
                           MessageButtons::YesNo) == mrYes) {
@@ -121,11 +121,11 @@ void TForm2::BitBtn1Click()
 
 void TForm2::retourmenu()
 {
-    st.score = 0;
+    m_state.score = 0;
     Label3->hide();
     radioeff();
-    Label7->setCaption(QString::number(st.score));
-    st.decalage = 0;
+    Label7->setCaption(QString::number(m_state.score));
+    m_state.decalage = 0;
     Label5->setCaption(QStringLiteral("Question"));
     Label6->show();
     if (BitBtn5)
@@ -145,7 +145,7 @@ void TForm2::BitBtn3Click()
 void TForm2::BitBtn5Click()
 {
     // At the result the code has moved past the tenth question: the test is 100 codes back.
-    const qint16 test = qint16(st.codequestion - questionfile::questions * 10);
+    const qint16 test = qint16(m_state.codequestion - questionfile::questions * 10);
     const ContentPath path = located(ofChapter(solutionFilePath(test), test));
     const solutionfile::Solutions solutions = exists(path) ? solutionfile::load(path) : solutionfile::Solutions{};
     QString note;
@@ -156,7 +156,7 @@ void TForm2::BitBtn5Click()
     QList<CorrigeBlock> blocks;
     for (int q = 0; q < questionfile::questions; ++q) {
         const int offset = questionfile::textLine(q);
-        const int given = st.reponses[std::size_t(q)];
+        const int given = m_state.reponses[std::size_t(q)];
         const std::optional<int> right = rightChoice(questionCode(test, q));
         const auto choice = [&](int k) { return lineAt(Memo2, questionfile::choiceLine(offset, k)); };
         CorrigeBlock block;
@@ -213,7 +213,7 @@ void TForm2::testrdb()
 
 void TForm2::ecritscore()
 {
-    switch (rightChoice(st.codequestion).value_or(0)) {
+    switch (rightChoice(m_state.codequestion).value_or(0)) {
     case 1:
         rb1();
         break;
@@ -234,8 +234,8 @@ void TForm2::ecritscore()
 void TForm2::scoreChoice(RadioButton *choice)
 {
     if (choice->isChecked())
-        st.score += 1;
-    Label7->setCaption(QString::number(st.score));
+        m_state.score += 1;
+    Label7->setCaption(QString::number(m_state.score));
 }
 
 void TForm2::rb1()
@@ -257,7 +257,7 @@ void TForm2::rb4()
 
 void TForm2::alea()
 {
-    st.imagedefaut = QString::number(tirage());
+    m_state.imagedefaut = QString::number(defaultPictureDraw());
 }
 
 void TForm2::showQuestionLines(int first)
@@ -277,14 +277,14 @@ void TForm2::setChoiceCaptions(int offset)
 
 void TForm2::loadQuestionPicture()
 {
-    const qint16 test = qint16(st.codequestion - st.codequestion % 100);
-    const ContentPath own = located(ofChapter(questionPicturePath(st.codequestion), test));
+    const qint16 test = qint16(m_state.codequestion - m_state.codequestion % 100);
+    const ContentPath own = located(ofChapter(questionPicturePath(m_state.codequestion), test));
     const bool hasOwn = exists(own);
-    showPicture(hasOwn ? own : defaultPicturePath(st.imagedefaut));
+    showPicture(hasOwn ? own : defaultPicturePath(m_state.imagedefaut));
     // For a pupil who cannot see it: the question's own picture, with what it shows when its
     // description is there; a default picture is decorative and is not announced.
     QString figure;
-    const ContentPath description = located(ofChapter(figureDescriptionPath(st.codequestion), test));
+    const ContentPath description = located(ofChapter(figureDescriptionPath(m_state.codequestion), test));
     if (hasOwn && exists(description))
         reported([&] { figure = loadDescription(description); });
     Image1->setAccessibleName(hasOwn ? QStringLiteral("Image de la question") : QString());

@@ -16,7 +16,7 @@ namespace fit {
 
 QFont quizFont()
 {
-    return police(Face::Arial, 13);
+    return classicFont(Face::Arial, 13);
 }
 
 int questionLineWidth(const QString &line)

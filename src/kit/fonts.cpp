@@ -26,7 +26,7 @@ const QStringList &scriptFamilies()
 
 } // namespace
 
-QFont police(Face face, int px, int style)
+QFont classicFont(Face face, int px, int style)
 {
     QFont f(QStringLiteral("Liberation Sans"));
     if (face == Face::Script)

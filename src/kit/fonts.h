@@ -13,7 +13,7 @@ enum class Face {
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
 // A font of the given face at a character height in pixels.
-QFont police(Face face, int px, int style = Plain);
+QFont classicFont(Face face, int px, int style = Plain);
 
 // How many pixels a bold font whose face has no bold of its own (the handwriting faces) is
 // emboldened by, drawn again that far to the right as Windows does; 0 for any other font.

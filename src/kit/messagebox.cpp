@@ -41,7 +41,7 @@ class MessageDialog : public QDialog
         // system's own boxes are.
         const int textHeight = systemTextHeight();
         const auto px = [textHeight](int length) { return scaledToTextHeight(length, textHeight); };
-        setFont(police(Face::MSSansSerif, px(11), Bold));
+        setFont(classicFont(Face::MSSansSerif, px(11), Bold));
         const QStyle::StandardPixmap pixmap = kind == MessageKind::Error         ? QStyle::SP_MessageBoxCritical
                                               : kind == MessageKind::Information ? QStyle::SP_MessageBoxInformation
                                                                                  : QStyle::SP_MessageBoxQuestion;

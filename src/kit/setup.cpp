@@ -52,7 +52,7 @@ void setUpProgram()
     initArt();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(classicPalette());
-    QApplication::setFont(police(Face::System, 13));
+    QApplication::setFont(classicFont(Face::System, 13));
     QApplication::setWindowIcon(programIcon());
     installAccessibleRoles();
     static LeftButtonOnly *const leftButtonOnly = [] {

@@ -11,7 +11,7 @@ class ProgramWindow;
 // Filled in by the start-up (app/orvane.cpp), the only place that knows every window; those
 // hidden at start are built when first asked for.
 struct HandOvers {
-    ProgramWindow *Form2 = nullptr;              // the quiz window, the main window
+    ProgramWindow *Form2 = nullptr;             // the quiz window, the main window
     std::function<ProgramWindow *()> form1;     // the menu window
     std::function<ProgramWindow *()> AboutBox1; // the goodbye window
 };

@@ -7,7 +7,7 @@
 #include "kit/frames.h"
 
 TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state, const HandOvers &windows)
-    : ProgramWindow(rules), st(state), m_windows(windows)
+    : ProgramWindow(rules), m_state(state), m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Bienvenue"));
     setFrame(this, Frame::Bare);
@@ -19,10 +19,10 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state, const HandOvers &w
     // clang-format off
     Panel1 = place<Panel>(this, {0, 8, 417, 281});
     ProgramIcon = place<PictureBox>(Panel1, {16, 16, 185, 153});
-    ProductName = place<Label>(Panel1, {255, 24, 110, 37}, QStringLiteral("Orvane"), police(Face::Script, 29, Bold));
-    Version = place<Label>(Panel1, {312, 72, 66, 16}, QStringLiteral("Version 1.0"), police(Face::Arial, 13, Underline));
-    Comments = place<Label>(Panel1, {224, 96, 181, 57}, QStringLiteral("Aide à la révision du cours de sciences physiques TERMINALE S"), police(Face::Arial, 13, Italic));
-    OKButton = place<GlyphButton>(this, {175, 298, 77, 27}, QStringLiteral("OK"), police(Face::MSSansSerif, 11, Bold));
+    ProductName = place<Label>(Panel1, {255, 24, 110, 37}, QStringLiteral("Orvane"), classicFont(Face::Script, 29, Bold));
+    Version = place<Label>(Panel1, {312, 72, 66, 16}, QStringLiteral("Version 1.0"), classicFont(Face::Arial, 13, Underline));
+    Comments = place<Label>(Panel1, {224, 96, 181, 57}, QStringLiteral("Aide à la révision du cours de sciences physiques TERMINALE S"), classicFont(Face::Arial, 13, Italic));
+    OKButton = place<GlyphButton>(this, {175, 298, 77, 27}, QStringLiteral("OK"), classicFont(Face::MSSansSerif, 11, Bold));
     // clang-format on
 
     Panel1->setBevels(Bevel::Raised, Bevel::Raised, 2, 0, false);
@@ -68,5 +68,5 @@ void TAboutBox::OKButtonClick()
     m_rules.show(m_windows.form1());
     m_rules.hide(this);
     m_rules.enable(m_windows.Form2, true);
-    st.accueilfini = 1;
+    m_state.accueilfini = 1;
 }

@@ -28,6 +28,6 @@ class TAboutBox : public ProgramWindow
     static QImage textPicture(const char *control);
 
   private:
-    ProgramState &st;
+    ProgramState &m_state;
     const HandOvers &m_windows;
 };

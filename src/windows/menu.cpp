@@ -8,7 +8,7 @@
 #include "kit/frames.h"
 
 Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows)
-    : ProgramWindow(rules), st(state), m_windows(windows)
+    : ProgramWindow(rules), m_state(state), m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
     resize(624, 452);
@@ -16,10 +16,10 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows
     // front.
     setFrame(this, Frame::Screen);
 
-    const QFont arial13 = police(Face::Arial, 13);
-    const QFont arial15 = police(Face::Arial, 15);
-    const QFont arial17 = police(Face::Arial, 17);
-    const QFont arial17Underlined = police(Face::Arial, 17, Underline);
+    const QFont arial13 = classicFont(Face::Arial, 13);
+    const QFont arial15 = classicFont(Face::Arial, 15);
+    const QFont arial17 = classicFont(Face::Arial, 17);
+    const QFont arial17Underlined = classicFont(Face::Arial, 17, Underline);
 
     // One line a control, as in the layout table.
     // clang-format off
@@ -40,10 +40,26 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows
     Label7 = place<Label>(Panel3, {84, 129, 48, 19}, QStringLiteral("Label7"), arial17);
     BitBtn1 = place<GlyphButton>(this, {15, 365, 115, 44}, QStringLiteral("Début du test"), arial13);
     BitBtn2 = place<GlyphButton>(this, {137, 365, 92, 44}, QStringLiteral("Quitter"), arial15);
-    Panel4 = place<Panel>(this, {8, 160, 225, 25}, QStringLiteral("Sujets"), police(Face::Arial, 13, Underline));
+    Panel4 = place<Panel>(this, {8, 160, 225, 25}, QStringLiteral("Sujets"), classicFont(Face::Arial, 13, Underline));
     // clang-format on
 
-    // Settings beyond place, caption and font.
+    setUpControls();
+    chainTabOrder({RadioButton1, RadioButton2, RadioButton3, RadioButton4, ListBox1, BitBtn1, BitBtn2});
+
+    onChecked(RadioButton1, this, &Tform1::RadioButton1Click);
+    onChecked(RadioButton2, this, &Tform1::RadioButton2Click);
+    onChecked(RadioButton3, this, &Tform1::RadioButton3Click);
+    onChecked(RadioButton4, this, &Tform1::RadioButton4Click);
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_refilling)
+            dispatch([this] { lbclick(); });
+    });
+    onClick(BitBtn1, this, &Tform1::BitBtn1Click);
+    onClick(BitBtn2, this, &Tform1::BitBtn2Click);
+}
+
+void Tform1::setUpControls()
+{
     Label2->setColours(Qt::black, Qt::red);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel1->setBevels(Bevel::Raised, Bevel::Raised, 1, 4, true);
@@ -68,25 +84,12 @@ Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows
     BitBtn1->setEnabled(false);
     BitBtn2->setGlyph(QStringLiteral(":/art/porte.png"), QStringLiteral(":/art/porte-grise.png"));
     Panel4->setBevels(Bevel::Raised, Bevel::Lowered);
-
-    chainTabOrder({RadioButton1, RadioButton2, RadioButton3, RadioButton4, ListBox1, BitBtn1, BitBtn2});
-
-    onChecked(RadioButton1, this, &Tform1::RadioButton1Click);
-    onChecked(RadioButton2, this, &Tform1::RadioButton2Click);
-    onChecked(RadioButton3, this, &Tform1::RadioButton3Click);
-    onChecked(RadioButton4, this, &Tform1::RadioButton4Click);
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_refilling)
-            dispatch([this] { lbclick(); });
-    });
-    onClick(BitBtn1, this, &Tform1::BitBtn1Click);
-    onClick(BitBtn2, this, &Tform1::BitBtn2Click);
 }
 
 void Tform1::menuact()
 {
-    st.matiere = 0;
-    st.codequestion = 0;
+    m_state.matiere = 0;
+    m_state.codequestion = 0;
     setItems(QStringList(chaptersPerSubject, QString()));
     for (RadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
         b->clear();
@@ -99,7 +102,7 @@ void Tform1::menuact()
 void Tform1::chooseSubject(int index)
 {
     const Subject &subject = subjects()[std::size_t(index)];
-    st.matiere = subject.code;
+    m_state.matiere = subject.code;
     BitBtn1->setEnabled(false);
     ListBox1->setEnabled(true);
     Label5->setCaption(subject.name);
@@ -150,11 +153,11 @@ void Tform1::lbclick()
     for (int i = 0; i < chaptersPerSubject; ++i) {
         QListWidgetItem *item = ListBox1->item(i);
         if (item->isSelected()) {
-            if (st.matiere != 0)
+            if (m_state.matiere != 0)
                 BitBtn1->setEnabled(true);
             Label7->setCaption(item->text());
-            st.titresujet = item->text();
-            st.codequestion = testCode(st.matiere, i);
+            m_state.titresujet = item->text();
+            m_state.codequestion = testCode(m_state.matiere, i);
         }
     }
     describeTest();

@@ -45,6 +45,8 @@ class Tform1 : public ProgramWindow
     Panel *Panel4;             // "Sujets", the heading of the list
 
   private:
+    // The settings beyond place, caption and font, in the layout's order.
+    void setUpControls();
     void chooseSubject(int index);
     // What the panel beside the list says of the test about to start, given to a screen reader
     // with "Début du test", which it reads when the pupil reaches that button.
@@ -52,7 +54,7 @@ class Tform1 : public ProgramWindow
     // Sets the ten items without running lbclick; any selection goes.
     void setItems(const QStringList &texts);
 
-    ProgramState &st;
+    ProgramState &m_state;
     const HandOvers &m_windows;
     bool m_refilling = false;
 };

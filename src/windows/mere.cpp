@@ -8,7 +8,7 @@
 #include "kit/screenreader.h"
 
 TForm2::TForm2(WindowRules &rules, ProgramState &state, const HandOvers &windows)
-    : ProgramWindow(rules), st(state), m_windows(windows)
+    : ProgramWindow(rules), m_state(state), m_windows(windows)
 {
     setWindowTitle(QStringLiteral("Orvane 1.0"));
     setFrame(this, Frame::Main);
@@ -18,15 +18,15 @@ TForm2::TForm2(WindowRules &rules, ProgramState &state, const HandOvers &windows
 void TForm2::layOut()
 {
     const QFont arial13 = fit::quizFont();
-    const QFont arial13Bold = police(Face::Arial, 13, Bold);
-    const QFont arial16 = police(Face::Arial, 16);
+    const QFont arial13Bold = classicFont(Face::Arial, 13, Bold);
+    const QFont arial16 = classicFont(Face::Arial, 16);
 
     // One line a control, as in the layout table.
     // clang-format off
     Bevel1 = place<BevelBox>(this, {400, 96, 233, 257});
     Image1 = place<PictureBox>(this, fit::pictureBox);
     Bevel2 = place<BevelBox>(this, {8, 56, 385, 209});
-    Label3 = place<Label>(this, {456, 224, 121, 72}, QStringLiteral("00"), police(Face::Arial, 64));
+    Label3 = place<Label>(this, {456, 224, 121, 72}, QStringLiteral("00"), classicFont(Face::Arial, 64));
     Panel3 = place<Panel>(this, {8, 272, 385, 153});
     RadioButton1 = place<RadioButton>(Panel3, fit::choiceBoxes[0], {}, arial13);
     RadioButton2 = place<RadioButton>(Panel3, fit::choiceBoxes[1], {}, arial13);
@@ -48,7 +48,22 @@ void TForm2::layOut()
     Memo1 = place<Memo>(this, fit::questionBox, {}, arial13);
     // clang-format on
 
-    // Settings beyond place, caption and font.
+    setUpControls();
+    chainTabOrder({BitBtn1, BitBtn3, RadioButton1, RadioButton2, RadioButton3, RadioButton4, BitBtn4, Memo1});
+    showTestDisplay(false);
+    // Without the corrigé the window is exactly as before: the button is not even made.
+    if (m_state.corrige) {
+        BitBtn5 = place<GlyphButton>(Panel3, BitBtn4->geometry(), QStringLiteral("&Corrigé"), arial13);
+        BitBtn5->setGlyph(QStringLiteral(":/art/corrige.png"), QStringLiteral(":/art/corrige-gris.png"));
+        BitBtn5->hide();
+        chainTabOrder({BitBtn4, BitBtn5, Memo1});
+    }
+    // The window covers the screen whatever the text size; its controls scale with it.
+    scaleToTextHeight(this, systemTextHeight(), Scaled::ControlsOnly);
+}
+
+void TForm2::setUpControls()
+{
     Label3->setColours(Qt::red);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(false);
@@ -68,23 +83,11 @@ void TForm2::layOut()
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     Panel4->setBevels(Bevel::Raised, Bevel::Raised, 1, 0, true);
-    Memo1->setLines(QStringList(10, QString()));
+    Memo1->setLines(QStringList(questionfile::textLines, QString()));
     // The header and the score line say what they show, each label its part of the line that a
     // screen reader's review reads whole; the large score alone says what it is.
     Label3->setSpokenAs(QStringLiteral("Note finale : %1 sur 10"));
     Panel3->setAccessibleName(QStringLiteral("Choix"));
-
-    chainTabOrder({BitBtn1, BitBtn3, RadioButton1, RadioButton2, RadioButton3, RadioButton4, BitBtn4, Memo1});
-    showTestDisplay(false);
-    // Without the corrigé the window is exactly as before: the button is not even made.
-    if (st.corrige) {
-        BitBtn5 = place<GlyphButton>(Panel3, BitBtn4->geometry(), QStringLiteral("&Corrigé"), arial13);
-        BitBtn5->setGlyph(QStringLiteral(":/art/corrige.png"), QStringLiteral(":/art/corrige-gris.png"));
-        BitBtn5->hide();
-        chainTabOrder({BitBtn4, BitBtn5, Memo1});
-    }
-    // The window covers the screen whatever the text size; its controls scale with it.
-    scaleToTextHeight(this, systemTextHeight(), Scaled::ControlsOnly);
 }
 
 std::array<RadioButton *, questionfile::choices> TForm2::choiceButtons() const
@@ -108,12 +111,12 @@ void TForm2::showTestDisplay(bool visible)
 void TForm2::annonce()
 {
     QStringList news;
-    if (st.testfini == 1) {
+    if (m_state.testfini == 1) {
         // The closing text is said with the question box, which has the focus.
         news << Label5->caption() + u'.' << Label3->accessibleName() + u'.';
     } else {
         // The header's subject and chapter with the first question, the score with the others.
-        if (st.numquestion == 1)
+        if (m_state.numquestion == 1)
             news << Label1->caption() + u'.' << Label2->caption() + u'.';
         else
             news << QStringLiteral("Résultat : %1 sur 10.").arg(Label7->caption());

@@ -49,7 +49,7 @@ class TForm2 : public ProgramWindow
     void annonce();
 
     // The draw of the default picture; tests put a fixed one here.
-    Draw tirage = drawNow;
+    Draw defaultPictureDraw = drawNow;
 
     // Controls, in the order of the layout.
     BevelBox *Bevel1 = nullptr;          // the picture's frame
@@ -85,6 +85,8 @@ class TForm2 : public ProgramWindow
   private:
     // The controls as the layout places them, hidden.
     void layOut();
+    // The settings beyond place, caption and font, in the layout's order.
+    void setUpControls();
     void showTestDisplay(bool visible);
     void showQuestionLines(int first);
     // The captions of the four choices of the question whose text starts at line `offset`.
@@ -95,6 +97,6 @@ class TForm2 : public ProgramWindow
     // The choice checked now (1 to 4), 0 for none.
     int checkedChoice() const;
 
-    ProgramState &st;
+    ProgramState &m_state;
     const HandOvers &m_windows;
 };

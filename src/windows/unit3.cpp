@@ -16,8 +16,8 @@ TAboutBox1::TAboutBox1(WindowRules &rules, const HandOvers &windows) : ProgramWi
     // clang-format off
     Panel1 = place<Panel>(this, {8, 8, 281, 161});
     ProgramIcon = place<PictureBox>(Panel1, {8, 8, 113, 113});
-    ProductName = place<Label>(Panel1, {135, 8, 138, 41}, QStringLiteral("Merci d'avoir utilisé ORVANE"), police(Face::Arial, 13));
-    OKButton = place<GlyphButton>(this, {111, 178, 77, 27}, QStringLiteral("OK"), police(Face::Arial, 13, Bold));
+    ProductName = place<Label>(Panel1, {135, 8, 138, 41}, QStringLiteral("Merci d'avoir utilisé ORVANE"), classicFont(Face::Arial, 13));
+    OKButton = place<GlyphButton>(this, {111, 178, 77, 27}, QStringLiteral("OK"), classicFont(Face::Arial, 13, Bold));
     // clang-format on
 
     Panel1->setBevels(Bevel::Lowered, Bevel::Raised, 1, 0, false);

@@ -65,7 +65,7 @@ class TestControls : public QObject
         auto ink = [face](int style, int *width) {
             QWidget window;
             auto *label =
-                place<Label>(&window, {0, 0, 10, 40}, QStringLiteral("Orvane"), police(Face(face), 29, style));
+                place<Label>(&window, {0, 0, 10, 40}, QStringLiteral("Orvane"), classicFont(Face(face), 29, style));
             label->setAutoSize(true);
             fitLabels(&window);
             *width = label->width();

@@ -364,7 +364,7 @@ namespace {
 // colours, drawn in a square of 32 units whatever the size. Up to 48 pixels each pixel takes the
 // colour at its centre and outlines are one pixel wide, so the small icons stay crisp; a larger
 // one averages 4 x 4 samples a pixel and its outlines grow with it.
-QImage atome(int n)
+QImage atom(int n)
 {
     const QColor black(0, 0, 0), yellow(255, 255, 0), orange(255, 160, 0), white(255, 255, 255);
     const QColor red(255, 0, 0), darkRed(128, 0, 0), blue(0, 0, 192), cyan(0, 255, 255);
@@ -457,9 +457,9 @@ QImage atome(int n)
 }
 
 // The icon at the sizes desktops ask for; the 32-pixel one is also the windows' own.
-void dessinIcone(QPainter &p)
+void drawIcon(QPainter &p)
 {
-    p.drawImage(0, 0, atome(p.device()->width()));
+    p.drawImage(0, 0, atom(p.device()->width()));
 }
 
 const int enregIcones = [] {
@@ -467,7 +467,7 @@ const int enregIcones = [] {
                                                   {"icone.png", 32},      {"icone-48.png", 48},  {"icone-64.png", 64},
                                                   {"icone-128.png", 128}, {"icone-256.png", 256}};
     for (const auto &[file, n] : sizes)
-        artgen::enregistre("art", file, n, n, &dessinIcone);
+        artgen::registerPicture("art", file, n, n, &drawIcon);
     return 0;
 }();
 
@@ -590,7 +590,7 @@ NAMED_PICTURE_8BIT(art_accueil, "art", "accueil.bmp", 180, 269)
         q.setPen(QPen(QColor(200, 60, 60), 0.8));
         q.drawLine(QPointF(9, 0), QPointF(9, 34));
         q.setPen(QColor(20, 30, 120));
-        q.setFont(artgen::police(8, false, true));
+        q.setFont(artgen::pictureFont(8, false, true));
         q.drawText(QPointF(12, 11), QStringLiteral("E = h·ν"));
         q.drawText(QPointF(12, 20), QStringLiteral("λ = c / ν"));
         q.drawText(QPointF(12, 29), QStringLiteral("pH = − log [H₃O⁺]"));
@@ -705,7 +705,7 @@ NAMED_PICTURE_8BIT(art_aurevoir, "art", "aurevoir.bmp", 240, 180)
             q.drawPath(bird);
         }
         // Farewell.
-        q.setFont(artgen::police(13, true, true));
+        q.setFont(artgen::pictureFont(13, true, true));
         q.setPen(QColor(60, 20, 60));
         q.drawText(QRectF(1, 4, 113, 20), Qt::AlignCenter, QStringLiteral("À bientôt !"));
         q.setPen(QColor(255, 240, 180));
@@ -758,8 +758,8 @@ NAMED_PICTURE(defaut0, "share/orvane/images", "defaut0.bmp", 200, 220)
                         local.x() * std::sin(a) + local.y() * std::cos(a));
         ball(p, c + e, 6, QColor(40, 120, 230));
         p.setPen(Qt::white);
-        p.setFont(artgen::police(8, true));
-        artgen::texte(p, c + e + QPointF(0, 0.5), QStringLiteral("−"));
+        p.setFont(artgen::pictureFont(8, true));
+        artgen::centredText(p, c + e + QPointF(0, 0.5), QStringLiteral("−"));
     }
 }
 
@@ -993,10 +993,10 @@ NAMED_PICTURE(defaut2, "share/orvane/images", "defaut2.bmp", 200, 220)
     knob(QPointF(146, 94), 7, 1.2);
     knob(QPointF(170, 94), 7, 2.6);
     p.setPen(QColor(40, 40, 60));
-    p.setFont(artgen::police(8, true));
-    artgen::texte(p, QPointF(146, 77), QStringLiteral("CH1"));
-    artgen::texte(p, QPointF(170, 77), QStringLiteral("CH2"));
-    artgen::texte(p, QPointF(158, 108), QStringLiteral("V/div   s/div"));
+    p.setFont(artgen::pictureFont(8, true));
+    artgen::centredText(p, QPointF(146, 77), QStringLiteral("CH1"));
+    artgen::centredText(p, QPointF(170, 77), QStringLiteral("CH2"));
+    artgen::centredText(p, QPointF(158, 108), QStringLiteral("V/div   s/div"));
     // Connectors.
     for (qreal x : {146.0, 170.0}) {
         p.setPen(QPen(QColor(90, 90, 90), 1));
@@ -1013,8 +1013,8 @@ NAMED_PICTURE(defaut2, "share/orvane/images", "defaut2.bmp", 200, 220)
     p.drawRect(QRectF(160, 120, 18, 8));
     // Maker's plate under the screen.
     p.setPen(QColor(70, 70, 90));
-    p.setFont(artgen::police(8, false, true));
-    artgen::texte(p, QPointF(76, 148), QStringLiteral("OSCILLOSCOPE"));
+    p.setFont(artgen::pictureFont(8, false, true));
+    artgen::centredText(p, QPointF(76, 148), QStringLiteral("OSCILLOSCOPE"));
 }
 
 // Kepler's second law: a planet on its ellipse, the Sun at a focus, two equal swept areas.
@@ -1059,7 +1059,7 @@ NAMED_PICTURE(defaut3, "share/orvane/images", "defaut3.bmp", 200, 220)
 
     // Direction of travel.
     p.setPen(QPen(QColor(200, 210, 255), 1.4));
-    artgen::fleche(p, onOrbit(1.25), onOrbit(1.45), 7);
+    artgen::arrow(p, onOrbit(1.25), onOrbit(1.45), 7);
 
     // The Sun with its glow.
     QRadialGradient glow(sun, 20);
@@ -1122,9 +1122,9 @@ NAMED_PICTURE(result, "share/orvane/images", "result.bmp", 217, 241)
     }
 
     // Title.
-    p.setFont(artgen::police(20, true));
+    p.setFont(artgen::pictureFont(20, true));
     p.setPen(QColor(110, 60, 10));
-    artgen::texte(p, QPointF(108.5, 36), QStringLiteral("Résultat"));
+    artgen::centredText(p, QPointF(108.5, 36), QStringLiteral("Résultat"));
     p.setPen(QPen(gold, 1.2));
     p.drawLine(QPointF(50, 52), QPointF(167, 52));
     p.setPen(Qt::NoPen);

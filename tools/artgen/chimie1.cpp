@@ -13,10 +13,10 @@
 namespace {
 
 // A chemical formula centred on a point, digits written as subscripts (H3C, CH3COOH).
-void formule(QPainter &p, QPointF centre, const QString &s, int px = 13)
+void formula(QPainter &p, QPointF centre, const QString &s, int px = 13)
 {
-    const QFont normal = artgen::police(px);
-    const QFont indice = artgen::police(px * 3 / 4 + 1);
+    const QFont normal = artgen::pictureFont(px);
+    const QFont indice = artgen::pictureFont(px * 3 / 4 + 1);
     const QFontMetricsF mn(normal), mi(indice);
     qreal largeur = 0;
     for (const QChar c : s)
@@ -39,61 +39,61 @@ void formule(QPainter &p, QPointF centre, const QString &s, int px = 13)
 }
 
 // Text whose left end (not its centre) sits at a point, vertically centred on it.
-void texteGauche(QPainter &p, QPointF gauche, const QString &s)
+void textLeft(QPainter &p, QPointF gauche, const QString &s)
 {
     p.drawText(QRectF(gauche.x(), gauche.y() - 50, 400, 100), Qt::AlignLeft | Qt::AlignVCenter, s);
 }
 
-void texteDroite(QPainter &p, QPointF droite, const QString &s)
+void textRight(QPainter &p, QPointF droite, const QString &s)
 {
     p.drawText(QRectF(droite.x() - 400, droite.y() - 50, 400, 100), Qt::AlignRight | Qt::AlignVCenter, s);
 }
 
-using artgen::Repere;
+using artgen::GraphFrame;
 
 // Light grid, axes with arrows, graduations labelled every `etiquette` steps.
-void trace(QPainter &p, const Repere &r, double pasX, double pasY, int etiqX, int etiqY,
+void drawGraph(QPainter &p, const GraphFrame &r, double pasX, double pasY, int etiqX, int etiqY,
            const QString &nomX, const QString &nomY, bool grille = true)
 {
     p.save();
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     const int nx = int(std::lround((r.x1 - r.x0) / pasX));
     const int ny = int(std::lround((r.y1 - r.y0) / pasY));
     if (grille) {
         p.setPen(QPen(QColor(205, 205, 205), 1));
         for (int i = 1; i <= nx; ++i)
-            p.drawLine(r.pt(r.x0 + i * pasX, r.y0), r.pt(r.x0 + i * pasX, r.y1));
+            p.drawLine(r.at(r.x0 + i * pasX, r.y0), r.at(r.x0 + i * pasX, r.y1));
         for (int j = 1; j <= ny; ++j)
-            p.drawLine(r.pt(r.x0, r.y0 + j * pasY), r.pt(r.x1, r.y0 + j * pasY));
+            p.drawLine(r.at(r.x0, r.y0 + j * pasY), r.at(r.x1, r.y0 + j * pasY));
     }
     p.setPen(QPen(Qt::black, 1.3));
-    artgen::fleche(p, r.pt(r.x0, r.y0), r.pt(r.x1, r.y0) + QPointF(10, 0), 6);
-    artgen::fleche(p, r.pt(r.x0, r.y0), r.pt(r.x0, r.y1) - QPointF(0, 10), 6);
+    artgen::arrow(p, r.at(r.x0, r.y0), r.at(r.x1, r.y0) + QPointF(10, 0), 6);
+    artgen::arrow(p, r.at(r.x0, r.y0), r.at(r.x0, r.y1) - QPointF(0, 10), 6);
     for (int i = 0; i <= nx; ++i) {
-        const QPointF a = r.pt(r.x0 + i * pasX, r.y0);
+        const QPointF a = r.at(r.x0 + i * pasX, r.y0);
         p.drawLine(a, a + QPointF(0, 3));
         if (i % etiqX == 0)
-            artgen::texte(p, a + QPointF(0, 10), QString::number(r.x0 + i * pasX, 'g', 4).replace('.', ','));
+            artgen::centredText(p, a + QPointF(0, 10), QString::number(r.x0 + i * pasX, 'g', 4).replace('.', ','));
     }
     for (int j = 0; j <= ny; ++j) {
-        const QPointF a = r.pt(r.x0, r.y0 + j * pasY);
+        const QPointF a = r.at(r.x0, r.y0 + j * pasY);
         p.drawLine(a, a - QPointF(3, 0));
         if (j % etiqY == 0 && j > 0)
-            texteDroite(p, a - QPointF(5, 0), QString::number(r.y0 + j * pasY, 'g', 4).replace('.', ','));
+            textRight(p, a - QPointF(5, 0), QString::number(r.y0 + j * pasY, 'g', 4).replace('.', ','));
     }
-    texteDroite(p, r.pt(r.x1, r.y0) + QPointF(12, 22), nomX);
-    texteGauche(p, r.pt(r.x0, r.y1) + QPointF(6, -8), nomY);
+    textRight(p, r.at(r.x1, r.y0) + QPointF(12, 22), nomX);
+    textLeft(p, r.at(r.x0, r.y1) + QPointF(6, -8), nomY);
     p.restore();
 }
 
 // The curve y = f(x) over [a, b] in the frame, with the current pen.
-void courbe(QPainter &p, const Repere &r, const std::function<double(double)> &f, double a, double b)
+void curve(QPainter &p, const GraphFrame &r, const std::function<double(double)> &f, double a, double b)
 {
     QPainterPath path;
     const int n = 200;
     for (int i = 0; i <= n; ++i) {
         const double x = a + (b - a) * i / n;
-        const QPointF q = r.pt(x, f(x));
+        const QPointF q = r.at(x, f(x));
         if (i == 0)
             path.moveTo(q);
         else
@@ -106,7 +106,7 @@ void courbe(QPainter &p, const Repere &r, const std::function<double(double)> &f
 }
 
 // Plain bond between two atom labels, shortened so that it does not run into them.
-void liaison(QPainter &p, QPointF a, QPointF b, qreal retraitA, qreal retraitB, qreal decalage = 0)
+void bond(QPainter &p, QPointF a, QPointF b, qreal retraitA, qreal retraitB, qreal decalage = 0)
 {
     const QPointF d = b - a;
     const qreal l = std::hypot(d.x(), d.y());
@@ -116,7 +116,7 @@ void liaison(QPainter &p, QPointF a, QPointF b, qreal retraitA, qreal retraitB, 
 }
 
 // Cram wedge (bond towards the reader) from a to b.
-void coinPlein(QPainter &p, QPointF a, QPointF b, qreal retraitB)
+void solidWedge(QPainter &p, QPointF a, QPointF b, qreal retraitB)
 {
     const QPointF d = b - a;
     const qreal l = std::hypot(d.x(), d.y());
@@ -130,7 +130,7 @@ void coinPlein(QPainter &p, QPointF a, QPointF b, qreal retraitB)
 }
 
 // Cram hashed wedge (bond away from the reader) from a to b.
-void coinHachure(QPainter &p, QPointF a, QPointF b, qreal retraitB)
+void hashedWedge(QPainter &p, QPointF a, QPointF b, qreal retraitB)
 {
     const QPointF d = b - a;
     const qreal l = std::hypot(d.x(), d.y()) - retraitB;
@@ -151,18 +151,18 @@ QUESTION_PICTURE(2030, 200, 170)
     const QPointF c1(70, 85), c2(130, 85);
     const QPointF hg(35, 145), md(165, 145), mg(35, 25), hd(165, 25);
     p.setPen(QPen(Qt::black, 1.6));
-    liaison(p, c1, c2, 7, 7, -3);
-    liaison(p, c1, c2, 7, 7, 3);
-    liaison(p, c1, mg, 7, 10);
-    liaison(p, c2, md, 7, 10);
-    liaison(p, c1, hg, 7, 8);
-    liaison(p, c2, hd, 7, 8);
-    formule(p, c1, "C", 14);
-    formule(p, c2, "C", 14);
-    formule(p, mg + QPointF(-4, -4), "H3C", 14);
-    formule(p, md + QPointF(8, 4), "C2H5", 14);
-    formule(p, hg + QPointF(0, 4), "H", 14);
-    formule(p, hd + QPointF(0, -4), "H", 14);
+    bond(p, c1, c2, 7, 7, -3);
+    bond(p, c1, c2, 7, 7, 3);
+    bond(p, c1, mg, 7, 10);
+    bond(p, c2, md, 7, 10);
+    bond(p, c1, hg, 7, 8);
+    bond(p, c2, hd, 7, 8);
+    formula(p, c1, "C", 14);
+    formula(p, c2, "C", 14);
+    formula(p, mg + QPointF(-4, -4), "H3C", 14);
+    formula(p, md + QPointF(8, 4), "C2H5", 14);
+    formula(p, hg + QPointF(0, 4), "H", 14);
+    formula(p, hd + QPointF(0, -4), "H", 14);
 }
 
 // Newman projection of ethane, staggered conformation.
@@ -176,12 +176,12 @@ QUESTION_PICTURE(2060, 200, 200)
     // Front carbon: bonds from the centre.
     for (qreal a : {90.0, 210.0, 330.0}) {
         p.drawLine(o, o + dir(a) * 58);
-        formule(p, o + dir(a) * 70, "H", 14);
+        formula(p, o + dir(a) * 70, "H", 14);
     }
     // Back carbon: bonds from the circle, turned by 60 degrees.
     for (qreal a : {30.0, 150.0, 270.0}) {
         p.drawLine(o + dir(a) * r, o + dir(a) * 72);
-        formule(p, o + dir(a) * 84, "H", 14);
+        formula(p, o + dir(a) * 84, "H", 14);
     }
     p.save();
     p.setBrush(Qt::black);
@@ -195,60 +195,60 @@ QUESTION_PICTURE(2070, 200, 190)
     const QPointF c(95, 95);
     const QPointF h(95, 22), cl(30, 140), br(170, 120), f(120, 168);
     p.setPen(QPen(Qt::black, 1.6));
-    liaison(p, c, h, 8, 9);
-    liaison(p, c, cl, 8, 12);
-    coinPlein(p, c + QPointF(6, 2), br, 14);
-    coinHachure(p, c + QPointF(2, 7), f, 10);
-    formule(p, c, "C", 15);
-    formule(p, h, "H", 15);
-    formule(p, cl, "Cl", 15);
-    formule(p, br, "Br", 15);
-    formule(p, f, "F", 15);
+    bond(p, c, h, 8, 9);
+    bond(p, c, cl, 8, 12);
+    solidWedge(p, c + QPointF(6, 2), br, 14);
+    hashedWedge(p, c + QPointF(2, 7), f, 10);
+    formula(p, c, "C", 15);
+    formula(p, h, "H", 15);
+    formula(p, cl, "Cl", 15);
+    formula(p, br, "Br", 15);
+    formula(p, f, "F", 15);
 }
 
 // Product formed against time for a total reaction: final amount and half-reaction time read off
 // the curve.
 QUESTION_PICTURE(2110, 217, 200)
 {
-    const Repere r{QRectF(34, 26, 168, 142), 0, 30, 0, 5};
-    trace(p, r, 2.5, 0.5, 2, 2, "t (min)", "n (mmol)");
+    const GraphFrame r{QRectF(34, 26, 168, 142), 0, 30, 0, 5};
+    drawGraph(p, r, 2.5, 0.5, 2, 2, "t (min)", "n (mmol)");
     p.save();
     p.setPen(QPen(Qt::darkGray, 1.2, Qt::DashLine));
-    p.drawLine(r.pt(0, 4), r.pt(30, 4));
+    p.drawLine(r.at(0, 4), r.at(30, 4));
     p.restore();
     p.setPen(QPen(QColor(0, 70, 170), 2));
-    courbe(p, r, [](double t) { return 4.0 * (1 - std::pow(2.0, -t / 5)); }, 0, 30);
+    curve(p, r, [](double t) { return 4.0 * (1 - std::pow(2.0, -t / 5)); }, 0, 30);
 }
 
 // Product formed against time and the tangent at the origin.
 QUESTION_PICTURE(2160, 217, 200)
 {
-    const Repere r{QRectF(30, 26, 172, 142), 0, 40, 0, 7};
-    trace(p, r, 5, 1, 2, 1, "t (min)", "n (mmol)");
+    const GraphFrame r{QRectF(30, 26, 172, 142), 0, 40, 0, 7};
+    drawGraph(p, r, 5, 1, 2, 1, "t (min)", "n (mmol)");
     p.setPen(QPen(QColor(200, 30, 30), 1.5));
-    p.drawLine(r.pt(0, 0), r.pt(17, 6.8));
+    p.drawLine(r.at(0, 0), r.at(17, 6.8));
     p.setPen(QPen(QColor(0, 70, 170), 2));
-    courbe(p, r, [](double t) { return 6.0 * (1 - std::exp(-t / 15)); }, 0, 40);
+    curve(p, r, [](double t) { return 6.0 * (1 - std::exp(-t / 15)); }, 0, 40);
     p.save();
     p.setBrush(Qt::black);
     p.setPen(Qt::NoPen);
-    p.drawEllipse(r.pt(10, 4), 2.5, 2.5);
+    p.drawEllipse(r.at(10, 4), 2.5, 2.5);
     p.restore();
 }
 
 // The same reaction at two temperatures: curves (a) and (b).
 QUESTION_PICTURE(2180, 217, 190)
 {
-    const Repere r{QRectF(24, 26, 178, 130), 0, 40, 0, 6};
-    trace(p, r, 5, 1, 100, 100, "t", "n", false);
+    const GraphFrame r{QRectF(24, 26, 178, 130), 0, 40, 0, 6};
+    drawGraph(p, r, 5, 1, 100, 100, "t", "n", false);
     p.setPen(QPen(QColor(200, 30, 30), 2));
-    courbe(p, r, [](double t) { return 5.0 * (1 - std::exp(-t / 4)); }, 0, 40);
+    curve(p, r, [](double t) { return 5.0 * (1 - std::exp(-t / 4)); }, 0, 40);
     p.setPen(QPen(QColor(0, 70, 170), 2));
-    courbe(p, r, [](double t) { return 5.0 * (1 - std::exp(-t / 13)); }, 0, 40);
+    curve(p, r, [](double t) { return 5.0 * (1 - std::exp(-t / 13)); }, 0, 40);
     p.setPen(Qt::black);
-    p.setFont(artgen::police(13, true));
-    artgen::texte(p, r.pt(5.5, 5.2) + QPointF(0, -6), "(a)");
-    artgen::texte(p, r.pt(17, 3.2) + QPointF(10, 8), "(b)");
+    p.setFont(artgen::pictureFont(13, true));
+    artgen::centredText(p, r.at(5.5, 5.2) + QPointF(0, -6), "(a)");
+    artgen::centredText(p, r.at(17, 3.2) + QPointF(10, 8), "(b)");
 }
 
 // pH meter with its combined electrode dipped in a beaker.
@@ -259,10 +259,10 @@ QUESTION_PICTURE(2280, 210, 220)
     p.drawRoundedRect(QRectF(10, 20, 95, 80), 6, 6);
     p.setBrush(QColor(200, 225, 200));
     p.drawRect(QRectF(20, 30, 75, 30));
-    p.setFont(artgen::police(20, true));
-    artgen::texte(p, {57, 45}, "4,00");
-    p.setFont(artgen::police(11));
-    artgen::texte(p, {57, 75}, "pH-mètre");
+    p.setFont(artgen::pictureFont(20, true));
+    artgen::centredText(p, {57, 45}, "4,00");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, {57, 75}, "pH-mètre");
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(37, 88), 5, 5);
     p.drawEllipse(QPointF(77, 88), 5, 5);
@@ -288,9 +288,9 @@ QUESTION_PICTURE(2280, 210, 220)
     p.drawRect(QRectF(154, 45, 12, 140));
     p.setBrush(QColor(220, 220, 220));
     p.drawEllipse(QRectF(153, 180, 14, 14));
-    p.setFont(artgen::police(11));
-    texteDroite(p, {150, 132}, "sonde");
-    texteGauche(p, {30, 185}, "solution");
+    p.setFont(artgen::pictureFont(11));
+    textRight(p, {150, 132}, "sonde");
+    textLeft(p, {30, 185}, "solution");
     p.drawLine(QPointF(78, 185), QPointF(125, 175));
 }
 
@@ -307,25 +307,25 @@ QUESTION_PICTURE(2290, 217, 241)
     g.setColorAt(1.0, QColor(110, 50, 160));
     p.setBrush(g);
     p.drawRect(QRectF(x, haut, 14, bas - haut));
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     for (int ph = 0; ph <= 14; ph += 2) {
         p.drawLine(QPointF(x - 4, y(ph)), QPointF(x, y(ph)));
-        texteDroite(p, {x - 6, y(ph)}, QString::number(ph));
+        textRight(p, {x - 6, y(ph)}, QString::number(ph));
     }
-    texteDroite(p, {x + 14, 9}, "pH");
-    struct Exemple { double ph; const char *nom; };
-    const Exemple exemples[] = {
+    textRight(p, {x + 14, 9}, "pH");
+    struct Example { double ph; const char *nom; };
+    const Example exemples[] = {
         {2.5, "jus de citron"}, {6.5, "lait"}, {7.0, "eau pure (neutre)"}, {8.2, "eau de mer"}, {11.5, "eau de Javel"}};
     for (const auto &e : exemples) {
         const qreal yy = y(e.ph);
         const qreal ytexte = e.ph == 6.5 ? yy + 6 : e.ph == 7.0 ? yy - 5 : e.ph == 8.2 ? yy - 4 : yy;
         p.drawLine(QPointF(x + 14, yy), QPointF(x + 26, yy));
         p.drawLine(QPointF(x + 26, yy), QPointF(x + 32, ytexte));
-        texteGauche(p, {x + 35, ytexte}, QString::fromUtf8(e.nom));
+        textLeft(p, {x + 35, ytexte}, QString::fromUtf8(e.nom));
     }
-    p.setFont(artgen::police(11, false, true));
-    texteGauche(p, {x + 35, y(3.9)}, "acide");
-    texteGauche(p, {x + 35, y(13.2)}, "basique");
+    p.setFont(artgen::pictureFont(11, false, true));
+    textLeft(p, {x + 35, y(3.9)}, "acide");
+    textLeft(p, {x + 35, y(13.2)}, "basique");
 }
 
 // Pictogram of corrosive products.
@@ -398,17 +398,17 @@ QUESTION_PICTURE(2380, 217, 241)
     p.setPen(QPen(Qt::black, 4));
     p.drawLine(QPointF(50, 136), QPointF(166, 136));
     p.setPen(Qt::black);
-    p.setFont(artgen::police(22, true));
-    artgen::texte(p, {108, 188}, "C");
-    p.setFont(artgen::police(14, true));
-    artgen::texte(p, {108, 222}, "CORROSIF");
+    p.setFont(artgen::pictureFont(22, true));
+    artgen::centredText(p, {108, 188}, "C");
+    p.setFont(artgen::pictureFont(14, true));
+    artgen::centredText(p, {108, 222}, "CORROSIF");
 }
 
 // pH-metric titration of hydrochloric acid by sodium hydroxide.
 QUESTION_PICTURE(2390, 217, 220)
 {
-    const Repere r{QRectF(30, 22, 170, 162), 0, 20, 0, 14};
-    trace(p, r, 1, 1, 5, 2, "Vb (mL)", "pH");
+    const GraphFrame r{QRectF(30, 22, 170, 162), 0, 20, 0, 14};
+    drawGraph(p, r, 1, 1, 5, 2, "Vb (mL)", "pH");
     const double va = 20, ca = 0.05, cb = 0.10;
     auto ph = [=](double vb) {
         const double exces = (ca * va - cb * vb) / (va + vb);   // mol/L of H3O+ left over
@@ -419,7 +419,7 @@ QUESTION_PICTURE(2390, 217, 220)
     QPainterPath path;
     for (int i = 0; i <= 800; ++i) {
         const double vb = 20.0 * i / 800;
-        const QPointF q = r.pt(vb, ph(vb));
+        const QPointF q = r.at(vb, ph(vb));
         if (i == 0)
             path.moveTo(q);
         else
@@ -439,19 +439,19 @@ QUESTION_PICTURE(2420, 217, 120)
     p.setBrush(QColor(205, 225, 250));
     p.drawRect(QRectF(x(4.8), y - 34, d - x(4.8), 34));
     p.setPen(QPen(Qt::black, 1.5));
-    artgen::fleche(p, {g, y}, {d + 10, y}, 7);
-    p.setFont(artgen::police(11));
+    artgen::arrow(p, {g, y}, {d + 10, y}, 7);
+    p.setFont(artgen::pictureFont(11));
     for (int ph = 0; ph <= 14; ph += 2) {
         p.drawLine(QPointF(x(ph), y), QPointF(x(ph), y + 4));
-        artgen::texte(p, {x(ph), y + 12}, QString::number(ph));
+        artgen::centredText(p, {x(ph), y + 12}, QString::number(ph));
     }
-    texteDroite(p, {d + 14, y + 26}, "pH");
+    textRight(p, {d + 14, y + 26}, "pH");
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(QPointF(x(4.8), y - 40), QPointF(x(4.8), y + 2));
-    p.setFont(artgen::police(12, true));
-    artgen::texte(p, {x(4.8), y - 50}, "pKa = 4,8");
-    formule(p, {(g + x(4.8)) / 2, y - 17}, "CH3COOH", 11);
-    formule(p, {(x(4.8) + d) / 2, y - 17}, "CH3COO-", 11);
+    p.setFont(artgen::pictureFont(12, true));
+    artgen::centredText(p, {x(4.8), y - 50}, "pKa = 4,8");
+    formula(p, {(g + x(4.8)) / 2, y - 17}, "CH3COOH", 11);
+    formula(p, {(x(4.8) + d) / 2, y - 17}, "CH3COO-", 11);
 }
 
 // Colours of bromothymol blue against pH.
@@ -467,20 +467,20 @@ QUESTION_PICTURE(2460, 217, 180)
     p.setBrush(QColor(40, 80, 210));
     p.drawRect(QRectF(x(7.6), y - 30, d - x(7.6), 30));
     p.setPen(QPen(Qt::black, 1.5));
-    artgen::fleche(p, {g, y}, {d + 10, y}, 7);
-    p.setFont(artgen::police(11));
+    artgen::arrow(p, {g, y}, {d + 10, y}, 7);
+    p.setFont(artgen::pictureFont(11));
     for (double ph : {0.0, 6.0, 7.6, 14.0}) {
         p.drawLine(QPointF(x(ph), y), QPointF(x(ph), y + 4));
-        artgen::texte(p, {x(ph) + (ph == 6.0 ? -5 : ph == 7.6 ? 6 : 0), y + 12},
+        artgen::centredText(p, {x(ph) + (ph == 6.0 ? -5 : ph == 7.6 ? 6 : 0), y + 12},
                       QString::number(ph, 'f', ph == 0.0 || ph == 14.0 ? 0 : 1).replace('.', ','));
     }
-    texteDroite(p, {d + 14, y + 26}, "pH");
-    p.setFont(artgen::police(12));
-    artgen::texte(p, {(g + x(6.0)) / 2, y - 46}, "jaune");
-    artgen::texte(p, {(x(7.6) + d) / 2, y - 46}, "bleu");
-    artgen::texte(p, {(x(6.0) + x(7.6)) / 2, y - 46}, "vert");
-    p.setFont(artgen::police(11, false, true));
-    artgen::texte(p, {(g + x(6.0)) / 2, y + 36}, "forme acide");
-    artgen::texte(p, {(x(7.6) + d) / 2, y + 36}, "forme basique");
-    artgen::texte(p, {108, y + 62}, "zone de virage : 6,0 à 7,6");
+    textRight(p, {d + 14, y + 26}, "pH");
+    p.setFont(artgen::pictureFont(12));
+    artgen::centredText(p, {(g + x(6.0)) / 2, y - 46}, "jaune");
+    artgen::centredText(p, {(x(7.6) + d) / 2, y - 46}, "bleu");
+    artgen::centredText(p, {(x(6.0) + x(7.6)) / 2, y - 46}, "vert");
+    p.setFont(artgen::pictureFont(11, false, true));
+    artgen::centredText(p, {(g + x(6.0)) / 2, y + 36}, "forme acide");
+    artgen::centredText(p, {(x(7.6) + d) / 2, y + 36}, "forme basique");
+    artgen::centredText(p, {108, y + 62}, "zone de virage : 6,0 à 7,6");
 }

@@ -15,7 +15,7 @@ const QColor verre(90, 90, 90);
 
 // A chemical formula: a digit after a letter or a closing bracket is a subscript, the
 // character after '^' is a superscript (charges). Returns the width; `draw` false only measures.
-qreal formule(QPainter &p, QPointF baseline, const QString &s, bool draw = true)
+qreal formula(QPainter &p, QPointF baseline, const QString &s, bool draw = true)
 {
     const QFont normal = p.font();
     QFont petite = normal;
@@ -55,17 +55,17 @@ qreal formule(QPainter &p, QPointF baseline, const QString &s, bool draw = true)
 
 // An atom or group of a structural formula, centred on c over a white patch, so that bonds
 // drawn before it stop at its edge.
-void atome(QPainter &p, QPointF c, const QString &s)
+void atom(QPainter &p, QPointF c, const QString &s)
 {
-    const qreal w = formule(p, {0, 0}, s, false);
+    const qreal w = formula(p, {0, 0}, s, false);
     const QFontMetricsF m(p.font());
     const qreal h = m.ascent() * 0.8;
     p.fillRect(QRectF(c.x() - w / 2 - 2, c.y() - h / 2 - 3, w + 4, h + 6), Qt::white);
-    formule(p, {c.x() - w / 2, c.y() + h / 2}, s);
+    formula(p, {c.x() - w / 2, c.y() + h / 2}, s);
 }
 
 // A double bond between two points: two parallel lines.
-void double_liaison(QPainter &p, QPointF a, QPointF b, qreal ecart = 2.5)
+void doubleBond(QPainter &p, QPointF a, QPointF b, qreal ecart = 2.5)
 {
     const QPointF d = b - a;
     const qreal l = std::hypot(d.x(), d.y());
@@ -77,7 +77,7 @@ void double_liaison(QPainter &p, QPointF a, QPointF b, qreal ecart = 2.5)
 // A benzene ring of radius r, flat top and bottom edges (vertices left and right), with three
 // alternate double bonds drawn inside. Returns the six vertices, from the right one clockwise
 // on screen.
-QList<QPointF> cycle_benzenique(QPainter &p, QPointF c, qreal r)
+QList<QPointF> benzeneRing(QPainter &p, QPointF c, qreal r)
 {
     QList<QPointF> v;
     for (int k = 0; k < 6; ++k) {
@@ -95,7 +95,7 @@ QList<QPointF> cycle_benzenique(QPainter &p, QPointF c, qreal r)
 }
 
 // A label with a thin leader line from the text to the point it names.
-void repere(QPainter &p, QPointF texte, QPointF cible, const QString &s)
+void leaderLabel(QPainter &p, QPointF texte, QPointF cible, const QString &s)
 {
     p.save();
     p.setPen(QPen(Qt::black, 0.8));
@@ -109,7 +109,7 @@ void repere(QPainter &p, QPointF texte, QPointF cible, const QString &s)
 
 // pH of V mL of sodium hydroxide (cb mol/L) poured on va mL of a weak acid (ca, pKa), found by
 // bisection on the charge balance.
-double phDosage(double ca, double va, double pka, double cb, double v)
+double titrationPh(double ca, double va, double pka, double cb, double v)
 {
     const double ka = std::pow(10.0, -pka);
     const double ct = ca * va / (va + v);
@@ -124,7 +124,7 @@ double phDosage(double ca, double va, double pka, double cb, double v)
     return (lo + hi) / 2;
 }
 
-void tirets(QPainter &p, QPointF a, QPointF b)
+void dashes(QPainter &p, QPointF a, QPointF b)
 {
     p.save();
     p.setPen(QPen(Qt::black, 0.8, Qt::DashLine));
@@ -133,7 +133,7 @@ void tirets(QPainter &p, QPointF a, QPointF b)
 }
 
 // A round-bottomed flask: body centred on c, radius r, neck of half-width n up to top.
-QPainterPath ballon(QPointF c, qreal r, qreal n, qreal top)
+QPainterPath flask(QPointF c, qreal r, qreal n, qreal top)
 {
     const qreal a = std::asin(n / r) * 180 / M_PI;
     QPainterPath path;
@@ -152,7 +152,7 @@ QPainterPath ballon(QPointF c, qreal r, qreal n, qreal top)
 // pH-metric titration set-up: burette, beaker, pH probe, stirrer.
 QUESTION_PICTURE(2500, 210, 236)
 {
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     // Stand.
     p.setPen(QPen(verre, 3));
     p.drawLine(QPointF(175, 20), QPointF(175, 205));
@@ -180,7 +180,7 @@ QUESTION_PICTURE(2500, 210, 236)
     p.setPen(QPen(verre, 3));
     p.drawLine(QPointF(bx + bw / 2, 45), QPointF(128, 40));
     p.setPen(QPen(Qt::black, 1.5));
-    artgen::texte(p, {bx - 22, 60}, "(1)");
+    artgen::centredText(p, {bx - 22, 60}, "(1)");
 
     // Beaker with its solution.
     const QRectF becher(78, 150, 74, 56);
@@ -192,7 +192,7 @@ QUESTION_PICTURE(2500, 210, 236)
     p.setBrush(Qt::black);
     p.drawRoundedRect(QRectF(104, 199, 22, 4), 2, 2);
     p.setBrush(Qt::NoBrush);
-    artgen::texte(p, {138, 187}, "(2)");
+    artgen::centredText(p, {138, 187}, "(2)");
 
     // pH probe and its cable to the meter.
     p.setBrush(Qt::white);
@@ -208,47 +208,47 @@ QUESTION_PICTURE(2500, 210, 236)
     p.setBrush(Qt::white);
     p.drawRect(QRectF(14, 136, 44, 16));
     p.setBrush(Qt::NoBrush);
-    p.setFont(artgen::police(11, true));
-    artgen::texte(p, {36, 144}, "4,75");
-    p.setFont(artgen::police(11));
-    artgen::texte(p, {36, 180}, "pH-mètre");
-    artgen::texte(p, {70, 105}, "sonde");
+    p.setFont(artgen::pictureFont(11, true));
+    artgen::centredText(p, {36, 144}, "4,75");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, {36, 180}, "pH-mètre");
+    artgen::centredText(p, {70, 105}, "sonde");
 
     // Magnetic stirrer.
     p.setBrush(QColor(235, 235, 235));
     p.drawRect(QRectF(66, 207, 98, 14));
     p.setBrush(Qt::NoBrush);
-    artgen::texte(p, {115, 229}, "agitateur magnétique");
+    artgen::centredText(p, {115, 229}, "agitateur magnétique");
 }
 
 // pH curve of 20,0 mL of ethanoic acid (0,060 mol/L) titrated by 0,100 mol/L sodium hydroxide.
 QUESTION_PICTURE(2520, 217, 205)
 {
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     const QPointF o(32, 178);
     const qreal sx = 7.0, sy = 11.0;   // pixels per mL, per pH unit
     auto pt = [&](double v, double ph) { return QPointF(o.x() + v * sx, o.y() - ph * sy); };
-    artgen::fleche(p, o, {o.x() + 25.5 * sx + 8, o.y()}, 6);
-    artgen::fleche(p, o, {o.x(), o.y() - 14 * sy - 14}, 6);
+    artgen::arrow(p, o, {o.x() + 25.5 * sx + 8, o.y()}, 6);
+    artgen::arrow(p, o, {o.x(), o.y() - 14 * sy - 14}, 6);
     p.save();
     p.setPen(QPen(Qt::black, 1));
     for (int v = 5; v <= 25; v += 5) {
         p.drawLine(pt(v, 0), pt(v, 0) + QPointF(0, 3));
-        artgen::texte(p, pt(v, 0) + QPointF(0, 11), QString::number(v));
+        artgen::centredText(p, pt(v, 0) + QPointF(0, 11), QString::number(v));
     }
     for (int ph = 2; ph <= 14; ph += 2) {
         p.drawLine(pt(0, ph), pt(0, ph) - QPointF(3, 0));
-        artgen::texte(p, pt(0, ph) - QPointF(13, 0), QString::number(ph));
+        artgen::centredText(p, pt(0, ph) - QPointF(13, 0), QString::number(ph));
     }
     p.restore();
-    artgen::texte(p, o + QPointF(-10, 10), "0");
-    artgen::texte(p, {o.x() + 18, 10}, "pH");
-    artgen::texte(p, {o.x() + 160, o.y() + 22}, "V (mL)");
+    artgen::centredText(p, o + QPointF(-10, 10), "0");
+    artgen::centredText(p, {o.x() + 18, 10}, "pH");
+    artgen::centredText(p, {o.x() + 160, o.y() + 22}, "V (mL)");
 
     QPainterPath courbe;
     for (int i = 0; i <= 500; ++i) {
         const double v = 25.0 * i / 500;
-        const QPointF q = pt(v, phDosage(0.060, 20.0, 4.8, 0.100, v));
+        const QPointF q = pt(v, titrationPh(0.060, 20.0, 4.8, 0.100, v));
         if (i == 0)
             courbe.moveTo(q);
         else
@@ -259,29 +259,29 @@ QUESTION_PICTURE(2520, 217, 205)
     p.drawPath(courbe);
     p.restore();
 
-    const double phE = phDosage(0.060, 20.0, 4.8, 0.100, 12.0);
-    tirets(p, pt(0, phE), pt(12, phE));
-    tirets(p, pt(12, phE), pt(12, 0));
+    const double phE = titrationPh(0.060, 20.0, 4.8, 0.100, 12.0);
+    dashes(p, pt(0, phE), pt(12, phE));
+    dashes(p, pt(12, phE), pt(12, 0));
     // The two coordinates of E, written beside their dashed lines.
-    artgen::texte(p, pt(12, 0) + QPointF(15, -8), "12,0");
-    artgen::texte(p, pt(0, phE) + QPointF(14, -7), "8,7");
+    artgen::centredText(p, pt(12, 0) + QPointF(15, -8), "12,0");
+    artgen::centredText(p, pt(0, phE) + QPointF(14, -7), "8,7");
     p.setBrush(Qt::black);
     p.drawEllipse(pt(12, phE), 2.5, 2.5);
     p.setBrush(Qt::NoBrush);
-    p.setFont(artgen::police(12, true));
-    artgen::texte(p, pt(12, phE) + QPointF(-9, -7), "E");
+    p.setFont(artgen::pictureFont(12, true));
+    artgen::centredText(p, pt(12, phE) + QPointF(-9, -7), "E");
 }
 
 // Conductimetric titration of hydrochloric acid by sodium hydroxide.
 QUESTION_PICTURE(2560, 217, 180)
 {
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     const QPointF o(36, 150);
-    artgen::fleche(p, o, {205, o.y()}, 6);
-    artgen::fleche(p, o, {o.x(), 12}, 6);
-    artgen::texte(p, {o.x() + 46, 16}, "σ (mS/m)");
-    artgen::texte(p, {190, o.y() - 10}, "V (mL)");
-    artgen::texte(p, o + QPointF(-8, 10), "0");
+    artgen::arrow(p, o, {205, o.y()}, 6);
+    artgen::arrow(p, o, {o.x(), 12}, 6);
+    artgen::centredText(p, {o.x() + 46, 16}, "σ (mS/m)");
+    artgen::centredText(p, {190, o.y() - 10}, "V (mL)");
+    artgen::centredText(p, o + QPointF(-8, 10), "0");
 
     // Conductivity in arbitrary units, dilution neglected: 10 mL of 0,010 mol/L acid,
     // 0,010 mol/L base, VE = 10 mL.
@@ -302,12 +302,12 @@ QUESTION_PICTURE(2560, 217, 180)
     for (int v = 0; v <= 20; v += 2)
         p.drawEllipse(pt(v), 2, 2);
     p.restore();
-    tirets(p, pt(10), {pt(10).x(), o.y()});
+    dashes(p, pt(10), {pt(10).x(), o.y()});
     p.save();
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(QPointF(pt(10).x(), o.y()), QPointF(pt(10).x(), o.y() + 3));
     p.restore();
-    artgen::texte(p, {pt(10).x(), o.y() + 12}, "VE");
+    artgen::centredText(p, {pt(10).x(), o.y() + 12}, "VE");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -316,28 +316,28 @@ QUESTION_PICTURE(2560, 217, 180)
 // 3-methylbutyl ethanoate (banana odour), semi-developed formula.
 QUESTION_PICTURE(2600, 217, 120)
 {
-    p.setFont(artgen::police(12));
+    p.setFont(artgen::pictureFont(12));
     const qreal y = 62;
     const QPointF ch3a(16, y), c(46, y), o(73, y), ch2a(103, y), ch2b(137, y), ch(169, y),
         ch3b(200, y), od(46, y - 32), ch3c(169, y + 32);
     p.drawLine(ch3a, ch3b);
-    double_liaison(p, c, od);
+    doubleBond(p, c, od);
     p.drawLine(ch, ch3c);
-    atome(p, ch3a, "CH3");
-    atome(p, c, "C");
-    atome(p, o, "O");
-    atome(p, ch2a, "CH2");
-    atome(p, ch2b, "CH2");
-    atome(p, ch, "CH");
-    atome(p, ch3b, "CH3");
-    atome(p, od, "O");
-    atome(p, ch3c, "CH3");
+    atom(p, ch3a, "CH3");
+    atom(p, c, "C");
+    atom(p, o, "O");
+    atom(p, ch2a, "CH2");
+    atom(p, ch2b, "CH2");
+    atom(p, ch, "CH");
+    atom(p, ch3b, "CH3");
+    atom(p, od, "O");
+    atom(p, ch3c, "CH3");
 }
 
 // Heating under reflux: flask on its heater, bulb condenser with its water flow.
 QUESTION_PICTURE(2640, 200, 236)
 {
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     const QPointF c(70, 168);
     const qreal r = 30;
     // Reaction mixture in the lower part of the flask.
@@ -346,7 +346,7 @@ QUESTION_PICTURE(2640, 200, 236)
     QPainterPath bas;
     bas.addRect(QRectF(c.x() - r, c.y() + 2, 2 * r, r));
     p.fillPath(liquide.intersected(bas), eau);
-    p.drawPath(ballon(c, r, 6, 120));
+    p.drawPath(flask(c, r, 6, 120));
     // Boiling stones.
     p.setBrush(QColor(120, 120, 120));
     p.drawEllipse(QPointF(62, 190), 2.5, 2);
@@ -370,16 +370,16 @@ QUESTION_PICTURE(2640, 200, 236)
     p.drawLine(QPointF(82, 36), QPointF(100, 36));
     p.save();
     p.setPen(QPen(QColor(20, 60, 160), 1.5));
-    artgen::fleche(p, {128, 111}, {104, 111}, 6);
-    artgen::fleche(p, {104, 33}, {128, 33}, 6);
+    artgen::arrow(p, {128, 111}, {104, 111}, 6);
+    artgen::arrow(p, {104, 33}, {128, 33}, 6);
     p.restore();
     p.drawText(QPointF(132, 115), "entrée");
     p.drawText(QPointF(132, 128), "d'eau");
     p.drawText(QPointF(132, 30), "sortie");
     p.drawText(QPointF(132, 43), "d'eau");
-    repere(p, {132, 72}, {82, 72}, "réfrigérant");
+    leaderLabel(p, {132, 72}, {82, 72}, "réfrigérant");
     p.drawText(QPointF(136, 88), "à boules");
-    repere(p, {132, 165}, {100, 165}, "ballon");
+    leaderLabel(p, {132, 165}, {100, 165}, "ballon");
 
     // Heater.
     QPainterPath chauffe;
@@ -393,7 +393,7 @@ QUESTION_PICTURE(2640, 200, 236)
     p.setBrush(QColor(220, 220, 220));
     p.drawPath(chauffe);
     p.setBrush(Qt::NoBrush);
-    artgen::texte(p, {70, 228}, "chauffe-ballon");
+    artgen::centredText(p, {70, 228}, "chauffe-ballon");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -402,41 +402,41 @@ QUESTION_PICTURE(2640, 200, 236)
 // A triglyceride: the glycerol backbone esterified by three fatty acids.
 QUESTION_PICTURE(2710, 200, 170)
 {
-    p.setFont(artgen::police(12));
+    p.setFont(artgen::pictureFont(12));
     const char *chaines[] = {"R", "R'", "R''"};
     const char *squelette[] = {"CH2", "CH", "CH2"};
     for (int k = 0; k < 3; ++k) {
         const qreal y = 40 + k * 52;
         const QPointF cg(30, y), o(72, y), c(108, y), r(150, y), od(108, y - 24);
         p.drawLine(cg, r);
-        double_liaison(p, c, od);
+        doubleBond(p, c, od);
         if (k < 2)
             p.drawLine(cg, {cg.x(), y + 52});
-        atome(p, cg, squelette[k]);
-        atome(p, o, "O");
-        atome(p, c, "C");
-        atome(p, od, "O");
-        atome(p, r, chaines[k]);
+        atom(p, cg, squelette[k]);
+        atom(p, o, "O");
+        atom(p, c, "C");
+        atom(p, od, "O");
+        atom(p, r, chaines[k]);
     }
 }
 
 // A carboxylate ion of a soap: long hydrocarbon chain (A) and carboxylate head (B).
 QUESTION_PICTURE(2730, 217, 150)
 {
-    p.setFont(artgen::police(12));
+    p.setFont(artgen::pictureFont(12));
     QPolygonF chaine;
     for (int i = 0; i <= 15; ++i)
         chaine << QPointF(8 + i * 10.5, i % 2 == 0 ? 66 : 54);
     p.drawPolyline(chaine);
     const QPointF c = chaine.last();
     const QPointF od = c + QPointF(14, -24), om = c + QPointF(24, 10);
-    double_liaison(p, c, od);
+    doubleBond(p, c, od);
     p.drawLine(c, om);
-    atome(p, od, "O");
-    atome(p, om + QPointF(4, 0), "O^–");
+    atom(p, od, "O");
+    atom(p, om + QPointF(4, 0), "O^–");
 
     // Braces under the two parts.
-    p.setFont(artgen::police(13, true));
+    p.setFont(artgen::pictureFont(13, true));
     p.setPen(QPen(Qt::black, 1));
     auto accolade = [&](qreal x1, qreal x2, const QString &nom) {
         const qreal y = 88;
@@ -444,12 +444,12 @@ QUESTION_PICTURE(2730, 217, 150)
         p.drawLine(QPointF(x1, y), QPointF(x1, y - 5));
         p.drawLine(QPointF(x2, y), QPointF(x2, y - 5));
         p.drawLine(QPointF((x1 + x2) / 2, y), QPointF((x1 + x2) / 2, y + 5));
-        artgen::texte(p, {(x1 + x2) / 2, y + 16}, nom);
+        artgen::centredText(p, {(x1 + x2) / 2, y + 16}, nom);
     };
     accolade(6, c.x() - 6, "A");
     accolade(c.x() - 2, 212, "B");
-    p.setFont(artgen::police(11));
-    artgen::texte(p, {76, 132}, "représentation simplifiée :");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, {76, 132}, "représentation simplifiée :");
     // Simplified drawing: wavy tail, round head.
     QPainterPath queue;
     queue.moveTo(150, 128);
@@ -493,21 +493,21 @@ QUESTION_PICTURE(2740, 200, 200)
         p.drawLine(t - QPointF(2.5, 0), t + QPointF(2.5, 0));
         p.restore();
     }
-    p.setFont(artgen::police(11));
-    artgen::texte(p, c, "graisse");
-    artgen::texte(p, {22, 14}, "eau");
-    artgen::texte(p, {178, 186}, "eau");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, c, "graisse");
+    artgen::centredText(p, {22, 14}, "eau");
+    artgen::centredText(p, {178, 186}, "eau");
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(230, 60, 60));
     p.drawEllipse(QPointF(14, 188), 5, 5);
     p.setBrush(Qt::NoBrush);
-    artgen::texte(p, {66, 188}, ": tête -COO–");
+    artgen::centredText(p, {66, 188}, ": tête -COO–");
 }
 
 // Hydrodistillation: flask with water and flowers, straight condenser, distillate collected.
 QUESTION_PICTURE(2770, 217, 210)
 {
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     const QPointF c(44, 136);
     const qreal r = 28;
     QPainterPath liquide;
@@ -523,7 +523,7 @@ QUESTION_PICTURE(2770, 217, 210)
                             QPointF(30, 154)})
         p.drawEllipse(f, 3, 2);
     p.restore();
-    p.drawPath(ballon(c, r, 5, 62));
+    p.drawPath(flask(c, r, 5, 62));
     // Still head: up from the neck, then across to the condenser.
     p.drawLine(QPointF(39, 62), QPointF(39, 44));
     p.drawLine(QPointF(49, 62), QPointF(49, 52));
@@ -545,8 +545,8 @@ QUESTION_PICTURE(2770, 217, 210)
     p.drawLine(QPointF(16, -10), QPointF(16, -20));
     p.drawLine(QPointF(22, -10), QPointF(22, -20));
     p.setPen(QPen(QColor(20, 60, 160), 1.5));
-    artgen::fleche(p, {91, 36}, {91, 23}, 5);
-    artgen::fleche(p, {19, -22}, {19, -36}, 5);
+    artgen::arrow(p, {91, 36}, {91, 23}, 5);
+    artgen::arrow(p, {19, -22}, {19, -36}, 5);
     p.restore();
     const QPointF bout = QPointF(72, 48) + QPointF(112 * std::cos(angle * M_PI / 180),
                                                   112 * std::sin(angle * M_PI / 180));
@@ -581,14 +581,14 @@ QUESTION_PICTURE(2770, 217, 210)
     p.setBrush(QColor(220, 220, 220));
     p.drawRect(QRectF(8, 168, 72, 22));
     p.setBrush(Qt::NoBrush);
-    artgen::texte(p, {44, 200}, "chauffage");
-    repere(p, {88, 146}, {66, 146}, "eau + lavande");
+    artgen::centredText(p, {44, 200}, "chauffage");
+    leaderLabel(p, {88, 146}, {66, 146}, "eau + lavande");
 }
 
 // Separating funnel after decantation: phases A (top) and B (bottom).
 QUESTION_PICTURE(2790, 160, 230)
 {
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     const qreal cx = 70;
     QPainterPath poire;
     poire.moveTo(cx - 6, 20);
@@ -624,11 +624,11 @@ QUESTION_PICTURE(2790, 160, 230)
     p.drawLine(QPointF(cx + 24, 150), QPointF(150, 150));
     p.setPen(QPen(Qt::black, 1.5));
 
-    p.setFont(artgen::police(13, true));
-    repere(p, {124, 82}, {cx + 24, 82}, "A");
-    repere(p, {124, 124}, {cx + 30, 124}, "B");
-    p.setFont(artgen::police(11));
-    artgen::texte(p, {cx, 220}, "ampoule à décanter");
+    p.setFont(artgen::pictureFont(13, true));
+    leaderLabel(p, {124, 82}, {cx + 24, 82}, "A");
+    leaderLabel(p, {124, 124}, {cx + 30, 124}, "B");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, {cx, 220}, "ampoule à décanter");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -637,20 +637,20 @@ QUESTION_PICTURE(2790, 160, 230)
 // Salicylic acid: benzene ring with a carboxyl group and, beside it, a hydroxyl group.
 QUESTION_PICTURE(2810, 190, 170)
 {
-    p.setFont(artgen::police(13));
+    p.setFont(artgen::pictureFont(13));
     const QPointF c(70, 110);
-    const auto v = cycle_benzenique(p, c, 28);
+    const auto v = benzeneRing(p, c, 28);
     const QPointF carbone = v[5] + QPointF(14, -24);
     const QPointF od = carbone + QPointF(-14, -24), oh = carbone + QPointF(30, 0);
     p.drawLine(v[5], carbone);
-    double_liaison(p, carbone, od);
+    doubleBond(p, carbone, od);
     p.drawLine(carbone, oh);
     const QPointF phenol = v[0] + QPointF(30, 0);
     p.drawLine(v[0], phenol);
-    atome(p, carbone, "C");
-    atome(p, od, "O");
-    atome(p, oh + QPointF(4, 0), "OH");
-    atome(p, phenol + QPointF(4, 0), "OH");
+    atom(p, carbone, "C");
+    atom(p, od, "O");
+    atom(p, oh + QPointF(4, 0), "OH");
+    atom(p, phenol + QPointF(4, 0), "OH");
 }
 
 // A Petri dish: bacterial colonies everywhere but round the mould.
@@ -689,31 +689,31 @@ QUESTION_PICTURE(2830, 217, 210)
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::NoBrush);
 
-    p.setFont(artgen::police(11));
-    repere(p, {62, 196}, moisissure + QPointF(-8, 14), "moisissure");
-    repere(p, {156, 190}, {156, 150}, "colonies de");
+    p.setFont(artgen::pictureFont(11));
+    leaderLabel(p, {62, 196}, moisissure + QPointF(-8, 14), "moisissure");
+    leaderLabel(p, {156, 190}, {156, 150}, "colonies de");
     p.drawText(QPointF(160, 203), "bactéries");
-    repere(p, {112, 10}, moisissure + QPointF(-20, -20), "zone sans bactéries");
+    leaderLabel(p, {112, 10}, moisissure + QPointF(-20, -20), "zone sans bactéries");
 }
 
 // Paracetamol: hydroxyl group and amide group on a benzene ring.
 QUESTION_PICTURE(2870, 217, 150)
 {
-    p.setFont(artgen::police(13));
+    p.setFont(artgen::pictureFont(13));
     const QPointF c(70, 80);
-    const auto v = cycle_benzenique(p, c, 26);
+    const auto v = benzeneRing(p, c, 26);
     const QPointF ho = v[3] - QPointF(28, 0);
     const QPointF nh = v[0] + QPointF(28, 0);
     const QPointF carbone = nh + QPointF(30, 0), od = carbone + QPointF(0, 30),
                   ch3 = carbone + QPointF(32, 0);
     p.drawLine(v[3], ho);
     p.drawLine(v[0], ch3);
-    double_liaison(p, carbone, od);
-    atome(p, ho - QPointF(4, 0), "HO");
-    atome(p, nh, "NH");
-    atome(p, carbone, "C");
-    atome(p, od, "O");
-    atome(p, ch3 + QPointF(4, 0), "CH3");
+    doubleBond(p, carbone, od);
+    atom(p, ho - QPointF(4, 0), "HO");
+    atom(p, nh, "NH");
+    atom(p, carbone, "C");
+    atom(p, od, "O");
+    atom(p, ch3 + QPointF(4, 0), "CH3");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -722,37 +722,37 @@ QUESTION_PICTURE(2870, 217, 150)
 // Acetylsalicylic acid: carboxyl group and, beside it, the ester group of the acetyl.
 QUESTION_PICTURE(2900, 217, 170)
 {
-    p.setFont(artgen::police(13));
+    p.setFont(artgen::pictureFont(13));
     const QPointF c(60, 110);
-    const auto v = cycle_benzenique(p, c, 28);
+    const auto v = benzeneRing(p, c, 28);
     const QPointF carbone = v[5] + QPointF(14, -24);
     const QPointF od = carbone + QPointF(-14, -24), oh = carbone + QPointF(30, 0);
     p.drawLine(v[5], carbone);
-    double_liaison(p, carbone, od);
+    doubleBond(p, carbone, od);
     p.drawLine(carbone, oh);
     const QPointF o = v[0] + QPointF(26, 0), c2 = o + QPointF(28, 0), od2 = c2 + QPointF(0, 30),
                   ch3 = c2 + QPointF(32, 0);
     p.drawLine(v[0], ch3);
-    double_liaison(p, c2, od2);
-    atome(p, carbone, "C");
-    atome(p, od, "O");
-    atome(p, oh + QPointF(4, 0), "OH");
-    atome(p, o, "O");
-    atome(p, c2, "C");
-    atome(p, od2, "O");
-    atome(p, ch3 + QPointF(4, 0), "CH3");
+    doubleBond(p, c2, od2);
+    atom(p, carbone, "C");
+    atom(p, od, "O");
+    atom(p, oh + QPointF(4, 0), "OH");
+    atom(p, o, "O");
+    atom(p, c2, "C");
+    atom(p, od2, "O");
+    atom(p, ch3 + QPointF(4, 0), "CH3");
 }
 
 // Thin-layer chromatogram: deposits A, B, C, solvent front.
 QUESTION_PICTURE(2940, 200, 226)
 {
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     const QRectF plaque(12, 14, 110, 196);
     p.fillRect(plaque, QColor(245, 245, 240));
     p.drawRect(plaque);
     const qreal depot = 182, front = 40;
-    tirets(p, {plaque.left(), depot}, {plaque.right(), depot});
-    tirets(p, {plaque.left(), front}, {plaque.right(), front});
+    dashes(p, {plaque.left(), depot}, {plaque.right(), depot});
+    dashes(p, {plaque.left(), front}, {plaque.right(), front});
     p.drawText(QPointF(128, front + 4), "front de");
     p.drawText(QPointF(128, front + 17), "l'éluant");
     p.drawText(QPointF(128, depot + 4), "ligne de");
@@ -772,8 +772,8 @@ QUESTION_PICTURE(2940, 200, 226)
         p.setPen(QPen(Qt::black, 1));
         p.drawLine(QPointF(xs[k] - 2, depot), QPointF(xs[k] + 2, depot));
         p.restore();
-        p.setFont(artgen::police(12, true));
-        artgen::texte(p, {xs[k], depot + 14}, noms[k]);
+        p.setFont(artgen::pictureFont(12, true));
+        artgen::centredText(p, {xs[k], depot + 14}, noms[k]);
     }
     tache(xs[0], 0.75);
     tache(xs[1], 0.52);
@@ -784,7 +784,7 @@ QUESTION_PICTURE(2940, 200, 226)
 // Vacuum filtration: Büchner funnel on a side-arm flask linked to the water pump.
 QUESTION_PICTURE(2960, 217, 230)
 {
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     // Side-arm flask.
     const qreal cx = 80;
     QPolygonF fiole;
@@ -836,10 +836,10 @@ QUESTION_PICTURE(2960, 217, 230)
     for (int k = 0; k < 12; ++k)
         p.drawRect(QRectF(cx - 36 + k * 6, 52 + (k % 3) * 2, 4, 4));
     p.restore();
-    repere(p, {136, 40}, {cx + 41, 40}, "entonnoir");
+    leaderLabel(p, {136, 40}, {cx + 41, 40}, "entonnoir");
     p.drawText(QPointF(140, 57), "Büchner");
-    repere(p, {136, 72}, {cx + 34, 61}, "papier filtre");
-    repere(p, {26, 150}, {cx - 24, 176}, "fiole");
+    leaderLabel(p, {136, 72}, {cx + 34, 61}, "papier filtre");
+    leaderLabel(p, {26, 150}, {cx - 24, 176}, "fiole");
     p.drawText(QPointF(2, 167), "à vide");
     p.drawText(QPointF(cx - 16, 228), "filtrat");
 }

@@ -32,13 +32,13 @@ std::vector<Picture> &pictures()
 
 namespace artgen {
 
-int enregistre(const char *folder, const char *file, int w, int h, DrawFn draw, int indexedColours)
+int registerPicture(const char *folder, const char *file, int w, int h, DrawFn draw, int indexedColours)
 {
     pictures().push_back({folder, file, w, h, draw, indexedColours});
     return int(pictures().size());
 }
 
-QFont police(int px, bool bold, bool italic)
+QFont pictureFont(int px, bool bold, bool italic)
 {
     // Liberation Sans has no subscript or superscript digits and signs (H₃O⁺): DejaVu Sans
     // draws them, named here so that no other installed font can change a picture.
@@ -50,7 +50,7 @@ QFont police(int px, bool bold, bool italic)
     return f;
 }
 
-void fleche(QPainter &p, QPointF a, QPointF b, qreal head)
+void arrow(QPainter &p, QPointF a, QPointF b, qreal head)
 {
     p.drawLine(a, b);
     const qreal angle = std::atan2(b.y() - a.y(), b.x() - a.x());
@@ -67,7 +67,7 @@ void fleche(QPainter &p, QPointF a, QPointF b, qreal head)
     p.restore();
 }
 
-void texte(QPainter &p, QPointF centre, const QString &s)
+void centredText(QPainter &p, QPointF centre, const QString &s)
 {
     const QRectF big(centre.x() - 200, centre.y() - 100, 400, 200);
     p.drawText(big, Qt::AlignCenter, s);
@@ -100,7 +100,7 @@ int main(int argc, char **argv)
             p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::TextAntialiasing);
             p.setPen(QPen(Qt::black, 1.5));
-            p.setFont(artgen::police(12));
+            p.setFont(artgen::pictureFont(12));
             pic.draw(p);
         }
         if (pic.indexedColours > 0)

@@ -17,27 +17,27 @@ const QColor eauClaire(200, 225, 250);
 const QColor gris(120, 120, 120);
 const QColor grisClair(225, 225, 225);
 
-using artgen::Repere;
+using artgen::GraphFrame;
 
 // Axes with arrows, ticks every step (labelled every labelEvery ticks) and axis names.
-void axes(QPainter &p, const Repere &r, double xStep, int xLabelEvery, double yStep, int yLabelEvery,
+void axes(QPainter &p, const GraphFrame &r, double xStep, int xLabelEvery, double yStep, int yLabelEvery,
           const QString &xName, const QString &yName, int decimalsX = 0, int decimalsY = 0, bool origine = true)
 {
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
-    artgen::fleche(p, r.pt(r.x0, r.y0), QPointF(r.zone.right() + 8, r.zone.bottom()), 6);
-    artgen::fleche(p, r.pt(r.x0, r.y0), QPointF(r.zone.left(), r.zone.top() - 8), 6);
-    p.setFont(artgen::police(11));
+    artgen::arrow(p, r.at(r.x0, r.y0), QPointF(r.area.right() + 8, r.area.bottom()), 6);
+    artgen::arrow(p, r.at(r.x0, r.y0), QPointF(r.area.left(), r.area.top() - 8), 6);
+    p.setFont(artgen::pictureFont(11));
     int i = 0;
     for (double x = r.x0; x <= r.x1 + 1e-9; x += xStep, ++i) {
-        const QPointF t = r.pt(x, r.y0);
+        const QPointF t = r.at(x, r.y0);
         p.drawLine(t, t + QPointF(0, 3));
         if (i % xLabelEvery == 0 && i > 0)
-            artgen::texte(p, t + QPointF(0, 10), QString::number(x, 'f', decimalsX).replace('.', ','));
+            artgen::centredText(p, t + QPointF(0, 10), QString::number(x, 'f', decimalsX).replace('.', ','));
     }
     i = 0;
     for (double y = r.y0; y <= r.y1 + 1e-9; y += yStep, ++i) {
-        const QPointF t = r.pt(r.x0, y);
+        const QPointF t = r.at(r.x0, y);
         p.drawLine(t, t - QPointF(3, 0));
         if (i % yLabelEvery == 0 && i > 0) {
             const QString s = QString::number(y, 'f', decimalsY).replace('.', ',');
@@ -45,31 +45,31 @@ void axes(QPainter &p, const Repere &r, double xStep, int xLabelEvery, double yS
         }
     }
     if (origine)
-        artgen::texte(p, r.pt(r.x0, r.y0) + QPointF(-10, 10), "0");
-    p.drawText(QRectF(r.zone.right() - 80, r.zone.bottom() + 20, 90, 16), Qt::AlignRight, xName);
-    p.drawText(QRectF(r.zone.left() + 6, r.zone.top() - 14, 120, 16), Qt::AlignLeft, yName);
+        artgen::centredText(p, r.at(r.x0, r.y0) + QPointF(-10, 10), "0");
+    p.drawText(QRectF(r.area.right() - 80, r.area.bottom() + 20, 90, 16), Qt::AlignRight, xName);
+    p.drawText(QRectF(r.area.left() + 6, r.area.top() - 14, 120, 16), Qt::AlignLeft, yName);
     p.restore();
 }
 
 // A dotted guide from a point of the curve down to the x axis and across to the y axis.
-void reperePoint(QPainter &p, const Repere &r, double x, double y)
+void markPoint(QPainter &p, const GraphFrame &r, double x, double y)
 {
     p.save();
     p.setPen(QPen(gris, 1, Qt::DashLine));
-    p.drawLine(r.pt(x, r.y0), r.pt(x, y));
-    p.drawLine(r.pt(r.x0, y), r.pt(x, y));
+    p.drawLine(r.at(x, r.y0), r.at(x, y));
+    p.drawLine(r.at(r.x0, y), r.at(x, y));
     p.restore();
 }
 
 // Draws y = f(x) over [a, b] in the frame.
-void courbe(QPainter &p, const Repere &r, double a, double b, const std::function<double(double)> &f,
+void curve(QPainter &p, const GraphFrame &r, double a, double b, const std::function<double(double)> &f,
             const QPen &pen = QPen(QColor(20, 60, 170), 2))
 {
     QPainterPath path;
     const int n = 300;
     for (int i = 0; i <= n; ++i) {
         const double x = a + (b - a) * i / n;
-        const QPointF pt = r.pt(x, f(x));
+        const QPointF pt = r.at(x, f(x));
         if (i == 0)
             path.moveTo(pt);
         else
@@ -86,7 +86,7 @@ void courbe(QPainter &p, const Repere &r, double a, double b, const std::functio
 // The titrated pair is HA/A- (acidPair true: the acid is neutral) or BH+/B (false).
 // cPair, vPair: concentration (mol/L) and volume (mL) of the titrated species;
 // cBase, cAcid: concentrations of the strong base and strong acid poured, v: volume poured (mL).
-double phTitrage(double pKa, bool acidPair, double cPair, double vPair, double cBase, double cAcid, double v)
+double titrationPh(double pKa, bool acidPair, double cPair, double vPair, double cBase, double cAcid, double v)
 {
     const double vt = vPair + v;
     const double cT = cPair * vPair / vt;
@@ -111,19 +111,19 @@ double phTitrage(double pKa, bool acidPair, double cPair, double vPair, double c
 }
 
 // Text left-aligned at a point (baseline-free: the point is the left middle of the text).
-void texteGauche(QPainter &p, QPointF left, const QString &s)
+void textLeft(QPainter &p, QPointF left, const QString &s)
 {
     p.drawText(QRectF(left.x(), left.y() - 9, 300, 18), Qt::AlignLeft | Qt::AlignVCenter, s);
 }
 
 // Text right-aligned at a point (the point is the right middle of the text).
-void texteDroite(QPainter &p, QPointF right, const QString &s)
+void textRight(QPainter &p, QPointF right, const QString &s)
 {
     p.drawText(QRectF(right.x() - 300, right.y() - 9, 300, 18), Qt::AlignRight | Qt::AlignVCenter, s);
 }
 
 // A round-bottomed flask: centre of the bulb, radius, neck width and neck height.
-QPainterPath ballon(QPointF c, qreal r, qreal neck, qreal neckH)
+QPainterPath flask(QPointF c, qreal r, qreal neck, qreal neckH)
 {
     const qreal half = neck / 2;
     const qreal a = std::asin(half / r) * 180 / M_PI; // half-angle of the neck opening
@@ -160,7 +160,7 @@ void burette(QPainter &p, QPointF top, qreal w, qreal len, qreal fill, const QCo
 }
 
 // A beaker: bottom-left corner, width, height; liquid up to level (0..1).
-void becher(QPainter &p, QPointF bottomLeft, qreal w, qreal h, qreal level, const QColor &liquid)
+void beaker(QPainter &p, QPointF bottomLeft, qreal w, qreal h, qreal level, const QColor &liquid)
 {
     const QRectF b(bottomLeft.x(), bottomLeft.y() - h, w, h);
     p.save();
@@ -201,7 +201,7 @@ void tube(QPainter &p, QPointF top, qreal w, qreal len, qreal liquidFrom, const 
 }
 
 // A double bond drawn as two parallel lines offset to one side.
-void doubleLiaison(QPainter &p, QPointF a, QPointF b, qreal off = 3.5)
+void doubleBond(QPainter &p, QPointF a, QPointF b, qreal off = 3.5)
 {
     const QPointF d = b - a;
     const qreal len = std::hypot(d.x(), d.y());
@@ -211,7 +211,7 @@ void doubleLiaison(QPainter &p, QPointF a, QPointF b, qreal off = 3.5)
 }
 
 // An atom label with a white background so that bonds stop at it.
-void atome(QPainter &p, QPointF c, const QString &s)
+void atom(QPainter &p, QPointF c, const QString &s)
 {
     p.save();
     const QFontMetricsF fm(p.font());
@@ -220,7 +220,7 @@ void atome(QPainter &p, QPointF c, const QString &s)
     p.setBrush(Qt::white);
     p.drawRect(QRectF(c.x() - w / 2, c.y() - 8, w, 16));
     p.restore();
-    artgen::texte(p, c, s);
+    artgen::centredText(p, c, s);
 }
 
 } // namespace
@@ -255,15 +255,15 @@ QUESTION_PICTURE(4000, 160, 236)
     // the single mark, all round the stem
     p.setPen(QPen(Qt::black, 1.5));
     p.drawLine(QPointF(x - 6, 40), QPointF(x + 6, 40));
-    p.setFont(artgen::police(11));
-    artgen::fleche(p, {x + 50, 52}, {x + 8, 41}, 6);
-    texteGauche(p, {x + 30, 64}, "trait");
-    texteGauche(p, {x + 30, 78}, "unique");
-    p.setFont(artgen::police(12, true));
-    artgen::texte(p, {x, 126}, "10");
-    artgen::texte(p, {x, 140}, "mL");
-    p.setFont(artgen::police(11));
-    texteGauche(p, {x + 22, 205}, "pointe");
+    p.setFont(artgen::pictureFont(11));
+    artgen::arrow(p, {x + 50, 52}, {x + 8, 41}, 6);
+    textLeft(p, {x + 30, 64}, "trait");
+    textLeft(p, {x + 30, 78}, "unique");
+    p.setFont(artgen::pictureFont(12, true));
+    artgen::centredText(p, {x, 126}, "10");
+    artgen::centredText(p, {x, 140}, "mL");
+    p.setFont(artgen::pictureFont(11));
+    textLeft(p, {x + 22, 205}, "pointe");
 }
 
 QUESTION_PICTURE(4020, 180, 230)
@@ -291,7 +291,7 @@ QUESTION_PICTURE(4020, 180, 230)
     p.setPen(QPen(Qt::black, 1.5));
     p.drawLine(QPointF(left, 5), QPointF(left, 225));
     p.drawLine(QPointF(right, 5), QPointF(right, 225));
-    p.setFont(artgen::police(12, true));
+    p.setFont(artgen::pictureFont(12, true));
     for (int i = 0; i <= 26; ++i) {
         const qreal y = y12 - 4 * 8 + i * 8; // 11,6 ... 14,2
         if (y < 6 || y > 222)
@@ -302,13 +302,13 @@ QUESTION_PICTURE(4020, 180, 230)
         p.drawLine(QPointF(left, y), QPointF(left + (whole ? 26 : half ? 18 : 11), y));
         if (whole) {
             const int ml = 12 + (i - 4) / 10;
-            texteDroite(p, {left - 6, y}, QString::number(ml));
+            textRight(p, {left - 6, y}, QString::number(ml));
         }
     }
-    p.setFont(artgen::police(11));
-    texteGauche(p, {right + 6, menisque - 14}, "ménisque");
-    artgen::fleche(p, {right + 30, menisque - 6}, {(left + right) / 2 + 6, menisque - 1}, 6);
-    texteDroite(p, {left - 6, 216}, "mL");
+    p.setFont(artgen::pictureFont(11));
+    textLeft(p, {right + 6, menisque - 14}, "ménisque");
+    artgen::arrow(p, {right + 30, menisque - 6}, {(left + right) / 2 + 6, menisque - 1}, 6);
+    textRight(p, {left - 6, 216}, "mL");
 }
 
 QUESTION_PICTURE(4030, 180, 236)
@@ -319,7 +319,7 @@ QUESTION_PICTURE(4030, 180, 236)
     p.setBrush(grisClair);
     p.drawRect(QRectF(38, 196, 84, 34));
     p.setBrush(Qt::NoBrush);
-    QPainterPath fl = ballon(c, 26, 12, 18);
+    QPainterPath fl = flask(c, 26, 12, 18);
     QPainterPath inside = fl;
     inside.closeSubpath();
     p.save();
@@ -354,21 +354,21 @@ QUESTION_PICTURE(4030, 180, 236)
     p.drawLine(QPointF(c.x() + 14, bottom - 18), QPointF(c.x() + 28, bottom - 18));
     p.drawLine(QPointF(c.x() + 14, top + 20), QPointF(c.x() + 28, top + 20));
     p.setPen(QPen(QColor(20, 60, 170), 1.5));
-    artgen::fleche(p, {c.x() + 58, bottom - 18}, {c.x() + 30, bottom - 18}, 6);
-    artgen::fleche(p, {c.x() + 30, top + 20}, {c.x() + 58, top + 20}, 6);
+    artgen::arrow(p, {c.x() + 58, bottom - 18}, {c.x() + 30, bottom - 18}, 6);
+    artgen::arrow(p, {c.x() + 30, top + 20}, {c.x() + 58, top + 20}, 6);
     p.setPen(QPen(Qt::black, 1.5));
-    p.setFont(artgen::police(11));
-    texteGauche(p, {c.x() + 38, bottom - 30}, "eau");
-    texteGauche(p, {c.x() + 38, top + 8}, "eau");
+    p.setFont(artgen::pictureFont(11));
+    textLeft(p, {c.x() + 38, bottom - 30}, "eau");
+    textLeft(p, {c.x() + 38, top + 8}, "eau");
     // number label
-    p.setFont(artgen::police(13, true));
+    p.setFont(artgen::pictureFont(13, true));
     p.drawEllipse(QPointF(24, 70), 10, 10);
-    artgen::texte(p, {24, 70}, "1");
+    artgen::centredText(p, {24, 70}, "1");
     p.drawLine(QPointF(34, 70), QPointF(c.x() - 14, 70));
-    p.setFont(artgen::police(11));
-    texteGauche(p, {2, 168}, "ballon");
-    texteGauche(p, {126, 218}, "chauffe-");
-    texteGauche(p, {126, 231}, "ballon");
+    p.setFont(artgen::pictureFont(11));
+    textLeft(p, {2, 168}, "ballon");
+    textLeft(p, {126, 218}, "chauffe-");
+    textLeft(p, {126, 231}, "ballon");
 }
 
 QUESTION_PICTURE(4040, 200, 236)
@@ -403,12 +403,12 @@ QUESTION_PICTURE(4040, 200, 236)
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(x - 3, 188), QPointF(x - 2, 222));
     p.drawLine(QPointF(x + 3, 188), QPointF(x + 2, 222));
-    p.setFont(artgen::police(11));
-    texteGauche(p, {x + 52, 82}, "phase");
-    texteGauche(p, {x + 52, 95}, "supérieure");
-    texteGauche(p, {x + 44, 138}, "phase");
-    texteGauche(p, {x + 44, 151}, "inférieure");
-    texteDroite(p, {x - 16, 200}, "robinet");
+    p.setFont(artgen::pictureFont(11));
+    textLeft(p, {x + 52, 82}, "phase");
+    textLeft(p, {x + 52, 95}, "supérieure");
+    textLeft(p, {x + 44, 138}, "phase");
+    textLeft(p, {x + 44, 151}, "inférieure");
+    textRight(p, {x - 16, 200}, "robinet");
 }
 
 QUESTION_PICTURE(4080, 200, 236)
@@ -433,18 +433,18 @@ QUESTION_PICTURE(4080, 200, 236)
     // dimensions on the right
     const qreal xc = 148;
     p.setPen(QPen(Qt::black, 1));
-    artgen::fleche(p, {xc, (depot + front) / 2}, {xc, front}, 6);
-    artgen::fleche(p, {xc, (depot + front) / 2}, {xc, depot}, 6);
+    artgen::arrow(p, {xc, (depot + front) / 2}, {xc, front}, 6);
+    artgen::arrow(p, {xc, (depot + front) / 2}, {xc, depot}, 6);
     const qreal xd = 110;
-    artgen::fleche(p, {xd, (depot + tache) / 2}, {xd, tache}, 6);
-    artgen::fleche(p, {xd, (depot + tache) / 2}, {xd, depot}, 6);
-    p.setFont(artgen::police(11));
-    texteGauche(p, {xc + 5, 100}, "8,0 cm");
-    texteDroite(p, {xd - 4, (depot + tache) / 2}, "3,0 cm");
-    texteDroite(p, {plaque.left() - 3, front - 6}, "front");
-    texteDroite(p, {plaque.left() - 3, front + 6}, "solvant");
-    texteDroite(p, {plaque.left() - 3, depot - 6}, "ligne");
-    texteDroite(p, {plaque.left() - 3, depot + 6}, "dépôt");
+    artgen::arrow(p, {xd, (depot + tache) / 2}, {xd, tache}, 6);
+    artgen::arrow(p, {xd, (depot + tache) / 2}, {xd, depot}, 6);
+    p.setFont(artgen::pictureFont(11));
+    textLeft(p, {xc + 5, 100}, "8,0 cm");
+    textRight(p, {xd - 4, (depot + tache) / 2}, "3,0 cm");
+    textRight(p, {plaque.left() - 3, front - 6}, "front");
+    textRight(p, {plaque.left() - 3, front + 6}, "solvant");
+    textRight(p, {plaque.left() - 3, depot - 6}, "ligne");
+    textRight(p, {plaque.left() - 3, depot + 6}, "dépôt");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -463,35 +463,35 @@ QUESTION_PICTURE(4110, 217, 236)
     p.setBrush(grisClair);
     p.drawRect(QRectF(70, 204, 80, 18));
     p.setBrush(Qt::NoBrush);
-    becher(p, {78, 202}, 52, 40, 0.55, eauClaire);
+    beaker(p, {78, 202}, 52, 40, 0.55, eauClaire);
     p.setBrush(Qt::black);
     p.drawRoundedRect(QRectF(96, 196, 16, 4), 2, 2); // stirring bar
     p.setBrush(Qt::NoBrush);
-    p.setFont(artgen::police(11));
-    texteGauche(p, {112, 50}, "soude");
-    texteGauche(p, {112, 64}, "C2 = 0,100 mol/L");
-    texteGauche(p, {136, 168}, "HCl");
-    texteGauche(p, {136, 182}, "V1 = 10,0 mL");
-    texteGauche(p, {70, 230}, "agitateur magnétique");
+    p.setFont(artgen::pictureFont(11));
+    textLeft(p, {112, 50}, "soude");
+    textLeft(p, {112, 64}, "C2 = 0,100 mol/L");
+    textLeft(p, {136, 168}, "HCl");
+    textLeft(p, {136, 182}, "V1 = 10,0 mL");
+    textLeft(p, {70, 230}, "agitateur magnétique");
 }
 
 QUESTION_PICTURE(4120, 217, 200)
 {
     // Calibration line: conductivity against concentration. Sodium chloride gives
     // (5,0 + 7,6) mS.m²/mol, that is 0,126 mS/cm for each mmol/L.
-    const Repere r{QRectF(44, 22, 156, 140), 0, 6, 0, 0.8};
+    const GraphFrame r{QRectF(44, 22, 156, 140), 0, 6, 0, 0.8};
     axes(p, r, 1, 1, 0.1, 2, "C (mmol/L)", "sigma (mS/cm)", 0, 1);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 0.1; y <= 0.8 + 1e-9; y += 0.1)
-        p.drawLine(r.pt(0, y), r.pt(6, y));
+        p.drawLine(r.at(0, y), r.at(6, y));
     for (double x = 1; x <= 6; x += 1)
-        p.drawLine(r.pt(x, 0), r.pt(x, 0.8));
+        p.drawLine(r.at(x, 0), r.at(x, 0.8));
     p.setPen(QPen(QColor(20, 60, 170), 1.8));
-    p.drawLine(r.pt(0, 0), r.pt(6, 0.126 * 6));
+    p.drawLine(r.at(0, 0), r.at(6, 0.126 * 6));
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::black);
     for (int c = 1; c <= 5; ++c)
-        p.drawEllipse(r.pt(c, 0.126 * c), 2.5, 2.5);
+        p.drawEllipse(r.at(c, 0.126 * c), 2.5, 2.5);
 }
 
 QUESTION_PICTURE(4160, 217, 190)
@@ -500,35 +500,35 @@ QUESTION_PICTURE(4160, 217, 190)
     // flat), then Ag+ and NO3- in excess (rising). 10,0 mL of diluted serum at 1,54.10^-2 mol/L
     // and silver nitrate at 2,0.10^-2 mol/L: VE = 7,7 mL.
     const double ve = 7.7;
-    const Repere r{QRectF(40, 24, 160, 130), 0, 15, 0, 10};
+    const GraphFrame r{QRectF(40, 24, 160, 130), 0, 15, 0, 10};
     axes(p, r, 1, 5, 10, 100, "V (mL)", "sigma", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double x = 1; x <= 15; x += 1)
-        p.drawLine(r.pt(x, 0), r.pt(x, 10));
+        p.drawLine(r.at(x, 0), r.at(x, 10));
     auto sigma = [ve](double v) { return v < ve ? 5.0 - 0.06 * v : 5.0 - 0.06 * ve + 0.5 * (v - ve); };
-    courbe(p, r, 0, 15, sigma);
-    reperePoint(p, r, ve, sigma(ve));
+    curve(p, r, 0, 15, sigma);
+    markPoint(p, r, ve, sigma(ve));
     p.setPen(Qt::black);
-    p.setFont(artgen::police(11));
-    artgen::texte(p, r.pt(ve, 0) + QPointF(0, 22), "VE = 7,7 mL");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, r.at(ve, 0) + QPointF(0, 22), "VE = 7,7 mL");
 }
 
 QUESTION_PICTURE(4170, 217, 210)
 {
     // pH-metric titration of 10 mL of ethanoic acid at 0,10 mol/L by sodium hydroxide at 0,10 mol/L.
-    const Repere r{QRectF(40, 22, 160, 150), 0, 20, 0, 14};
+    const GraphFrame r{QRectF(40, 22, 160, 150), 0, 20, 0, 14};
     axes(p, r, 2, 5, 1, 2, "V (mL)", "pH", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 1; y <= 14; y += 1)
-        p.drawLine(r.pt(0, y), r.pt(20, y));
+        p.drawLine(r.at(0, y), r.at(20, y));
     for (double x = 1; x <= 20; x += 1)
-        p.drawLine(r.pt(x, 0), r.pt(x, 14));
-    courbe(p, r, 0.05, 20, [](double v) { return phTitrage(4.8, true, 0.1, 10, 0.1, 0, v); });
-    const double phE = phTitrage(4.8, true, 0.1, 10, 0.1, 0, 10);
-    reperePoint(p, r, 10, phE);
+        p.drawLine(r.at(x, 0), r.at(x, 14));
+    curve(p, r, 0.05, 20, [](double v) { return titrationPh(4.8, true, 0.1, 10, 0.1, 0, v); });
+    const double phE = titrationPh(4.8, true, 0.1, 10, 0.1, 0, 10);
+    markPoint(p, r, 10, phE);
     p.setPen(Qt::black);
-    p.setFont(artgen::police(11));
-    artgen::texte(p, r.pt(10, 0) + QPointF(0, 22), "VE = 10 mL");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, r.at(10, 0) + QPointF(0, 22), "VE = 10 mL");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -540,14 +540,14 @@ QUESTION_PICTURE(4220, 200, 200)
     const QColor eau(235, 242, 250);
     const QColor couleurs[3] = {QColor(70, 130, 220), QColor(185, 95, 35), QColor(90, 140, 80)};
     const char *noms[3] = {"A", "B", "C"};
-    p.setFont(artgen::police(14, true));
+    p.setFont(artgen::pictureFont(14, true));
     for (int i = 0; i < 3; ++i) {
         const qreal x = 45 + i * 55;
         tube(p, {x, 30}, 26, 140, 50, eau, couleurs[i]);
-        artgen::texte(p, {x, 188}, noms[i]);
+        artgen::centredText(p, {x, 188}, noms[i]);
     }
-    p.setFont(artgen::police(11));
-    artgen::texte(p, {100, 12}, "après ajout de soude");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, {100, 12}, "après ajout de soude");
 }
 
 QUESTION_PICTURE(4240, 200, 236)
@@ -557,25 +557,25 @@ QUESTION_PICTURE(4240, 200, 236)
     p.setBrush(QColor(240, 246, 255));
     p.drawRoundedRect(QRectF(8, 8, 184, 220), 10, 10);
     p.setBrush(Qt::NoBrush);
-    p.setFont(artgen::police(14, true));
-    artgen::texte(p, {100, 28}, "Eau minérale");
-    p.setFont(artgen::police(12, true));
+    p.setFont(artgen::pictureFont(14, true));
+    artgen::centredText(p, {100, 28}, "Eau minérale");
+    p.setFont(artgen::pictureFont(12, true));
     p.setPen(Qt::black);
-    artgen::texte(p, {100, 52}, "Composition (mg/L)");
+    artgen::centredText(p, {100, 52}, "Composition (mg/L)");
     p.setPen(QPen(QColor(20, 60, 170), 1));
     p.drawLine(QPointF(20, 64), QPointF(180, 64));
     p.setPen(Qt::black);
-    p.setFont(artgen::police(12));
+    p.setFont(artgen::pictureFont(12));
     const char *ions[] = {"Calcium Ca2+", "Magnésium Mg2+", "Sodium Na+", "Hydrogénocarbonate", "Sulfate", "Chlorure Cl-",
                           "Nitrate NO3-"};
     const char *valeurs[] = {"78", "24", "5", "357", "10", "4", "3"};
     for (int i = 0; i < 7; ++i) {
         const qreal y = 80 + i * 20;
-        texteGauche(p, {20, y}, QString::fromUtf8(ions[i]));
-        texteDroite(p, {180, y}, valeurs[i]);
+        textLeft(p, {20, y}, QString::fromUtf8(ions[i]));
+        textRight(p, {180, y}, valeurs[i]);
     }
-    p.setFont(artgen::police(11, false, true));
-    artgen::texte(p, {100, 218}, "Résidu sec à 180 °C : 410 mg/L");
+    p.setFont(artgen::pictureFont(11, false, true));
+    artgen::centredText(p, {100, 218}, "Résidu sec à 180 °C : 410 mg/L");
 }
 
 QUESTION_PICTURE(4270, 217, 210)
@@ -583,24 +583,24 @@ QUESTION_PICTURE(4270, 217, 210)
     // Conductometric titration of 100,0 mL of a sulfate-rich water by barium chloride at
     // 0,100 mol/L: SO4 2- replaced by 2 Cl- (nearly flat, the dilution lowers it a little), then
     // Ba2+ and Cl- in excess (rising). The two lines meet at VE = 12,0 mL.
-    const Repere r{QRectF(40, 22, 160, 150), 0, 20, 0, 5};
+    const GraphFrame r{QRectF(40, 22, 160, 150), 0, 20, 0, 5};
     axes(p, r, 1, 5, 0.5, 2, "V (mL)", "sigma (mS/cm)", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 0.5; y <= 5 + 1e-9; y += 0.5)
-        p.drawLine(r.pt(0, y), r.pt(20, y));
+        p.drawLine(r.at(0, y), r.at(20, y));
     for (double x = 1; x <= 20; x += 1)
-        p.drawLine(r.pt(x, 0), r.pt(x, 5));
+        p.drawLine(r.at(x, 0), r.at(x, 5));
     auto avant = [](double v) { return 3.35 - 0.03 * v; };
     auto apres = [](double v) { return 3.43 + 0.22 * (v - 14); };
     const QPen trait(QColor(20, 60, 170), 1.5);
-    courbe(p, r, 0, 16, avant, trait);
-    courbe(p, r, 10, 20, apres, trait);
+    curve(p, r, 0, 16, avant, trait);
+    curve(p, r, 10, 20, apres, trait);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::black);
     for (double v : {0.0, 2.0, 4.0, 6.0, 8.0, 10.0})
-        p.drawEllipse(r.pt(v, avant(v)), 2.5, 2.5);
+        p.drawEllipse(r.at(v, avant(v)), 2.5, 2.5);
     for (double v : {14.0, 16.0, 18.0, 20.0})
-        p.drawEllipse(r.pt(v, apres(v)), 2.5, 2.5);
+        p.drawEllipse(r.at(v, apres(v)), 2.5, 2.5);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -611,37 +611,37 @@ QUESTION_PICTURE(4340, 217, 120)
     // Predominance diagram of ethanoic acid / ethanoate.
     const qreal y = 64, left = 12, right = 205;
     p.setPen(QPen(Qt::black, 2));
-    artgen::fleche(p, {left, y}, {right, y}, 8);
+    artgen::arrow(p, {left, y}, {right, y}, 8);
     p.setPen(QPen(Qt::black, 1.2));
-    p.setFont(artgen::police(11));
+    p.setFont(artgen::pictureFont(11));
     for (int ph = 0; ph <= 13; ph += 2) {
         const qreal x = left + (right - left - 8) * ph / 14.0;
         p.drawLine(QPointF(x, y - 3), QPointF(x, y + 3));
-        artgen::texte(p, {x, y + 14}, QString::number(ph));
+        artgen::centredText(p, {x, y + 14}, QString::number(ph));
     }
     const qreal xpk = left + (right - left - 8) * 4.8 / 14.0;
     p.setPen(QPen(QColor(190, 40, 40), 2));
     p.drawLine(QPointF(xpk, y - 30), QPointF(xpk, y + 6));
     p.setPen(Qt::black);
-    artgen::texte(p, {xpk, y + 32}, "pKa = 4,8");
-    p.setFont(artgen::police(12, true));
-    texteDroite(p, {xpk - 6, y - 16}, "CH3COOH");
-    texteGauche(p, {xpk + 16, y - 16}, "CH3COO-");
-    p.setFont(artgen::police(11));
-    artgen::texte(p, {right - 6, y + 32}, "pH");
+    artgen::centredText(p, {xpk, y + 32}, "pKa = 4,8");
+    p.setFont(artgen::pictureFont(12, true));
+    textRight(p, {xpk - 6, y - 16}, "CH3COOH");
+    textLeft(p, {xpk + 16, y - 16}, "CH3COO-");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, {right - 6, y + 32}, "pH");
 }
 
 QUESTION_PICTURE(4370, 217, 210)
 {
     // 20,0 mL of lactic acid at 0,080 mol/L titrated by sodium hydroxide at 0,100 mol/L.
-    const Repere r{QRectF(40, 22, 160, 150), 0, 30, 0, 14};
+    const GraphFrame r{QRectF(40, 22, 160, 150), 0, 30, 0, 14};
     axes(p, r, 2, 5, 1, 2, "V (mL)", "pH", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 1; y <= 14; y += 1)
-        p.drawLine(r.pt(0, y), r.pt(30, y));
+        p.drawLine(r.at(0, y), r.at(30, y));
     for (double x = 2; x <= 30; x += 2)
-        p.drawLine(r.pt(x, 0), r.pt(x, 14));
-    courbe(p, r, 0.05, 30, [](double v) { return phTitrage(3.9, true, 0.08, 20, 0.1, 0, v); });
+        p.drawLine(r.at(x, 0), r.at(x, 14));
+    curve(p, r, 0.05, 30, [](double v) { return titrationPh(3.9, true, 0.08, 20, 0.1, 0, v); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -654,7 +654,7 @@ QUESTION_PICTURE(4400, 217, 200)
     p.setBrush(grisClair);
     p.drawRect(QRectF(12, 160, 64, 30));
     p.setBrush(Qt::NoBrush);
-    QPainterPath fl = ballon(c, 26, 12, 40);
+    QPainterPath fl = flask(c, 26, 12, 40);
     QPainterPath inside = fl;
     inside.closeSubpath();
     p.save();
@@ -685,8 +685,8 @@ QUESTION_PICTURE(4400, 217, 200)
     jacket << j0 + n * 12 << j1 + n * 12 << j1 - n * 12 << j0 - n * 12;
     p.drawPolygon(jacket);
     p.setPen(QPen(QColor(20, 60, 170), 1.5));
-    artgen::fleche(p, j1 + n * 12 + QPointF(0, 18), j1 + n * 12 + QPointF(0, 2), 5);
-    artgen::fleche(p, j0 - n * 12 - QPointF(0, 2), j0 - n * 12 - QPointF(0, 18), 5);
+    artgen::arrow(p, j1 + n * 12 + QPointF(0, 18), j1 + n * 12 + QPointF(0, 2), 5);
+    artgen::arrow(p, j0 - n * 12 - QPointF(0, 2), j0 - n * 12 - QPointF(0, 18), 5);
     p.setPen(QPen(Qt::black, 1.5));
     // conical flask under the outlet
     QPainterPath erl;
@@ -704,12 +704,12 @@ QUESTION_PICTURE(4400, 217, 200)
     p.fillRect(QRectF(b.x() - 30, 172, 60, 4), QColor(230, 200, 90));
     p.restore();
     p.drawPath(erl);
-    p.setFont(artgen::police(11));
-    texteGauche(p, {c.x() + 8, 14}, "thermomètre");
-    texteGauche(p, {132, 36}, "réfrigérant");
-    texteGauche(p, {132, 50}, "droit");
-    texteDroite(p, {b.x() - 30, 178}, "distillat");
-    texteGauche(p, {4, 196}, "chauffe-ballon");
+    p.setFont(artgen::pictureFont(11));
+    textLeft(p, {c.x() + 8, 14}, "thermomètre");
+    textLeft(p, {132, 36}, "réfrigérant");
+    textLeft(p, {132, 50}, "droit");
+    textRight(p, {b.x() - 30, 178}, "distillat");
+    textLeft(p, {4, 196}, "chauffe-ballon");
 }
 
 QUESTION_PICTURE(4430, 217, 120)
@@ -721,12 +721,12 @@ QUESTION_PICTURE(4430, 217, 120)
     // chain: 0 CH3, 1 C=O, 2 O, 3 CH2, 4 CH2, 5 CH, 6 CH3
     for (int i = 0; i < 6; ++i)
         p.drawLine(pt(i), pt(i + 1));
-    doubleLiaison(p, pt(1), pt(1) + QPointF(0, -30), -3.5);
+    doubleBond(p, pt(1), pt(1) + QPointF(0, -30), -3.5);
     // branch methyl on carbon 5 (up position: 5 is odd -> up), pointing up
     p.drawLine(pt(5), pt(5) + QPointF(0, -28));
-    p.setFont(artgen::police(14));
-    atome(p, pt(2), "O");
-    atome(p, pt(1) + QPointF(0, -36), "O");
+    p.setFont(artgen::pictureFont(14));
+    atom(p, pt(2), "O");
+    atom(p, pt(1) + QPointF(0, -36), "O");
 }
 
 QUESTION_PICTURE(4440, 200, 200)
@@ -746,9 +746,9 @@ QUESTION_PICTURE(4440, 200, 200)
         p.setBrush(couleurs[i]);
         p.setPen(QPen(Qt::black, 1));
         p.drawPolygon(branch);
-        p.setFont(artgen::police(12, true));
+        p.setFont(artgen::pictureFont(12, true));
         p.setPen(Qt::black);
-        artgen::texte(p, c + QPointF(std::cos(a), std::sin(a)) * 84, QString::fromUtf8(noms[i]));
+        artgen::centredText(p, c + QPointF(std::cos(a), std::sin(a)) * 84, QString::fromUtf8(noms[i]));
     }
 }
 
@@ -768,20 +768,20 @@ QUESTION_PICTURE(4460, 200, 220)
     const qreal hJaune = depot - 0.30 * (depot - front);
     const qreal hBleu = depot - 0.72 * (depot - front);
     const qreal hRouge = depot - 0.50 * (depot - front);
-    struct Tache { int colonne; qreal y; QColor c; };
-    const Tache taches[] = {{0, hJaune, jaune}, {1, hBleu, bleu}, {2, hRouge, rouge}, {3, hJaune, jaune}, {3, hBleu, bleu}};
+    struct Spot { int colonne; qreal y; QColor c; };
+    const Spot taches[] = {{0, hJaune, jaune}, {1, hBleu, bleu}, {2, hRouge, rouge}, {3, hJaune, jaune}, {3, hBleu, bleu}};
     p.setPen(QPen(Qt::black, 0.8));
-    for (const Tache &t : taches) {
+    for (const Spot &t : taches) {
         p.setBrush(t.c);
         p.drawEllipse(QPointF(50 + t.colonne * 33, t.y), 7, 5);
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, 1.5));
-    p.setFont(artgen::police(13, true));
+    p.setFont(artgen::pictureFont(13, true));
     for (int i = 0; i < 4; ++i) {
         const qreal x = 50 + i * 33;
         p.drawLine(QPointF(x - 3, depot), QPointF(x + 3, depot));
-        artgen::texte(p, {x, 204}, QString::number(i + 1));
+        artgen::centredText(p, {x, 204}, QString::number(i + 1));
     }
 }
 
@@ -798,25 +798,25 @@ QUESTION_PICTURE(4500, 200, 140)
         p.drawLine(pt(i), pt(i + 1));
     p.drawLine(pt(1), pt(1) + QPointF(0, -30)); // C-O up from carbon 2
     p.drawLine(pt(2), pt(2) + QPointF(0, 30));  // methyl down from carbon 3
-    p.setFont(artgen::police(14));
-    atome(p, pt(1) + QPointF(0, -38), "OH");
+    p.setFont(artgen::pictureFont(14));
+    atom(p, pt(1) + QPointF(0, -38), "OH");
 }
 
 QUESTION_PICTURE(4560, 217, 140)
 {
     // Semi-developed formula of N-methylethanamide, the characteristic group circled.
-    p.setFont(artgen::police(15));
+    p.setFont(artgen::pictureFont(15));
     const qreal y = 80;
-    artgen::texte(p, {30, y}, "CH3");
+    artgen::centredText(p, {30, y}, "CH3");
     p.drawLine(QPointF(48, y), QPointF(66, y));
-    artgen::texte(p, {76, y}, "C");
+    artgen::centredText(p, {76, y}, "C");
     p.drawLine(QPointF(73, y - 10), QPointF(73, y - 30));
     p.drawLine(QPointF(79, y - 10), QPointF(79, y - 30));
-    artgen::texte(p, {76, y - 40}, "O");
+    artgen::centredText(p, {76, y - 40}, "O");
     p.drawLine(QPointF(86, y), QPointF(104, y));
-    artgen::texte(p, {118, y}, "NH");
+    artgen::centredText(p, {118, y}, "NH");
     p.drawLine(QPointF(133, y), QPointF(151, y));
-    artgen::texte(p, {170, y}, "CH3");
+    artgen::centredText(p, {170, y}, "CH3");
     p.setPen(QPen(QColor(190, 40, 40), 1.5, Qt::DashLine));
     p.drawEllipse(QRectF(58, y - 58, 84, 76));
 }
@@ -827,54 +827,54 @@ QUESTION_PICTURE(4560, 217, 140)
 QUESTION_PICTURE(4620, 180, 236)
 {
     // Open-chain D-glucose in Fischer projection.
-    p.setFont(artgen::police(14));
+    p.setFont(artgen::pictureFont(14));
     const qreal x = 90, y0 = 22, step = 38;
     // C1: aldehyde group
-    artgen::texte(p, {x, y0}, "C");
+    artgen::centredText(p, {x, y0}, "C");
     p.drawLine(QPointF(x + 8, y0 - 3), QPointF(x + 26, y0 - 3));
     p.drawLine(QPointF(x + 8, y0 + 3), QPointF(x + 26, y0 + 3));
-    artgen::texte(p, {x + 34, y0}, "O");
+    artgen::centredText(p, {x + 34, y0}, "O");
     p.drawLine(QPointF(x - 8, y0), QPointF(x - 24, y0));
-    artgen::texte(p, {x - 32, y0}, "H");
+    artgen::centredText(p, {x - 32, y0}, "H");
     const bool droite[4] = {true, false, true, true};
     for (int i = 0; i < 4; ++i) {
         const qreal y = y0 + step * (i + 1);
         p.drawLine(QPointF(x, y - step + 9), QPointF(x, y - 9));
-        artgen::texte(p, {x, y}, "C");
+        artgen::centredText(p, {x, y}, "C");
         p.drawLine(QPointF(x + 8, y), QPointF(x + 24, y));
         p.drawLine(QPointF(x - 8, y), QPointF(x - 24, y));
         if (droite[i]) {
-            artgen::texte(p, {x + 38, y}, "OH");
-            artgen::texte(p, {x - 32, y}, "H");
+            artgen::centredText(p, {x + 38, y}, "OH");
+            artgen::centredText(p, {x - 32, y}, "H");
         } else {
-            artgen::texte(p, {x + 32, y}, "H");
-            artgen::texte(p, {x - 38, y}, "HO");
+            artgen::centredText(p, {x + 32, y}, "H");
+            artgen::centredText(p, {x - 38, y}, "HO");
         }
     }
     const qreal yb = y0 + step * 5;
     p.drawLine(QPointF(x, yb - step + 9), QPointF(x, yb - 9));
-    artgen::texte(p, {x + 12, yb}, "CH2OH");
+    artgen::centredText(p, {x + 12, yb}, "CH2OH");
 }
 
 QUESTION_PICTURE(4670, 217, 210)
 {
     // Calibration curve: density of sucrose solutions against mass concentration.
-    const Repere r{QRectF(50, 22, 150, 150), 0, 150, 990, 1060};
+    const GraphFrame r{QRectF(50, 22, 150, 150), 0, 150, 990, 1060};
     axes(p, r, 10, 5, 5, 2, "Cm (g/L)", "masse volumique (g/L)", 0, 0, false);
-    p.setFont(artgen::police(11));
-    artgen::texte(p, r.pt(0, 990) + QPointF(0, 10), "0");
-    texteDroite(p, r.pt(0, 990) + QPointF(-5, 0), "990");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, r.at(0, 990) + QPointF(0, 10), "0");
+    textRight(p, r.at(0, 990) + QPointF(-5, 0), "990");
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 995; y <= 1060; y += 5)
-        p.drawLine(r.pt(0, y), r.pt(150, y));
+        p.drawLine(r.at(0, y), r.at(150, y));
     for (double x = 10; x <= 150; x += 10)
-        p.drawLine(r.pt(x, 990), r.pt(x, 1060));
+        p.drawLine(r.at(x, 990), r.at(x, 1060));
     p.setPen(QPen(QColor(20, 60, 170), 1.8));
-    p.drawLine(r.pt(0, 998), r.pt(150, 998 + 0.38 * 150));
+    p.drawLine(r.at(0, 998), r.at(150, 998 + 0.38 * 150));
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::black);
     for (int c = 0; c <= 150; c += 30)
-        p.drawEllipse(r.pt(c, 998 + 0.38 * c), 2.5, 2.5);
+        p.drawEllipse(r.at(c, 998 + 0.38 * c), 2.5, 2.5);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -884,8 +884,8 @@ QUESTION_PICTURE(4730, 217, 200)
 {
     // Daniell cell: zinc and copper half-cells joined by a salt bridge, a resistor outside.
     const QColor zincSol(235, 235, 240), cuivreSol(170, 205, 245);
-    becher(p, {14, 178}, 76, 80, 0.7, zincSol);
-    becher(p, {127, 178}, 76, 80, 0.7, cuivreSol);
+    beaker(p, {14, 178}, 76, 80, 0.7, zincSol);
+    beaker(p, {127, 178}, 76, 80, 0.7, cuivreSol);
     // salt bridge: an inverted U
     p.setPen(QPen(Qt::black, 1.5));
     QPainterPath pont;
@@ -912,28 +912,28 @@ QUESTION_PICTURE(4730, 217, 200)
     p.drawRect(QRectF(88, 23, 40, 14));
     p.drawLine(QPointF(128, 30), QPointF(182, 30));
     p.drawLine(QPointF(182, 30), QPointF(182, 70));
-    p.setFont(artgen::police(12, true));
-    artgen::texte(p, {108, 14}, "R");
-    texteGauche(p, {4, 58}, "Zn");
-    texteDroite(p, {213, 58}, "Cu");
-    p.setFont(artgen::police(11));
-    artgen::texte(p, {108, 74}, "pont salin");
-    artgen::texte(p, {52, 190}, "Zn2+ + SO4 2-");
-    artgen::texte(p, {165, 190}, "Cu2+ + SO4 2-");
+    p.setFont(artgen::pictureFont(12, true));
+    artgen::centredText(p, {108, 14}, "R");
+    textLeft(p, {4, 58}, "Zn");
+    textRight(p, {213, 58}, "Cu");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, {108, 74}, "pont salin");
+    artgen::centredText(p, {52, 190}, "Zn2+ + SO4 2-");
+    artgen::centredText(p, {165, 190}, "Cu2+ + SO4 2-");
 }
 
 QUESTION_PICTURE(4750, 217, 200)
 {
     // Amount of iodine formed against time (2,00 mmol at the end); the final value is left
     // for the pupil to work out from the data.
-    const Repere r{QRectF(40, 24, 160, 140), 0, 30, 0, 2.5};
+    const GraphFrame r{QRectF(40, 24, 160, 140), 0, 30, 0, 2.5};
     axes(p, r, 2, 5, 0.25, 2, "t (min)", "n(I2) (mmol)", 0, 1);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 0.25; y <= 2.5; y += 0.25)
-        p.drawLine(r.pt(0, y), r.pt(30, y));
+        p.drawLine(r.at(0, y), r.at(30, y));
     for (double x = 2; x <= 30; x += 2)
-        p.drawLine(r.pt(x, 0), r.pt(x, 2.5));
-    courbe(p, r, 0, 30, [](double t) { return 2.0 * (1 - std::exp(-t * std::log(2.0) / 4.0)); });
+        p.drawLine(r.at(x, 0), r.at(x, 2.5));
+    curve(p, r, 0, 30, [](double t) { return 2.0 * (1 - std::exp(-t * std::log(2.0) / 4.0)); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -942,20 +942,20 @@ QUESTION_PICTURE(4750, 217, 200)
 QUESTION_PICTURE(4820, 217, 210)
 {
     // 20,0 mL of ammonia at 0,050 mol/L titrated by hydrochloric acid at 0,10 mol/L.
-    const Repere r{QRectF(40, 22, 160, 150), 0, 20, 0, 14};
+    const GraphFrame r{QRectF(40, 22, 160, 150), 0, 20, 0, 14};
     axes(p, r, 1, 5, 1, 2, "V (mL)", "pH", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 1; y <= 14; y += 1)
-        p.drawLine(r.pt(0, y), r.pt(20, y));
+        p.drawLine(r.at(0, y), r.at(20, y));
     for (double x = 1; x <= 20; x += 1)
-        p.drawLine(r.pt(x, 0), r.pt(x, 14));
-    courbe(p, r, 0.02, 20, [](double v) { return phTitrage(9.2, false, 0.05, 20, 0, 0.1, v); });
+        p.drawLine(r.at(x, 0), r.at(x, 14));
+    curve(p, r, 0.02, 20, [](double v) { return titrationPh(9.2, false, 0.05, 20, 0, 0.1, v); });
 }
 
 QUESTION_PICTURE(4880, 217, 200)
 {
     // Absorption spectrum of potassium permanganate.
-    const Repere r{QRectF(36, 24, 164, 136), 350, 750, 0, 1.0};
+    const GraphFrame r{QRectF(36, 24, 164, 136), 350, 750, 0, 1.0};
     axes(p, r, 50, 100, 0.1, 5, "lambda (nm)", "A", 0, 1, false);
     auto a = [](double l) {
         return 0.85 * std::exp(-std::pow((l - 528) / 30.0, 2)) + 0.32 * std::exp(-std::pow((l - 570) / 16.0, 2)) +
@@ -963,15 +963,15 @@ QUESTION_PICTURE(4880, 217, 200)
     };
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double x = 400; x <= 750; x += 50)
-        p.drawLine(r.pt(x, 0), r.pt(x, 1.0));
-    courbe(p, r, 350, 750, a);
+        p.drawLine(r.at(x, 0), r.at(x, 1.0));
+    curve(p, r, 350, 750, a);
     p.setPen(Qt::black);
-    p.setFont(artgen::police(11));
-    artgen::texte(p, r.pt(400, 0) + QPointF(0, 10), "400");
-    artgen::texte(p, r.pt(500, 0) + QPointF(0, 10), "500");
-    artgen::texte(p, r.pt(600, 0) + QPointF(0, 10), "600");
-    artgen::texte(p, r.pt(700, 0) + QPointF(0, 10), "700");
-    texteDroite(p, r.pt(350, 0) + QPointF(-5, 0), "0");
+    p.setFont(artgen::pictureFont(11));
+    artgen::centredText(p, r.at(400, 0) + QPointF(0, 10), "400");
+    artgen::centredText(p, r.at(500, 0) + QPointF(0, 10), "500");
+    artgen::centredText(p, r.at(600, 0) + QPointF(0, 10), "600");
+    artgen::centredText(p, r.at(700, 0) + QPointF(0, 10), "700");
+    textRight(p, r.at(350, 0) + QPointF(-5, 0), "0");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -980,45 +980,45 @@ QUESTION_PICTURE(4880, 217, 200)
 QUESTION_PICTURE(4920, 217, 210)
 {
     // Distribution diagram of methanoic acid / methanoate, pKa 3,8.
-    const Repere r{QRectF(40, 24, 160, 140), 0, 8, 0, 100};
+    const GraphFrame r{QRectF(40, 24, 160, 140), 0, 8, 0, 100};
     axes(p, r, 0.5, 2, 10, 2, "pH", "%", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 10; y <= 100; y += 10)
-        p.drawLine(r.pt(0, y), r.pt(8, y));
+        p.drawLine(r.at(0, y), r.at(8, y));
     for (double x = 0.5; x <= 8; x += 0.5)
-        p.drawLine(r.pt(x, 0), r.pt(x, 100));
-    courbe(p, r, 0, 8, [](double ph) { return 100 / (1 + std::pow(10, ph - 3.8)); });
-    courbe(p, r, 0, 8, [](double ph) { return 100 / (1 + std::pow(10, 3.8 - ph)); },
+        p.drawLine(r.at(x, 0), r.at(x, 100));
+    curve(p, r, 0, 8, [](double ph) { return 100 / (1 + std::pow(10, ph - 3.8)); });
+    curve(p, r, 0, 8, [](double ph) { return 100 / (1 + std::pow(10, 3.8 - ph)); },
            QPen(QColor(190, 40, 40), 2));
-    p.setFont(artgen::police(12, true));
+    p.setFont(artgen::pictureFont(12, true));
     p.setPen(QColor(20, 60, 170));
-    artgen::texte(p, r.pt(1.4, 88), "HCOOH");
+    artgen::centredText(p, r.at(1.4, 88), "HCOOH");
     p.setPen(QColor(190, 40, 40));
-    artgen::texte(p, r.pt(6.6, 88), "HCOO-");
+    artgen::centredText(p, r.at(6.6, 88), "HCOO-");
 }
 
 QUESTION_PICTURE(4950, 217, 200)
 {
     // Concentration of the iodine formed against time with the tangent at the origin.
-    const Repere r{QRectF(40, 24, 160, 136), 0, 30, 0, 16};
+    const GraphFrame r{QRectF(40, 24, 160, 136), 0, 30, 0, 16};
     axes(p, r, 2, 5, 2, 2, "t (min)", "[I2] (mmol/L)", 0, 0);
     p.setPen(QPen(gris, 0.5, Qt::DotLine));
     for (double y = 2; y <= 16; y += 2)
-        p.drawLine(r.pt(0, y), r.pt(30, y));
+        p.drawLine(r.at(0, y), r.at(30, y));
     for (double x = 2; x <= 30; x += 2)
-        p.drawLine(r.pt(x, 0), r.pt(x, 16));
-    courbe(p, r, 0, 30, [](double t) { return 12 * (1 - std::exp(-t / 6)); });
+        p.drawLine(r.at(x, 0), r.at(x, 16));
+    curve(p, r, 0, 30, [](double t) { return 12 * (1 - std::exp(-t / 6)); });
     p.setPen(QPen(QColor(190, 40, 40), 1.5));
-    p.drawLine(r.pt(0, 0), r.pt(8, 16));
+    p.drawLine(r.at(0, 0), r.at(8, 16));
 }
 
 QUESTION_PICTURE(4990, 217, 200)
 {
     // Derivative dpH/dV of the titration of 20,0 mL of benzoic acid at 0,014 mol/L
     // by sodium hydroxide at 0,020 mol/L (equivalence at 14 mL).
-    const Repere r{QRectF(36, 24, 166, 136), 0, 25, 0, 1.05};
+    const GraphFrame r{QRectF(36, 24, 166, 136), 0, 25, 0, 1.05};
     axes(p, r, 1, 5, 2, 100, "V (mL)", "dpH/dV", 0, 0);
-    auto ph = [](double v) { return phTitrage(4.2, true, 0.014, 20, 0.02, 0, v); };
+    auto ph = [](double v) { return titrationPh(4.2, true, 0.014, 20, 0.02, 0, v); };
     auto derivee = [&](double v) { return (ph(v + 0.3) - ph(v - 0.3)) / 0.6; };
     double max = 0, vmax = 0;
     for (double v = 0.1; v <= 25; v += 0.01) {
@@ -1028,7 +1028,7 @@ QUESTION_PICTURE(4990, 217, 200)
             vmax = v;
         }
     }
-    courbe(p, r, 0.1, 25, [&](double v) { return derivee(v) / max; });
+    curve(p, r, 0.1, 25, [&](double v) { return derivee(v) / max; });
     p.setPen(QPen(gris, 1, Qt::DashLine));
-    p.drawLine(r.pt(vmax, 0), r.pt(vmax, 1));
+    p.drawLine(r.at(vmax, 0), r.at(vmax, 1));
 }

@@ -20,20 +20,20 @@ const QColor grisClair(205, 205, 205);
 const QColor gris(110, 110, 110);
 
 // Text whose left end (or right end) sits at a point, vertically centred on it.
-void etiquetteGauche(QPainter &p, QPointF a, const QString &s, int px = 12, const QColor &col = Qt::black)
+void labelLeft(QPainter &p, QPointF a, const QString &s, int px = 12, const QColor &col = Qt::black)
 {
     p.save();
     p.setPen(col);
-    p.setFont(artgen::police(px));
+    p.setFont(artgen::pictureFont(px));
     p.drawText(QRectF(a.x(), a.y() - 10, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, s);
     p.restore();
 }
 
-void etiquetteDroite(QPainter &p, QPointF a, const QString &s, int px = 12, const QColor &col = Qt::black)
+void labelRight(QPainter &p, QPointF a, const QString &s, int px = 12, const QColor &col = Qt::black)
 {
     p.save();
     p.setPen(col);
-    p.setFont(artgen::police(px));
+    p.setFont(artgen::pictureFont(px));
     p.drawText(QRectF(a.x() - 200, a.y() - 10, 200, 20), Qt::AlignRight | Qt::AlignVCenter, s);
     p.restore();
 }
@@ -41,13 +41,13 @@ void etiquetteDroite(QPainter &p, QPointF a, const QString &s, int px = 12, cons
 // x and y axes from an origin, with their names.
 void axes(QPainter &p, QPointF o, qreal lx, qreal ly, const QString &nx, const QString &ny)
 {
-    artgen::flechesAxes(p, o, lx, ly);
-    artgen::etiquette(p, o + QPointF(lx - 4, 12), nx);
-    etiquetteGauche(p, o + QPointF(6, -ly + 4), ny);
+    artgen::axisArrows(p, o, lx, ly);
+    artgen::label(p, o + QPointF(lx - 4, 12), nx);
+    labelLeft(p, o + QPointF(6, -ly + 4), ny);
 }
 
 // A curve y = f(x) drawn between two abscissas, in canvas coordinates.
-void courbe(QPainter &p, qreal x0, qreal x1, const std::function<qreal(qreal)> &f, const QColor &c,
+void curve(QPainter &p, qreal x0, qreal x1, const std::function<qreal(qreal)> &f, const QColor &c,
             qreal width = 1.6, qreal step = 0.25)
 {
     QPainterPath path;
@@ -62,7 +62,7 @@ void courbe(QPainter &p, qreal x0, qreal x1, const std::function<qreal(qreal)> &
 }
 
 // An oscilloscope screen: nx by ny divisions of d pixels from the top left corner.
-void ecranOscillo(QPainter &p, QPointF tl, int nx, int ny, qreal d)
+void oscilloscopeScreen(QPainter &p, QPointF tl, int nx, int ny, qreal d)
 {
     p.save();
     p.setPen(QPen(grisClair, 1));
@@ -84,7 +84,7 @@ void ecranOscillo(QPainter &p, QPointF tl, int nx, int ny, qreal d)
 }
 
 // Circuit symbols. A resistor is a rectangle along the wire from a to b (horizontal or vertical).
-void resistance(QPainter &p, QPointF a, QPointF b, qreal len = 30)
+void resistor(QPainter &p, QPointF a, QPointF b, qreal len = 30)
 {
     const bool vertical = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
     const QPointF m = (a + b) / 2;
@@ -103,7 +103,7 @@ void resistance(QPainter &p, QPointF a, QPointF b, qreal len = 30)
 }
 
 // A capacitor on a vertical wire from a to b: two plates across the middle.
-void condensateurVertical(QPainter &p, QPointF a, QPointF b, qreal gap = 8, qreal half = 14)
+void verticalCapacitor(QPainter &p, QPointF a, QPointF b, qreal gap = 8, qreal half = 14)
 {
     const QPointF m = (a + b) / 2;
     p.drawLine(a, QPointF(a.x(), m.y() - gap / 2));
@@ -116,7 +116,7 @@ void condensateurVertical(QPainter &p, QPointF a, QPointF b, qreal gap = 8, qrea
 }
 
 // A coil of n turns on a vertical wire (bumps to the right) or a horizontal one (bumps upwards).
-void bobineVerticale(QPainter &p, QPointF a, qreal len, int n = 4)
+void verticalCoil(QPainter &p, QPointF a, qreal len, int n = 4)
 {
     const qreal r = len / (2 * n);
     QPainterPath path;
@@ -126,7 +126,7 @@ void bobineVerticale(QPainter &p, QPointF a, qreal len, int n = 4)
     p.drawPath(path);
 }
 
-void bobineHorizontale(QPainter &p, QPointF a, qreal len, int n = 4)
+void horizontalCoil(QPainter &p, QPointF a, qreal len, int n = 4)
 {
     const qreal r = len / (2 * n);
     QPainterPath path;
@@ -137,7 +137,7 @@ void bobineHorizontale(QPainter &p, QPointF a, qreal len, int n = 4)
 }
 
 // A thin lens across the axis at x, from y0 to y1: arrowheads outwards (converging) or inwards.
-void lentille(QPainter &p, qreal x, qreal y0, qreal y1, bool convergente = true)
+void lens(QPainter &p, qreal x, qreal y0, qreal y1, bool convergente = true)
 {
     p.save();
     p.setPen(QPen(bleu, 2));
@@ -150,35 +150,35 @@ void lentille(QPainter &p, qreal x, qreal y0, qreal y1, bool convergente = true)
     p.restore();
 }
 
-void repere(QPainter &p, QPointF c)
+void tick(QPainter &p, QPointF c)
 {
     p.drawLine(c + QPointF(0, -4), c + QPointF(0, 4));
 }
 
 // A light ray: a segment with a small arrowhead halfway.
-void rayon(QPainter &p, QPointF a, QPointF b, const QColor &c = rouge)
+void ray(QPainter &p, QPointF a, QPointF b, const QColor &c = rouge)
 {
     p.save();
     p.setPen(QPen(c, 1.3));
     p.drawLine(a, b);
-    artgen::fleche(p, a, (a + b) / 2 + (b - a) * 0.04, 6);
+    artgen::arrow(p, a, (a + b) / 2 + (b - a) * 0.04, 6);
     p.restore();
 }
 
 // One line of the video signal as a list of (duration in µs, level in volts) plateaux,
 // drawn from x0 at px pixels per µs, the 0 V level at y0 and vpx pixels per volt.
-struct Palier {
+struct Plateau {
     double duree;
     double niveau;
 };
 
-void signalVideo(QPainter &p, qreal x0, qreal y0, qreal px, qreal vpx, const std::vector<Palier> &paliers,
+void videoSignal(QPainter &p, qreal x0, qreal y0, qreal px, qreal vpx, const std::vector<Plateau> &paliers,
                  const QColor &c = bleu)
 {
     QPainterPath path;
     qreal x = x0;
     path.moveTo(x, y0 - paliers.front().niveau * vpx);
-    for (const Palier &k : paliers) {
+    for (const Plateau &k : paliers) {
         path.lineTo(x, y0 - k.niveau * vpx);
         x += k.duree * px;
         path.lineTo(x, y0 - k.niveau * vpx);
@@ -197,27 +197,27 @@ void signalVideo(QPainter &p, qreal x0, qreal y0, qreal px, qreal vpx, const std
 QUESTION_PICTURE(3500, 210, 170)
 {
     const qreal xl = 45, xr = 165, yt = 40, yb = 140;
-    condensateurVertical(p, {xl, yt}, {xl, yb}, 10, 16);
+    verticalCapacitor(p, {xl, yt}, {xl, yb}, 10, 16);
     p.drawLine(QPointF(xr, yt), QPointF(xr, 60));
-    bobineVerticale(p, {xr, 60}, 60, 4);
+    verticalCoil(p, {xr, 60}, 60, 4);
     p.drawLine(QPointF(xr, 120), QPointF(xr, yb));
     p.drawLine(QPointF(xl, yb), QPointF(xr, yb));
     // switch K, open
     p.drawLine(QPointF(xl, yt), QPointF(90, yt));
     p.drawLine(QPointF(120, yt), QPointF(xr, yt));
-    artgen::borne(p, {90, yt});
-    artgen::borne(p, {120, yt});
+    artgen::terminal(p, {90, yt});
+    artgen::terminal(p, {120, yt});
     p.drawLine(QPointF(92, yt - 2), QPointF(118, yt - 14));
-    artgen::etiquette(p, {105, 16}, "K", 13, Qt::black, true);
-    artgen::etiquette(p, {18, 90}, "C", 13, Qt::black, true);
-    artgen::etiquette(p, {190, 90}, "L", 13, Qt::black, true);
-    artgen::etiquette(p, {70, 80}, "+q", 12, rouge);
-    artgen::etiquette(p, {70, 101}, "-q", 12, bleu);
+    artgen::label(p, {105, 16}, "K", 13, Qt::black, true);
+    artgen::label(p, {18, 90}, "C", 13, Qt::black, true);
+    artgen::label(p, {190, 90}, "L", 13, Qt::black, true);
+    artgen::label(p, {70, 80}, "+q", 12, rouge);
+    artgen::label(p, {70, 101}, "-q", 12, bleu);
     p.save();
     p.setPen(QPen(rouge, 1.3));
-    artgen::fleche(p, {120, yb}, {90, yb}, 8);
+    artgen::arrow(p, {120, yb}, {90, yb}, 8);
     p.restore();
-    artgen::etiquette(p, {105, 155}, "i", 13, rouge, true);
+    artgen::label(p, {105, 155}, "i", 13, rouge, true);
 }
 
 // Overdamped RLC discharge: uC leaves U0 with a horizontal tangent (no current at t = 0),
@@ -226,23 +226,23 @@ QUESTION_PICTURE(3520, 210, 160)
 {
     const QPointF o(28, 125);
     axes(p, o, 172, 110, "t", "uC");
-    artgen::etiquette(p, o + QPointF(-10, 8), "O", 12);
+    artgen::label(p, o + QPointF(-10, 8), "O", 12);
     // R = 400 ohms, L = 50 mH, C = 2,0 µF: roots of the characteristic equation, i(0) = 0.
     const double a = 400.0 / (2 * 0.05), w0 = std::sqrt(1.0 / (0.05 * 2e-6));
     const double r1 = -a + std::sqrt(a * a - w0 * w0), r2 = -a - std::sqrt(a * a - w0 * w0);
     const qreal h = 90, msPx = 70; // U0 is 90 px high, 1 ms is 70 px: the rounded start shows
-    courbe(p, o.x(), o.x() + 160, [&](qreal x) {
+    curve(p, o.x(), o.x() + 160, [&](qreal x) {
         const double t = (x - o.x()) / msPx * 1e-3;
         const double u = (r2 * std::exp(r1 * t) - r1 * std::exp(r2 * t)) / (r2 - r1);
         return o.y() - h * u;
     }, bleu, 1.8);
     // The horizontal tangent at t = 0.
-    artgen::pointille(p, o + QPointF(0, -h), o + QPointF(45, -h), gris);
+    artgen::dashedLine(p, o + QPointF(0, -h), o + QPointF(45, -h), gris);
     p.save();
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(o + QPointF(-4, -h), o + QPointF(4, -h));
     p.restore();
-    etiquetteDroite(p, o + QPointF(-6, -h), "U0", 12);
+    labelRight(p, o + QPointF(-6, -h), "U0", 12);
 }
 
 // A lightly damped oscillation on an oscilloscope: pseudo-period of 4 divisions.
@@ -250,27 +250,27 @@ QUESTION_PICTURE(3530, 210, 176)
 {
     const QPointF tl(9, 6);
     const qreal d = 24;
-    ecranOscillo(p, tl, 8, 6, d);
+    oscilloscopeScreen(p, tl, 8, 6, d);
     const qreal cy = tl.y() + 3 * d;
-    courbe(p, tl.x(), tl.x() + 8 * d, [&](qreal x) {
+    curve(p, tl.x(), tl.x() + 8 * d, [&](qreal x) {
         const double t = (x - tl.x()) / d; // in divisions
         // Damping 1/7 per division, pseudo-period 4 divisions; no current at t = 0, so the
         // trace starts with a horizontal tangent.
         const double lambda = 1.0 / 7.0, w = 2 * pi / 4.0;
         return cy - 2.6 * d * std::exp(-lambda * t) * (std::cos(w * t) + lambda / w * std::sin(w * t));
     }, vert, 1.8);
-    artgen::etiquette(p, {105, 164}, "balayage : 0,50 ms/div", 12);
+    artgen::label(p, {105, 164}, "balayage : 0,50 ms/div", 12);
 }
 
 // Series RLC loop kept oscillating by a negative-resistance dipole.
 QUESTION_PICTURE(3560, 210, 185)
 {
     const qreal xl = 30, xr = 172, yt = 45, yb = 135;
-    resistance(p, {xl, yt}, {95, yt});
+    resistor(p, {xl, yt}, {95, yt});
     p.drawLine(QPointF(95, yt), QPointF(110, yt));
-    bobineHorizontale(p, {110, yt}, 40, 4);
+    horizontalCoil(p, {110, yt}, 40, 4);
     p.drawLine(QPointF(150, yt), QPointF(xr, yt));
-    condensateurVertical(p, {xr, yt}, {xr, yb}, 10, 16);
+    verticalCapacitor(p, {xr, yt}, {xr, yb}, 10, 16);
     p.drawLine(QPointF(xl, yt), QPointF(xl, yb));
     p.drawLine(QPointF(xl, yb), QPointF(75, yb));
     p.drawLine(QPointF(135, yb), QPointF(xr, yb));
@@ -278,16 +278,16 @@ QUESTION_PICTURE(3560, 210, 185)
     p.setBrush(QColor(235, 240, 255));
     p.drawRect(QRectF(75, yb - 14, 60, 28));
     p.restore();
-    artgen::etiquette(p, {105, yb}, "-R0", 13, Qt::black, true);
-    artgen::etiquette(p, {62, 26}, "R", 13, Qt::black, true);
-    artgen::etiquette(p, {130, 26}, "L", 13, Qt::black, true);
-    artgen::etiquette(p, {200, 90}, "C", 13, Qt::black, true);
+    artgen::label(p, {105, yb}, "-R0", 13, Qt::black, true);
+    artgen::label(p, {62, 26}, "R", 13, Qt::black, true);
+    artgen::label(p, {130, 26}, "L", 13, Qt::black, true);
+    artgen::label(p, {200, 90}, "C", 13, Qt::black, true);
     p.save();
     p.setPen(QPen(rouge, 1.3));
-    artgen::fleche(p, {xl, 110}, {xl, 80}, 8);
+    artgen::arrow(p, {xl, 110}, {xl, 80}, 8);
     p.restore();
-    artgen::etiquette(p, {xl - 14, 95}, "i", 13, rouge, true);
-    artgen::etiquette(p, {105, 168}, "dipôle : u = -R0.i", 12);
+    artgen::label(p, {xl - 14, 95}, "i", 13, rouge, true);
+    artgen::label(p, {105, 168}, "dipôle : u = -R0.i", 12);
 }
 
 // ---- 3600 Ondes hertziennnes -------------------------------------------------------------------
@@ -297,14 +297,14 @@ QUESTION_PICTURE(3610, 200, 200)
 {
     const QPointF tl(12, 6);
     const qreal d = 22;
-    ecranOscillo(p, tl, 8, 8, d);
+    oscilloscopeScreen(p, tl, 8, 8, d);
     const qreal cy = tl.y() + 4 * d;
-    courbe(p, tl.x(), tl.x() + 8 * d, [&](qreal x) {
+    curve(p, tl.x(), tl.x() + 8 * d, [&](qreal x) {
         const double t = (x - tl.x()) / d; // in divisions
         const double env = 2.0 + std::cos(2 * pi * t / 4.0);
         return cy - d * env * std::cos(2 * pi * t / 0.25);
     }, bleu, 1.1, 0.1);
-    artgen::etiquette(p, {100, 189}, "1,0 V/div", 12);
+    artgen::label(p, {100, 189}, "1,0 V/div", 12);
 }
 
 // The spectrum of the modulated signal: the carrier and two side lines.
@@ -323,16 +323,16 @@ QUESTION_PICTURE(3630, 210, 165)
         p.drawLine(QPointF(r.x, o.y()), QPointF(r.x, o.y() - r.h));
     p.restore();
     for (const auto &r : raies)
-        artgen::etiquette(p, {r.x, o.y() + 12}, QString::fromUtf8(r.f), 12);
-    artgen::etiquette(p, {105, 156}, "fréquences en kHz", 11, gris);
+        artgen::label(p, {r.x, o.y() + 12}, QString::fromUtf8(r.f), 12);
+    artgen::label(p, {105, 156}, "fréquences en kHz", 11, gris);
 }
 
 // The envelope detector: a diode, then R and C in parallel.
 QUESTION_PICTURE(3640, 210, 165)
 {
     const qreal yt = 45, yb = 130;
-    artgen::borne(p, {22, yt});
-    artgen::borne(p, {22, yb});
+    artgen::terminal(p, {22, yt});
+    artgen::terminal(p, {22, yb});
     p.drawLine(QPointF(25, yt), QPointF(70, yt));
     // diode pointing right
     QPolygonF tri;
@@ -343,18 +343,18 @@ QUESTION_PICTURE(3640, 210, 165)
     p.restore();
     p.drawLine(QPointF(87, yt - 9), QPointF(87, yt + 9));
     p.drawLine(QPointF(87, yt), QPointF(175, yt));
-    condensateurVertical(p, {125, yt}, {125, yb}, 8, 14);
-    resistance(p, {175, yt}, {175, yb});
+    verticalCapacitor(p, {125, yt}, {125, yb}, 8, 14);
+    resistor(p, {175, yt}, {175, yb});
     p.drawLine(QPointF(25, yb), QPointF(175, yb));
-    artgen::noeud(p, {125, yt});
-    artgen::noeud(p, {125, yb});
-    artgen::etiquette(p, {78, 26}, "D", 13, Qt::black, true);
-    artgen::etiquette(p, {100, 90}, "C", 13, Qt::black, true);
-    artgen::etiquette(p, {195, 88}, "R", 13, Qt::black, true);
-    artgen::tension(p, {12, yb - 4}, {12, yt + 4}, "", {0, 0}, bleu);
-    artgen::etiquette(p, {35, 88}, "ue", 12, bleu);
-    artgen::tension(p, {147, yb - 8}, {147, yt + 8}, "uC", {158, 78}, vert);
-    artgen::etiquette(p, {105, 152}, "ue : signal modulé", 12);
+    artgen::junction(p, {125, yt});
+    artgen::junction(p, {125, yb});
+    artgen::label(p, {78, 26}, "D", 13, Qt::black, true);
+    artgen::label(p, {100, 90}, "C", 13, Qt::black, true);
+    artgen::label(p, {195, 88}, "R", 13, Qt::black, true);
+    artgen::voltageArrow(p, {12, yb - 4}, {12, yt + 4}, "", {0, 0}, bleu);
+    artgen::label(p, {35, 88}, "ue", 12, bleu);
+    artgen::voltageArrow(p, {147, yb - 8}, {147, yt + 8}, "uC", {158, 78}, vert);
+    artgen::label(p, {105, 152}, "ue : signal modulé", 12);
 }
 
 // ---- 3700 Principe de la télévision ------------------------------------------------------------
@@ -408,10 +408,10 @@ QUESTION_PICTURE(3740, 217, 165)
     p.drawLine(QPointF(91, 106), QPointF(91, 130));
     p.drawLine(QPointF(193, 110), QPointF(200, 130));
     p.restore();
-    artgen::etiquette(p, {37, 142}, "1", 13, Qt::black, true);
-    artgen::etiquette(p, {91, 142}, "2", 13, Qt::black, true);
-    artgen::etiquette(p, {202, 142}, "3", 13, Qt::black, true);
-    artgen::etiquette(p, {150, 76}, "électrons", 11, rouge);
+    artgen::label(p, {37, 142}, "1", 13, Qt::black, true);
+    artgen::label(p, {91, 142}, "2", 13, Qt::black, true);
+    artgen::label(p, {202, 142}, "3", 13, Qt::black, true);
+    artgen::label(p, {150, 76}, "électrons", 11, rouge);
 }
 
 // The sawtooth current of the horizontal deflection coils: its period and its return time.
@@ -420,11 +420,11 @@ QUESTION_PICTURE(3750, 210, 175)
     const QPointF o(20, 90);
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
-    artgen::fleche(p, o, o + QPointF(185, 0), 7);
-    artgen::fleche(p, {o.x(), 150}, {o.x(), 15}, 7);
+    artgen::arrow(p, o, o + QPointF(185, 0), 7);
+    artgen::arrow(p, {o.x(), 150}, {o.x(), 15}, 7);
     p.restore();
-    artgen::etiquette(p, {201, 80}, "t", 12);
-    etiquetteGauche(p, {26, 18}, "i", 13);
+    artgen::label(p, {201, 80}, "t", 12);
+    labelLeft(p, {26, 18}, "i", 13);
     const qreal px = 2.2; // pixels per µs
     const qreal a = 52 * px, r = 12 * px, h = 50;
     QPainterPath dent;
@@ -437,13 +437,13 @@ QUESTION_PICTURE(3750, 210, 175)
     p.drawPath(dent);
     p.restore();
     // The period below the axis; the return, above the trace, is the part the pupil subtracts.
-    artgen::pointille(p, {o.x() + a, o.y() - h}, {o.x() + a, 22}, gris);
-    artgen::pointille(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 22}, gris);
-    artgen::pointille(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 158}, gris);
-    artgen::cote(p, {o.x() + a, 27}, {o.x() + a + r, 27}, 5);
-    artgen::etiquette(p, {o.x() + a + r / 2, 12}, "retour : 12 µs", 11);
-    artgen::cote(p, {o.x(), 152}, {o.x() + a + r, 152}, 5);
-    artgen::etiquette(p, {o.x() + (a + r) / 2, 165}, "période : 64 µs", 11);
+    artgen::dashedLine(p, {o.x() + a, o.y() - h}, {o.x() + a, 22}, gris);
+    artgen::dashedLine(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 22}, gris);
+    artgen::dashedLine(p, {o.x() + a + r, o.y() + h}, {o.x() + a + r, 158}, gris);
+    artgen::dimensionArrow(p, {o.x() + a, 27}, {o.x() + a + r, 27}, 5);
+    artgen::label(p, {o.x() + a + r / 2, 12}, "retour : 12 µs", 11);
+    artgen::dimensionArrow(p, {o.x(), 152}, {o.x() + a + r, 152}, 5);
+    artgen::label(p, {o.x() + (a + r) / 2, 165}, "période : 64 µs", 11);
 }
 
 // Three beams through one hole of the shadow mask onto three phosphor dots.
@@ -475,12 +475,12 @@ QUESTION_PICTURE(3760, 210, 185)
         p.drawEllipse(QPointF(xe + 6, yImpact), 5, 5);
         p.restore();
     }
-    artgen::etiquette(p, {18, 50}, "R", 11, Qt::white, true);
-    artgen::etiquette(p, {18, 95}, "V", 11, Qt::white, true);
-    artgen::etiquette(p, {18, 140}, "B", 11, Qt::white, true);
-    artgen::etiquette(p, {xm, 18}, "masque", 12);
-    artgen::etiquette(p, {xe, 18}, "écran", 12);
-    artgen::etiquette(p, {40, 172}, "canons", 12);
+    artgen::label(p, {18, 50}, "R", 11, Qt::white, true);
+    artgen::label(p, {18, 95}, "V", 11, Qt::white, true);
+    artgen::label(p, {18, 140}, "B", 11, Qt::white, true);
+    artgen::label(p, {xm, 18}, "masque", 12);
+    artgen::label(p, {xe, 18}, "écran", 12);
+    artgen::label(p, {40, 172}, "canons", 12);
 }
 
 // Two interlaced fields: odd lines first, then even lines.
@@ -499,18 +499,18 @@ QUESTION_PICTURE(3790, 210, 215)
         p.drawLine(QPointF(ecran.left() + 18, y), QPointF(ecran.right() - 10, y + 4));
         p.restore();
     }
-    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 12}, "1", 11, bleu);
-    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 22}, "2", 11, rouge);
-    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 32}, "3", 11, bleu);
-    artgen::etiquette(p, {ecran.left() + 9, ecran.top() + 42}, "4", 11, rouge);
+    artgen::label(p, {ecran.left() + 9, ecran.top() + 12}, "1", 11, bleu);
+    artgen::label(p, {ecran.left() + 9, ecran.top() + 22}, "2", 11, rouge);
+    artgen::label(p, {ecran.left() + 9, ecran.top() + 32}, "3", 11, bleu);
+    artgen::label(p, {ecran.left() + 9, ecran.top() + 42}, "4", 11, rouge);
     p.save();
     p.setPen(QPen(bleu, 1.6));
     p.drawLine(QPointF(20, 170), QPointF(55, 170));
     p.setPen(QPen(rouge, 1.6, Qt::DashLine));
     p.drawLine(QPointF(20, 195), QPointF(55, 195));
     p.restore();
-    etiquetteGauche(p, {62, 170}, "trame 1 : lignes impaires", 12, bleu);
-    etiquetteGauche(p, {62, 195}, "trame 2 : lignes paires", 12, rouge);
+    labelLeft(p, {62, 170}, "trame 1 : lignes impaires", 12, bleu);
+    labelLeft(p, {62, 195}, "trame 2 : lignes paires", 12, rouge);
 }
 
 // ---- 3800 Le signal vidéo ----------------------------------------------------------------------
@@ -521,23 +521,23 @@ QUESTION_PICTURE(3800, 217, 185)
     const qreal x0 = 40, y0 = 140, px = 2.3, vpx = 110;
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
-    artgen::fleche(p, {x0 - 6, y0}, {212, y0}, 7);
-    artgen::fleche(p, {x0 - 6, y0 + 6}, {x0 - 6, 12}, 7);
+    artgen::arrow(p, {x0 - 6, y0}, {212, y0}, 7);
+    artgen::arrow(p, {x0 - 6, y0 + 6}, {x0 - 6, 12}, 7);
     p.restore();
-    artgen::etiquette(p, {206, y0 + 11}, "t", 12);
-    etiquetteGauche(p, {x0, 14}, "u (V)", 12);
-    artgen::pointille(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx}, gris);
-    artgen::pointille(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx}, gris);
-    etiquetteDroite(p, {x0 - 9, y0 - 0.30 * vpx}, "0,30", 11);
-    etiquetteDroite(p, {x0 - 9, y0 - 1.00 * vpx}, "1,00", 11);
-    etiquetteDroite(p, {x0 - 9, y0}, "0", 11);
-    signalVideo(p, x0 - 4, y0, px, vpx,
+    artgen::label(p, {206, y0 + 11}, "t", 12);
+    labelLeft(p, {x0, 14}, "u (V)", 12);
+    artgen::dashedLine(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx}, gris);
+    artgen::dashedLine(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx}, gris);
+    labelRight(p, {x0 - 9, y0 - 0.30 * vpx}, "0,30", 11);
+    labelRight(p, {x0 - 9, y0 - 1.00 * vpx}, "1,00", 11);
+    labelRight(p, {x0 - 9, y0}, "0", 11);
+    videoSignal(p, x0 - 4, y0, px, vpx,
                 {{1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {8, 0.55}, {6, 0.85}, {7, 0.42}, {5, 1.0},
                  {9, 0.68}, {6, 0.36}, {11, 0.78}, {1.5, 0.3}, {4.7, 0.0}, {2.5, 0.3}});
-    artgen::cote(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160}, 5);
-    artgen::pointille(p, {x0 - 4 + 65.5 * px, y0}, {x0 - 4 + 65.5 * px, 165}, gris);
-    artgen::pointille(p, {x0 - 4 + 1.5 * px, y0}, {x0 - 4 + 1.5 * px, 165}, gris);
-    artgen::etiquette(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
+    artgen::dimensionArrow(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160}, 5);
+    artgen::dashedLine(p, {x0 - 4 + 65.5 * px, y0}, {x0 - 4 + 65.5 * px, 165}, gris);
+    artgen::dashedLine(p, {x0 - 4 + 1.5 * px, y0}, {x0 - 4 + 1.5 * px, 165}, gris);
+    artgen::label(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
 }
 
 // The line synchronisation pulse, enlarged.
@@ -546,24 +546,24 @@ QUESTION_PICTURE(3810, 210, 170)
     const qreal x0 = 45, y0 = 125, px = 11, vpx = 100;
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
-    artgen::fleche(p, {x0 - 10, y0}, {205, y0}, 7);
-    artgen::fleche(p, {x0 - 10, y0 + 6}, {x0 - 10, 10}, 7);
+    artgen::arrow(p, {x0 - 10, y0}, {205, y0}, 7);
+    artgen::arrow(p, {x0 - 10, y0 + 6}, {x0 - 10, 10}, 7);
     p.restore();
-    artgen::etiquette(p, {199, y0 + 11}, "t", 12);
-    etiquetteGauche(p, {x0 - 4, 12}, "u (V)", 12);
-    artgen::pointille(p, {x0 - 10, y0 - 0.30 * vpx}, {205, y0 - 0.30 * vpx}, gris);
-    etiquetteDroite(p, {x0 - 13, y0 - 0.30 * vpx}, "0,30", 11);
-    etiquetteDroite(p, {x0 - 13, y0}, "0", 11);
-    signalVideo(p, x0 - 8, y0, px, vpx, {{1.2, 0.72}, {1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {0.6, 0.9}});
+    artgen::label(p, {199, y0 + 11}, "t", 12);
+    labelLeft(p, {x0 - 4, 12}, "u (V)", 12);
+    artgen::dashedLine(p, {x0 - 10, y0 - 0.30 * vpx}, {205, y0 - 0.30 * vpx}, gris);
+    labelRight(p, {x0 - 13, y0 - 0.30 * vpx}, "0,30", 11);
+    labelRight(p, {x0 - 13, y0}, "0", 11);
+    videoSignal(p, x0 - 8, y0, px, vpx, {{1.2, 0.72}, {1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {0.6, 0.9}});
     const qreal xs = x0 - 8 + 2.7 * px, xe = xs + 4.7 * px;
-    artgen::pointille(p, {xs, y0}, {xs, 150}, gris);
-    artgen::pointille(p, {xe, y0}, {xe, 150}, gris);
-    artgen::cote(p, {xs, 145}, {xe, 145}, 5);
-    artgen::etiquette(p, {(xs + xe) / 2, 158}, "4,7 µs", 12);
-    artgen::etiquette(p, {(xs + xe) / 2, y0 - 14}, "top", 12, rouge);
-    artgen::etiquette(p, {70, 38}, "fin de ligne", 11, gris);
-    artgen::etiquette(p, {154, 40}, "ligne", 11, gris);
-    artgen::etiquette(p, {154, 53}, "suivante", 11, gris);
+    artgen::dashedLine(p, {xs, y0}, {xs, 150}, gris);
+    artgen::dashedLine(p, {xe, y0}, {xe, 150}, gris);
+    artgen::dimensionArrow(p, {xs, 145}, {xe, 145}, 5);
+    artgen::label(p, {(xs + xe) / 2, 158}, "4,7 µs", 12);
+    artgen::label(p, {(xs + xe) / 2, y0 - 14}, "top", 12, rouge);
+    artgen::label(p, {70, 38}, "fin de ligne", 11, gris);
+    artgen::label(p, {154, 40}, "ligne", 11, gris);
+    artgen::label(p, {154, 53}, "suivante", 11, gris);
 }
 
 // A staircase line: bands from white on the left to black on the right.
@@ -572,21 +572,21 @@ QUESTION_PICTURE(3840, 217, 185)
     const qreal x0 = 40, y0 = 140, px = 2.3, vpx = 110;
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
-    artgen::fleche(p, {x0 - 6, y0}, {212, y0}, 7);
-    artgen::fleche(p, {x0 - 6, y0 + 6}, {x0 - 6, 12}, 7);
+    artgen::arrow(p, {x0 - 6, y0}, {212, y0}, 7);
+    artgen::arrow(p, {x0 - 6, y0 + 6}, {x0 - 6, 12}, 7);
     p.restore();
-    artgen::etiquette(p, {206, y0 + 11}, "t", 12);
-    etiquetteGauche(p, {x0, 14}, "u (V)", 12);
-    artgen::pointille(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx}, gris);
-    artgen::pointille(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx}, gris);
-    etiquetteDroite(p, {x0 - 9, y0 - 0.30 * vpx}, "0,30", 11);
-    etiquetteDroite(p, {x0 - 9, y0 - 1.00 * vpx}, "1,00", 11);
-    etiquetteDroite(p, {x0 - 9, y0}, "0", 11);
-    signalVideo(p, x0 - 4, y0, px, vpx,
+    artgen::label(p, {206, y0 + 11}, "t", 12);
+    labelLeft(p, {x0, 14}, "u (V)", 12);
+    artgen::dashedLine(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx}, gris);
+    artgen::dashedLine(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx}, gris);
+    labelRight(p, {x0 - 9, y0 - 0.30 * vpx}, "0,30", 11);
+    labelRight(p, {x0 - 9, y0 - 1.00 * vpx}, "1,00", 11);
+    labelRight(p, {x0 - 9, y0}, "0", 11);
+    videoSignal(p, x0 - 4, y0, px, vpx,
                 {{1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {13, 1.0}, {13, 0.77}, {13, 0.53}, {13, 0.3},
                  {1.5, 0.3}, {4.7, 0.0}, {2.5, 0.3}});
-    artgen::cote(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160}, 5);
-    artgen::etiquette(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
+    artgen::dimensionArrow(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160}, 5);
+    artgen::label(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
 }
 
 // ---- 3900 Révision générale --------------------------------------------------------------------
@@ -601,31 +601,31 @@ QUESTION_PICTURE(3900, 217, 170)
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(QPointF(4, ya), QPointF(213, ya));
     p.restore();
-    lentille(p, xo, 20, 140);
-    artgen::etiquette(p, {xo + 10, ya + 12}, "O", 12);
-    artgen::etiquette(p, {xo + 12, 24}, "L", 12, bleu, true);
+    lens(p, xo, 20, 140);
+    artgen::label(p, {xo + 10, ya + 12}, "O", 12);
+    artgen::label(p, {xo + 12, 24}, "L", 12, bleu, true);
     // The screen.
     p.save();
     p.setPen(QPen(gris, 4));
     p.drawLine(QPointF(xe, 20), QPointF(xe, 140));
     p.restore();
-    artgen::etiquette(p, {xe - 4, 12}, "écran", 11);
+    artgen::label(p, {xe - 4, 12}, "écran", 11);
     // Object AB and image A'B' (gamma = -2), and the ray from B through O.
     const QPointF b(xa, ya - 20), b2(xe, ya + 40);
-    rayon(p, b, b2);
+    ray(p, b, b2);
     p.save();
     p.setPen(QPen(vert, 2));
-    artgen::fleche(p, {xa, ya}, b, 8);
-    artgen::fleche(p, {xe - 5, ya}, b2 - QPointF(5, 0), 8);
+    artgen::arrow(p, {xa, ya}, b, 8);
+    artgen::arrow(p, {xe - 5, ya}, b2 - QPointF(5, 0), 8);
     p.restore();
-    artgen::etiquette(p, {xa, ya + 12}, "A", 12);
-    artgen::etiquette(p, {xa + 10, ya - 22}, "B", 12);
-    artgen::etiquette(p, {xe - 14, ya - 10}, "A'", 12);
-    artgen::etiquette(p, {xe - 16, b2.y()}, "B'", 12);
-    artgen::pointille(p, {xa, ya}, {xa, 158}, gris);
-    artgen::pointille(p, {xe, 140}, {xe, 158}, gris);
-    artgen::cote(p, {xa, 152}, {xe, 152}, 5);
-    artgen::etiquette(p, {(xa + xe) / 2, 162}, "D = 90 cm", 11);
+    artgen::label(p, {xa, ya + 12}, "A", 12);
+    artgen::label(p, {xa + 10, ya - 22}, "B", 12);
+    artgen::label(p, {xe - 14, ya - 10}, "A'", 12);
+    artgen::label(p, {xe - 16, b2.y()}, "B'", 12);
+    artgen::dashedLine(p, {xa, ya}, {xa, 158}, gris);
+    artgen::dashedLine(p, {xe, 140}, {xe, 158}, gris);
+    artgen::dimensionArrow(p, {xa, 152}, {xe, 152}, 5);
+    artgen::label(p, {(xa + xe) / 2, 162}, "D = 90 cm", 11);
 }
 
 // An afocal astronomical telescope: F'1 and F2 together.
@@ -637,25 +637,25 @@ QUESTION_PICTURE(3930, 217, 185)
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(QPointF(2, ya), QPointF(215, ya));
     p.restore();
-    lentille(p, x1, 20, 160);
-    lentille(p, x2, 62, 118);
-    repere(p, {xf, ya});
+    lens(p, x1, 20, 160);
+    lens(p, x2, 62, 118);
+    tick(p, {xf, ya});
     const qreal slope = 0.1;
     const QPointF image(xf, ya + f1 * slope);
     const qreal out = (ya - image.y()) / f2; // slope of the emerging beam
     for (qreal y1 : {60.0, 90.0, 120.0}) {
         const QPointF entree(x1, y1);
-        rayon(p, entree - QPointF(28, 28 * slope), entree);
+        ray(p, entree - QPointF(28, 28 * slope), entree);
         const QPointF sur2(x2, y1 + (image.y() - y1) * (x2 - x1) / f1);
         p.save();
         p.setPen(QPen(rouge, 1.3));
         p.drawLine(entree, sur2);
         p.restore();
-        rayon(p, sur2, sur2 + QPointF(215 - x2, out * (215 - x2)));
+        ray(p, sur2, sur2 + QPointF(215 - x2, out * (215 - x2)));
     }
-    artgen::etiquette(p, {x1 + 22, 172}, "L1 : objectif", 11, bleu);
-    artgen::etiquette(p, {x2 - 8, 135}, "L2 : oculaire", 11, bleu);
-    artgen::etiquette(p, {xf - 10, ya - 12}, "F'1 = F2", 11);
+    artgen::label(p, {x1 + 22, 172}, "L1 : objectif", 11, bleu);
+    artgen::label(p, {x2 - 8, 135}, "L2 : oculaire", 11, bleu);
+    artgen::label(p, {xf - 10, ya - 12}, "F'1 = F2", 11);
 }
 
 // The inverting amplifier.
@@ -670,33 +670,33 @@ QUESTION_PICTURE(3950, 217, 185)
     p.setBrush(QColor(240, 244, 255));
     p.drawPolygon(ao);
     p.restore();
-    artgen::etiquette(p, {xa + 9, ym}, "-", 16, Qt::black, true);
-    artgen::etiquette(p, {xa + 9, yp}, "+", 14, Qt::black, true);
+    artgen::label(p, {xa + 9, ym}, "-", 16, Qt::black, true);
+    artgen::label(p, {xa + 9, yp}, "+", 14, Qt::black, true);
     // R1 and the inverting input
-    artgen::borne(p, {xin, ym});
-    resistance(p, {xin + 3, ym}, {xn, ym});
+    artgen::terminal(p, {xin, ym});
+    resistor(p, {xin + 3, ym}, {xn, ym});
     p.drawLine(QPointF(xn, ym), QPointF(xa, ym));
-    artgen::noeud(p, {xn, ym});
+    artgen::junction(p, {xn, ym});
     // R2 from the output back to the inverting input
     p.drawLine(QPointF(xn, ym), QPointF(xn, 40));
-    resistance(p, {xn, 40}, {175, 40});
+    resistor(p, {xn, 40}, {175, 40});
     p.drawLine(QPointF(175, 40), QPointF(175, yo));
     p.drawLine(QPointF(xs, yo), QPointF(xout - 3, yo));
-    artgen::noeud(p, {175, yo});
-    artgen::borne(p, {xout, yo});
+    artgen::junction(p, {175, yo});
+    artgen::terminal(p, {xout, yo});
     // non-inverting input to ground
     p.drawLine(QPointF(xa, yp), QPointF(88, yp));
     p.drawLine(QPointF(88, yp), QPointF(88, yg));
-    artgen::borne(p, {xin, yg});
-    artgen::borne(p, {xout, yg});
+    artgen::terminal(p, {xin, yg});
+    artgen::terminal(p, {xout, yg});
     p.drawLine(QPointF(xin + 3, yg), QPointF(xout - 3, yg));
-    artgen::noeud(p, {88, yg});
+    artgen::junction(p, {88, yg});
     p.drawLine(QPointF(88, yg), QPointF(88, yg + 8));
     p.drawLine(QPointF(80, yg + 8), QPointF(96, yg + 8));
     p.drawLine(QPointF(83, yg + 12), QPointF(93, yg + 12));
     p.drawLine(QPointF(86, yg + 16), QPointF(90, yg + 16));
-    artgen::etiquette(p, {(xin + xn) / 2, ym - 16}, "R1", 12, Qt::black, true);
-    artgen::etiquette(p, {127, 24}, "R2", 12, Qt::black, true);
-    artgen::tension(p, {12, yg - 4}, {12, ym + 4}, "ue", {34, 122}, bleu);
-    artgen::tension(p, {207, yg - 4}, {207, yo + 4}, "us", {188, 130}, bleu);
+    artgen::label(p, {(xin + xn) / 2, ym - 16}, "R1", 12, Qt::black, true);
+    artgen::label(p, {127, 24}, "R2", 12, Qt::black, true);
+    artgen::voltageArrow(p, {12, yg - 4}, {12, ym + 4}, "ue", {34, 122}, bleu);
+    artgen::voltageArrow(p, {207, yg - 4}, {207, yo + 4}, "us", {188, 130}, bleu);
 }

@@ -4,16 +4,16 @@
 
 namespace artgen {
 
-void etiquette(QPainter &p, QPointF c, const QString &s, int px, const QColor &col, bool bold)
+void label(QPainter &p, QPointF c, const QString &s, int px, const QColor &col, bool bold)
 {
     p.save();
     p.setPen(col);
-    p.setFont(police(px, bold));
-    texte(p, c, s);
+    p.setFont(pictureFont(px, bold));
+    centredText(p, c, s);
     p.restore();
 }
 
-void pointille(QPainter &p, QPointF a, QPointF b, const QColor &c)
+void dashedLine(QPainter &p, QPointF a, QPointF b, const QColor &c)
 {
     p.save();
     p.setPen(QPen(c, 1, Qt::DashLine));
@@ -21,25 +21,25 @@ void pointille(QPainter &p, QPointF a, QPointF b, const QColor &c)
     p.restore();
 }
 
-void cote(QPainter &p, QPointF a, QPointF b, qreal head)
+void dimensionArrow(QPainter &p, QPointF a, QPointF b, qreal head)
 {
     p.save();
     p.setPen(QPen(Qt::black, 1));
-    fleche(p, a, b, head);
-    fleche(p, b, a, head);
+    arrow(p, a, b, head);
+    arrow(p, b, a, head);
     p.restore();
 }
 
-void flechesAxes(QPainter &p, QPointF o, qreal lx, qreal ly)
+void axisArrows(QPainter &p, QPointF o, qreal lx, qreal ly)
 {
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
-    fleche(p, o, o + QPointF(lx, 0), 7);
-    fleche(p, o, o - QPointF(0, ly), 7);
+    arrow(p, o, o + QPointF(lx, 0), 7);
+    arrow(p, o, o - QPointF(0, ly), 7);
     p.restore();
 }
 
-void borne(QPainter &p, QPointF c)
+void terminal(QPainter &p, QPointF c)
 {
     p.save();
     p.setBrush(Qt::white);
@@ -47,7 +47,7 @@ void borne(QPainter &p, QPointF c)
     p.restore();
 }
 
-void noeud(QPainter &p, QPointF c)
+void junction(QPainter &p, QPointF c)
 {
     p.save();
     p.setBrush(Qt::black);
@@ -55,13 +55,13 @@ void noeud(QPainter &p, QPointF c)
     p.restore();
 }
 
-void tension(QPainter &p, QPointF from, QPointF to, const QString &nom, QPointF where, const QColor &c)
+void voltageArrow(QPainter &p, QPointF from, QPointF to, const QString &name, QPointF where, const QColor &c)
 {
     p.save();
     p.setPen(QPen(c, 1.3));
-    fleche(p, from, to, 7);
+    arrow(p, from, to, 7);
     p.restore();
-    etiquette(p, where, nom, 12, c);
+    label(p, where, name, 12, c);
 }
 
 } // namespace artgen
