@@ -151,6 +151,19 @@ class TestContentFiles : public QObject
         QVERIFY(!::exists(questionPicturePath(1110)));
         QVERIFY(::exists(questionPicturePath(1120)));
     }
+
+    // A folder changed less than two seconds before is read afresh at each look-up: an entry
+    // added within the same tick of the file system's clock leaves the folder's time as it was.
+    void changeWithinOneClockTickIsSeen()
+    {
+        ContentFixture content;
+        const std::string images = (content.root() + QStringLiteral("/images")).toStdString();
+        const auto changed = std::filesystem::last_write_time(images); // made just now
+        QVERIFY(!::exists(questionPicturePath(1110)));
+        content.write(QStringLiteral("images/1110.bmp"), "x");
+        std::filesystem::last_write_time(images, changed);
+        QVERIFY(::exists(questionPicturePath(1110)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestContentFiles)
