@@ -83,7 +83,8 @@ void TForm2::BitBtn4Click()
     setChoiceCaptions(m_state.decalage);
     testrdb();
     const int last = questionfile::textLine(questionfile::questions - 1);
-    m_state.decalage = qint16(m_state.decalage == last ? questionfile::tenthShown : m_state.decalage + questionfile::textLines);
+    m_state.decalage =
+        qint16(m_state.decalage == last ? questionfile::tenthShown : m_state.decalage + questionfile::textLines);
     annonce();
 }
 

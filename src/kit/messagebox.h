@@ -3,9 +3,9 @@
 
 #include <QString>
 
-class QWidget;
-
 #include <functional>
+
+class QWidget;
 
 enum class MessageKind { Error, Information, Confirmation };
 enum class MessageButtons { YesNo, Ok };
