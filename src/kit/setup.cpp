@@ -62,3 +62,11 @@ void setUpProgram()
     }();
     Q_UNUSED(leftButtonOnly);
 }
+
+HeadlessTool::HeadlessTool()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (m_runtime.isValid() && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+}

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QMap>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -79,12 +78,7 @@ QString contents(const QList<ReadFile> &files)
 int main(int argc, char **argv)
 {
     // Measuring needs the program's fonts and style, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A private folder for Qt's runtime files, where the session has none.
-    QTemporaryDir runtime;
-    if (runtime.isValid() && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const HeadlessTool headless;
     QApplication app(argc, argv);
     setUpProgram();
     QTextStream out(stdout);

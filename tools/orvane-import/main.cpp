@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QUrl>
 
@@ -124,11 +123,7 @@ QByteArray pictureFile(const QDir &beside, QString src)
 int main(int argc, char **argv)
 {
     // Measuring needs the program's fonts and style, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    if (runtime.isValid() && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const HeadlessTool headless;
     QApplication app(argc, argv);
     setUpProgram();
     QTextStream out(stdout);
