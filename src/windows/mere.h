@@ -76,6 +76,8 @@ class TForm2 : public ProgramWindow
 
   private:
     void showTestDisplay(bool visible);
+    // What the status line says: the question on display and the score, or the final mark.
+    QString statusLine() const;
     void showQuestionLines(int first);
     // The captions of the four choices of the question whose text starts at line `offset`.
     void setChoiceCaptions(int offset);
