@@ -123,7 +123,7 @@ class TestAccessibility : public QObject
         }
         QCOMPARE(role(p.Form2.Panel3), QAccessible::Pane);
         QCOMPARE(role(p.Form2.Bevel2), QAccessible::Client);
-        QCOMPARE(role(p.form1().Panel2), QAccessible::Pane);
+        QCOMPARE(role(p.form1().Panel2), QAccessible::Grouping); // the subjects, a group
         QCOMPARE(role(p.Form2.Image1), QAccessible::Client); // no question's picture yet
         QCOMPARE(role(p.AboutBox.ProgramIcon), QAccessible::Graphic);
         QCOMPARE(role(p.Form2.RadioButton1), QAccessible::RadioButton);
