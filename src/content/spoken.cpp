@@ -152,7 +152,7 @@ bool hasNotation(const QString &word)
 // A formula said sign by sign: powers of ten, exponents, products and quotients in words.
 QString saidFormula(QString f)
 {
-    static const QRegularExpression derivative(QStringLiteral("^d(²?)(\\S+?)/d(\\w+?)(²?)$"));
+    static const QRegularExpression derivative(QStringLiteral("^d(²?)([\\w\\[\\]]+)/d(\\w+?)(²?)$"));
     if (const QRegularExpressionMatch m = derivative.match(f); m.hasMatch()) {
         const auto two = [](QStringView s) { return s.isEmpty() ? QString() : QStringLiteral(" deux"); };
         return QStringLiteral("d%1 %2 sur d %3%4").arg(two(m.capturedView(1)), m.captured(2), m.captured(3),
@@ -177,6 +177,7 @@ QString saidFormula(QString f)
     f.replace(u'³', QStringLiteral(" au cube "));
     f.replace(u'½', QStringLiteral(" un demi "));
     f.replace(u'×', QStringLiteral(" fois "));
+    f.replace(u'·', QStringLiteral(" fois "));
     f.replace(u'/', QStringLiteral(" sur "));
     return f.simplified().replace(QStringLiteral(" )"), QStringLiteral(")")).replace(QStringLiteral("( "),
                                                                                      QStringLiteral("("));

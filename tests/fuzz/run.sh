@@ -14,11 +14,11 @@ build=$root/build-fuzz
 cmake -S "$root" -B "$build" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DORVANE_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_picture fuzz_questionfile fuzz_solutionfile make_seeds >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fuzz_picture fuzz_questionfile fuzz_solutionfile fuzz_spoken make_seeds >/dev/null
 work=$build/fuzz
 "$build/bin/make_seeds" "$work/seeds"
 status=0
-for pair in fuzz_picture:pictures fuzz_questionfile:questions fuzz_solutionfile:solutions; do
+for pair in fuzz_picture:pictures fuzz_questionfile:questions fuzz_solutionfile:solutions fuzz_spoken:texts; do
   target=${pair%%:*}
   corpus=$work/corpus/$target
   findings=$work/findings/$target
