@@ -4,6 +4,11 @@ screen reader does: by role and name, never by a place copied from the program's
 
   atspi.py where ROLE NAME     prints the centre of the showing control, "X Y", in screen pixels
   atspi.py text ROLE NAME      prints the control's whole text (its text interface)
+  atspi.py lines ROLE NAME     prints the control's text line by line, as a screen reader reads
+                               it with the arrows (the text interface's lines), one a line
+  atspi.py attributes ROLE NAME
+                               prints the attributes of the control's text ("language:fr" ...)
+  atspi.py locale              prints the locale the program tells a screen reader it speaks
   atspi.py wait ROLE NAME      waits until such a control is showing
   atspi.py gone ROLE NAME      waits until no such control is showing
   atspi.py dump                prints the showing tree (role, name, extents), for a scenario's author
@@ -64,20 +69,27 @@ def matches(node, role, name):
         return False
 
 
-def find(role, name):
+def has_text(node):
+    try:
+        return "Text" in pyatspi.listInterfaces(node)
+    except Exception:
+        return False
+
+
+def find(role, name, text=False):
     app = application()
     if app is None:
         return None
     for node, _ in walk(app):
-        if matches(node, role, name) and showing(node):
+        if matches(node, role, name) and showing(node) and (not text or has_text(node)):
             return node
     return None
 
 
-def wait_for(role, name, present=True, timeout=15.0):
+def wait_for(role, name, present=True, timeout=15.0, text=False):
     end = time.monotonic() + timeout
     while True:
-        node = find(role, name)
+        node = find(role, name, text)
         if (node is not None) == present:
             return node
         if time.monotonic() > end:
@@ -101,9 +113,42 @@ def dump():
         print("  " * depth + f"{node.getRoleName()} \"{node.name}\" {where}")
 
 
+def lines(node):
+    """The lines of a text, walked as a screen reader walks them, each without its line end."""
+    t = node.queryText()
+    out, offset = [], 0
+    while offset < t.characterCount:
+        line, start, end = t.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        if end <= offset:
+            break
+        out.append(line.rstrip("\n"))
+        offset = end
+    return out
+
+
+def locale():
+    """The locale the program answers a screen reader's question with (the AT-SPI application's)."""
+    from gi.repository import Gio, GLib
+    app = application()
+    if app is None:
+        return None
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    a11y = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    return a11y.call_sync(app.app.bus_name, app.path, "org.a11y.atspi.Application", "GetLocale",
+                          GLib.Variant("(u)", (0,)), GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                          None).unpack()[0]
+
+
 def main(argv):
     if len(argv) == 2 and argv[1] == "dump":
         dump()
+        return 0
+    if len(argv) == 2 and argv[1] == "locale":
+        print(locale())
         return 0
     if len(argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -115,7 +160,7 @@ def main(argv):
             print(f"a {role} \"{left.name}\" is still showing", file=sys.stderr)
             return 1
         return 0
-    node = wait_for(role, name)
+    node = wait_for(role, name, text=verb in ("text", "lines", "attributes"))
     if node is None:
         print(f"no showing {role} named \"{name}\"; showing:", file=sys.stderr)
         sys.stdout = sys.stderr
@@ -127,6 +172,10 @@ def main(argv):
     elif verb == "text":
         t = node.queryText()
         print(t.getText(0, t.characterCount))
+    elif verb == "lines":
+        print("\n".join(lines(node)))
+    elif verb == "attributes":
+        print(";".join(sorted(node.queryText().getAttributeRun(0, False)[0])))
     elif verb != "wait":
         print(__doc__, file=sys.stderr)
         return 2
