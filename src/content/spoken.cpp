@@ -142,10 +142,11 @@ bool isNumber(const QString &word)
 }
 
 // Whether a word holds a notation: a power, a superscript, a half, a product or quotient sign
-// between two signs (a sentence's final full stop, "J.-C." or an ellipsis is none).
+// between two signs (a sentence's final full stop, "J.-C.", an ellipsis or a number such as
+// "1.2", a choice's number, is none).
 bool hasNotation(const QString &word)
 {
-    static const QRegularExpression p(QStringLiteral("[\\^²³½/·×]|[\\w)\\]²³'][.][\\w(\\[½]"));
+    static const QRegularExpression p(QStringLiteral("[\\^²³½/·×]|[\\w)\\]²³'](?<!\\d(?=\\.\\d))[.][\\w(\\[½]"));
     return p.match(word).hasMatch();
 }
 
@@ -160,11 +161,12 @@ QString saidFormula(QString f)
     }
     static const QRegularExpression timesTen(QStringLiteral("(\\d[\\d,]*)\\.10\\^"));
     static const QRegularExpression power(QStringLiteral("\\^(-?)([A-Za-z0-9]+)"));
-    static const QRegularExpression product(QStringLiteral("(?<=[\\w)\\]²³'½])[.·](?=[\\w(\\[½])"));
+    static const QRegularExpression product(QStringLiteral("(?<=[\\w)\\]²³'½])(?<!\\d(?=\\.\\d))[.·](?=[\\w(\\[½])"));
     static const QRegularExpression tenTo(QStringLiteral("(?<![\\w,])10\\^(-?)([A-Za-z0-9]+)"));
     static const QRegularExpression squared(QStringLiteral("\\^2(?![0-9])"));
     static const QRegularExpression cubed(QStringLiteral("\\^3(?![0-9])"));
     f.replace(timesTen, QStringLiteral("\\1 fois 10^"));
+    f.replace(product, QStringLiteral(" fois "));
     // A power of ten is said "puissance"; another thing squared or cubed, "au carré", "au cube".
     f.replace(tenTo, QStringLiteral("10 puissance \\1\\2 "));
     f.replace(squared, QStringLiteral(" au carré "));
@@ -172,7 +174,6 @@ QString saidFormula(QString f)
     f.replace(power, QStringLiteral(" puissance \\1\\2 "));
     f.replace(QStringLiteral("puissance -"), QStringLiteral("puissance moins "));
     f.replace(u'^', QStringLiteral(" puissance "));
-    f.replace(product, QStringLiteral(" fois "));
     f.replace(u'²', QStringLiteral(" au carré "));
     f.replace(u'³', QStringLiteral(" au cube "));
     f.replace(u'½', QStringLiteral(" un demi "));
@@ -232,6 +233,9 @@ QString spokenWord(const QString &word, const QString &before, bool alone)
         return QStringLiteral("sur");
     if (word == u"×" || word == u"·")
         return QStringLiteral("fois");
+    // A file's path, which the corrigé names when it cannot read a file, is said as it is written.
+    if (word.size() > 1 && (word.startsWith(u'/') || word.startsWith(QStringLiteral("~/"))))
+        return word;
     QString lead;
     QString trail;
     const QString notation = core(word, lead, trail);

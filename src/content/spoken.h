@@ -10,5 +10,6 @@
 // A run of unit symbols is said as units after a number, after "en" or in parentheses, or when
 // it is written with exponents or products; otherwise a quotient of letters is said "sur" (F
 // T/L, a force of the Earth on the Moon). Words and numbers without notation are left as they
-// are. The shown text is never changed: this is what the screen reader says instead.
+// are, and so is a file's path ("/usr/share/orvane/data/1000.cor"). The shown text is never
+// changed: this is what the screen reader says instead.
 QString spokenForm(const QString &text);

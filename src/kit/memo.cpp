@@ -19,7 +19,8 @@ Memo::Memo(QWidget *parent) : QTextEdit(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAcceptRichText(false);
-    // The caret shows while the box has the focus; only the keys below move it.
+    // The caret shows at the start while the box has the focus; the keys move only the screen
+    // reader's (keyPressEvent).
     setTextInteractionFlags(Qt::TextSelectableByKeyboard);
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::TabFocus);
@@ -36,9 +37,9 @@ void Memo::wheelEvent(QWheelEvent *event)
 
 void Memo::keyPressEvent(QKeyEvent *event)
 {
-    // The caret moves through the lines a screen reader reads, as in a read-only Windows text
+    // The screen reader's caret moves through the lines it reads, as in a read-only Windows text
     // box: by line, by character (on to the next or previous line at an end), to a line's ends,
-    // to the text's ends. What shows stays in place.
+    // to the text's ends.
     const QList<SpokenLine> lines = spokenLines();
     if (lines.isEmpty()) {
         event->ignore();
@@ -144,11 +145,8 @@ QString Memo::spokenText() const
 
 void Memo::setSpokenCaret(TextPlace caret)
 {
+    // Only the screen reader's caret moves: what shows, the caret drawn at the start included,
+    // stays as it was.
     m_caret = caret;
-    QTextCursor c = textCursor();
-    c.setPosition(shownPosition(this, spokenLines(), caret));
-    const int scrolled = verticalScrollBar()->value();
-    setTextCursor(c);
-    verticalScrollBar()->setValue(scrolled);
     tellCaretMoved(this);
 }

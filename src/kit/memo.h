@@ -7,10 +7,11 @@
 #include <QTextEdit>
 
 // A read-only multi-line text box without scroll bars, each line centred and word-wrapped: only
-// what fits is seen, whatever the wheel or the keys. With the focus it shows its caret, which the
-// arrows, Home, End, Page Up and Page Down move as in a read-only Windows text box. A screen
-// reader reads its lines that have text, in spoken form, with lines of its own before and after
-// them that do not show (a figure's description, the result's mark), and the caret in them.
+// what fits is seen, whatever the wheel or the keys. With the focus it shows its caret at the
+// start, as a read-only Windows text box does. A screen reader reads its lines that have text,
+// in spoken form, with lines of its own before and after them that do not show (a figure's
+// description, the result's mark), and a caret in them that the arrows, Home, End, Page Up and
+// Page Down move as in a read-only Windows text box; what shows does not move.
 class Memo : public QTextEdit, public SpokenText
 {
     Q_OBJECT

@@ -36,10 +36,11 @@ QStringList bankTexts(QStringList *files)
 }
 
 // A sign of a notation left as it is written: a power, a superscript, a half, a product or
-// quotient between two signs.
+// quotient between two signs, or after a word that was said ("10 puissance 4 .t").
 const QRegularExpression &notationSign()
 {
-    static const QRegularExpression p(QStringLiteral("[\\^²³½/·×√∫∑]|[\\w)\\]²³'][.][\\w(\\[½]"));
+    static const QRegularExpression p(
+        QStringLiteral("[\\^²³½/·×√∫∑]|[\\w)\\]²³'](?<!\\d(?=\\.\\d))[.][\\w(\\[½]|\\s[.]\\w"));
     return p;
 }
 
@@ -88,11 +89,15 @@ class TestSpoken : public QObject
         QTest::newRow("half-life") << "t½ et t1/2" << "t un demi et t un demi";
         QTest::newRow("a half times") << "½.C.uC²," << "un demi fois C fois uC au carré,";
         QTest::newRow("function of a product") << "Um.cos(2.pi.f.t)" << "Um fois cos(2 fois pi fois f fois t)";
+        QTest::newRow("product after a power") << "6,0.cos(1,0.10^4.t)" << "6,0 fois cos(1,0 fois 10 puissance 4 fois t)";
+        QTest::newRow("a choice's number") << "Réponse 1.2" << "Réponse 1.2";
         QTest::newRow("words and numbers unchanged") << "La Terre (masse M) et la Lune, 6 380 km."
                                                      << "La Terre (masse M) et la Lune, 6 380 kilomètre.";
         QTest::newRow("abbreviation with stops") << "(52 av. J.-C.)" << "(52 av. J.-C.)";
         QTest::newRow("sentence and ellipsis") << "Il vaut... On prend." << "Il vaut... On prend.";
         QTest::newRow("spaces kept") << "  a  =  b  " << "  a  =  b  ";
+        QTest::newRow("a file's path") << "lu : /usr/share/orvane/data/1000.cor (ligne 3)."
+                                       << "lu : /usr/share/orvane/data/1000.cor (ligne 3).";
     }
     void said()
     {

@@ -84,7 +84,9 @@ press "push button" "Début du test"
 # Question by question: the choice checked ("-" for none), then OK; 7 right, 2 wrong, 1 none.
 answers=(1 3 - 2 3 2 1 1 2 3)
 for q in $(seq 1 10); do
-  find_on_screen wait label "Énoncé $q" >/dev/null
+  # The question on display, as the status bar and the question box tell a screen reader.
+  find_on_screen wait "status bar" "~^Question $q —" >/dev/null
+  [ "$(find_on_screen lines label "" | head -n 1)" = "Énoncé $q" ] || fail "question $q's box does not read \"Énoncé $q\""
   k=${answers[$((q - 1))]}
   [ "$k" = - ] || press "radio button" "Réponse $q.$k"
   [ "$q" = 2 ] && shot question
@@ -130,7 +132,7 @@ if [ "$scenario" = corrige-illisible ]; then
     fail "a question of an unreadable file still shows a solution"
 else
   expect_line "Première ligne du corrigé témoin."
-  expect_line "Deuxième ligne : 2 x 3 = 6."
+  expect_line "Deuxième ligne : 2 fois 3 = 6." # as a screen reader is given it
   expect_line "Piège témoin de la question deux."
   [ "$(grep -cxF "Pas de corrigé rédigé pour cette question." <<<"$text")" -eq 8 ] ||
     fail "the questions 3 to 10 without a block do not each say \"Pas de corrigé rédigé\""

@@ -318,32 +318,28 @@ class TestAccessibility : public QObject
 
     // The question box gives a screen reader its lines through the text interface, formulae in
     // words, blank lines passed, the figure's line last, and a caret that the keys move as in a
-    // read-only Windows text box, the visible caret following, the box never scrolled.
+    // read-only Windows text box; what shows stays as it was, the caret drawn at the start.
     void questionBoxReadsLineByLine_data()
     {
         QTest::addColumn<QList<int>>("keys"); // a key, or a key with Ctrl as its negative
         QTest::addColumn<QString>("line");
-        QTest::addColumn<int>("shownLine"); // where the visible caret is
         const QString first = QStringLiteral("La vitesse v = 10 puissance moins 3 mole par litre par seconde\n");
         const QString second = QStringLiteral("vaut combien ?\n");
         const QString figure = QStringLiteral("Figure : Courbe.");
-        QTest::newRow("at the start, the first line") << QList<int>{} << first << 0;
-        QTest::newRow("down passes the blank line") << QList<int>{Qt::Key_Down} << second << 2;
-        QTest::newRow("down to the figure, which does not show")
-            << QList<int>{Qt::Key_Down, Qt::Key_Down} << figure << 2;
-        QTest::newRow("down stays on the last line") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << figure << 2;
-        QTest::newRow("up again") << QList<int>{Qt::Key_Down, Qt::Key_Up} << first << 0;
-        QTest::newRow("page down to the last line") << QList<int>{Qt::Key_PageDown} << figure << 2;
-        QTest::newRow("ctrl end then ctrl home") << QList<int>{-Qt::Key_End, -Qt::Key_Home} << first << 0;
-        QTest::newRow("end then right, on to the next line") << QList<int>{Qt::Key_End, Qt::Key_Right} << second << 2;
-        QTest::newRow("left at a line's start, back to the one before")
-            << QList<int>{Qt::Key_Down, Qt::Key_Left} << first << 0;
+        QTest::newRow("at the start, the first line") << QList<int>{} << first;
+        QTest::newRow("down passes the blank line") << QList<int>{Qt::Key_Down} << second;
+        QTest::newRow("down to the figure, which does not show") << QList<int>{Qt::Key_Down, Qt::Key_Down} << figure;
+        QTest::newRow("down stays on the last line") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << figure;
+        QTest::newRow("up again") << QList<int>{Qt::Key_Down, Qt::Key_Up} << first;
+        QTest::newRow("page down to the last line") << QList<int>{Qt::Key_PageDown} << figure;
+        QTest::newRow("ctrl end then ctrl home") << QList<int>{-Qt::Key_End, -Qt::Key_Home} << first;
+        QTest::newRow("end then right, on to the next line") << QList<int>{Qt::Key_End, Qt::Key_Right} << second;
+        QTest::newRow("left at a line's start, back to the one before") << QList<int>{Qt::Key_Down, Qt::Key_Left} << first;
     }
     void questionBoxReadsLineByLine()
     {
         QFETCH(QList<int>, keys);
         QFETCH(QString, line);
-        QFETCH(int, shownLine);
         ProgramFixture f;
         f.content.write(QStringLiteral("data/1000.sci"),
                         literalQuestionFile({"La vitesse v = 10^-3 mol.L^-1.s^-1", "", "vaut combien ?"}));
@@ -358,7 +354,7 @@ class TestAccessibility : public QObject
         for (int key : keys)
             press(Qt::Key(std::abs(key)), key < 0 ? Qt::ControlModifier : Qt::NoModifier);
         QCOMPARE(lineAtCaret(q.Memo1), line);
-        QCOMPARE(q.Memo1->textCursor().blockNumber(), shownLine);
+        QCOMPARE(q.Memo1->textCursor().position(), 0);
         QCOMPARE(q.Memo1->verticalScrollBar()->value(), 0);
         QCOMPARE(q.Memo1->lines().first(), QStringLiteral("La vitesse v = 10^-3 mol.L^-1.s^-1"));
         // Every line a screen reader reads is French.
