@@ -112,6 +112,45 @@ class ToldWithWindowAccessible : public QAccessibleWidget
     }
 };
 
+// A column of a line of one length, at the same place in the line of another length: where a
+// spoken column shows, and where a shown one is said.
+int inProportion(int column, int from, int to)
+{
+    return from == 0 ? 0 : int(qRound(double(column) * to / from));
+}
+
+// Where a place of the spoken lines is in the box's document: the spoken column stands in
+// proportion in the shown line; a line that does not show is at the end of the shown line
+// before it, or at the start.
+int shownPosition(const QTextEdit *box, const QList<SpokenLine> &lines, TextPlace place)
+{
+    if (place.line < 0 || place.line >= lines.size())
+        return 0;
+    const QTextDocument *document = box->document();
+    const SpokenLine &line = lines[place.line];
+    if (line.block < 0) {
+        int shownBefore = -1;
+        for (int i = 0; i < place.line; ++i)
+            shownBefore = lines[i].block >= 0 ? lines[i].block : shownBefore;
+        if (shownBefore < 0)
+            return 0;
+        const QTextBlock b = document->findBlockByNumber(shownBefore);
+        return b.position() + b.length() - 1;
+    }
+    const QTextBlock b = document->findBlockByNumber(line.block);
+    return b.position() + inProportion(qBound(0, place.column, int(line.said.size())), int(line.said.size()),
+                                       int(b.text().size()));
+}
+
+// The offset of a place in the spoken lines joined by line ends, as the text interface counts.
+int spokenOffset(const QList<SpokenLine> &lines, TextPlace place)
+{
+    int offset = 0;
+    for (int i = 0; i < place.line && i < lines.size(); ++i)
+        offset += int(lines[i].said.size()) + 1;
+    return offset + (place.line < lines.size() ? qBound(0, place.column, int(lines[place.line].said.size())) : 0);
+}
+
 // The lines of a text box that does not say which lines it reads: each of its lines, spoken,
 // with the box's own caret.
 class EveryLine : public SpokenText
@@ -130,9 +169,7 @@ class EveryLine : public SpokenText
         const QTextCursor c = m_box->textCursor();
         const QList<SpokenLine> lines = spokenLines();
         const int line = c.blockNumber();
-        const int shown = int(c.block().text().size());
-        const int said = int(lines.value(line).said.size());
-        return {line, shown == 0 ? 0 : int(qRound(double(c.positionInBlock()) * said / shown))};
+        return {line, inProportion(c.positionInBlock(), int(c.block().text().size()), int(lines.value(line).said.size()))};
     }
     void setSpokenCaret(TextPlace caret) override
     {
@@ -241,9 +278,9 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
         const QTextBlock block = box->document()->findBlock(position);
         for (int i = 0; i < lines.size(); ++i) {
             if (lines[i].block >= block.blockNumber()) {
-                const int shown = int(block.text().size());
-                const int column = lines[i].block == block.blockNumber() && shown > 0
-                                       ? int(qRound(double(position - block.position()) * lines[i].said.size() / shown))
+                const int column = lines[i].block == block.blockNumber()
+                                       ? inProportion(position - block.position(), int(block.text().size()),
+                                                      int(lines[i].said.size()))
                                        : 0;
                 return spokenOffset(lines, {i, column});
             }
@@ -404,36 +441,6 @@ void installAccessibleRoles()
 void toldWithWindow(QWidget *text)
 {
     text->setProperty(toldWithWindowProperty, true);
-}
-
-int shownPosition(const QTextEdit *box, const QList<SpokenLine> &lines, TextPlace place)
-{
-    if (place.line < 0 || place.line >= lines.size())
-        return 0;
-    const QTextDocument *document = box->document();
-    const SpokenLine &line = lines[place.line];
-    if (line.block < 0) {
-        int shownBefore = -1;
-        for (int i = 0; i < place.line; ++i)
-            shownBefore = lines[i].block >= 0 ? lines[i].block : shownBefore;
-        if (shownBefore < 0)
-            return 0;
-        const QTextBlock b = document->findBlockByNumber(shownBefore);
-        return b.position() + b.length() - 1;
-    }
-    const QTextBlock b = document->findBlockByNumber(line.block);
-    const int shown = int(b.text().size());
-    const int said = int(line.said.size());
-    const int column = said == 0 ? 0 : int(qRound(double(qBound(0, place.column, said)) * shown / said));
-    return b.position() + column;
-}
-
-int spokenOffset(const QList<SpokenLine> &lines, TextPlace place)
-{
-    int offset = 0;
-    for (int i = 0; i < place.line && i < lines.size(); ++i)
-        offset += int(lines[i].said.size()) + 1;
-    return offset + (place.line < lines.size() ? qBound(0, place.column, int(lines[place.line].said.size())) : 0);
 }
 
 void tellCaretMoved(QTextEdit *box)

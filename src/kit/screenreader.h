@@ -44,12 +44,6 @@ class SpokenText
     virtual void setSpokenCaret(TextPlace caret) = 0;
 };
 
-// Where a place of the spoken lines is in the box's document: the spoken column stands in
-// proportion in the shown line; a line that does not show is at the end of the shown line
-// before it, or at the start.
-int shownPosition(const QTextEdit *box, const QList<SpokenLine> &lines, TextPlace place);
-// The offset of a place in the spoken lines joined by line ends, as the text interface counts.
-int spokenOffset(const QList<SpokenLine> &lines, TextPlace place);
 // Tells a screen reader that the caret of a text box has moved.
 void tellCaretMoved(QTextEdit *box);
 
