@@ -5,6 +5,7 @@
 #include "content/contentfiles.h"
 #include "content/questionfile.h"
 #include "content/solutionfile.h"
+#include "content/spoken.h"
 #include "content/textfile.h"
 #include "kit/dispatch.h"
 #include "kit/messagebox.h"
@@ -99,7 +100,13 @@ void TForm2::resultat()
     // A closing text or picture that fails to load leaves its box empty; the result still shows.
     QStringList closing;
     reported([&closing] { closing = loadText(closingTextPath()).split(u'\n'); });
+    // The focus passes from OK, about to go, to the question box before the box's new text, as
+    // it passes when OK goes: a screen reader then reads the text as the focus comes to it, the
+    // mark first (a line of the box for the screen reader only).
+    if (BitBtn4->hasFocus())
+        Memo1->setFocus(Qt::TabFocusReason);
     Memo1->setLines(closing);
+    Memo1->setUnseenLines({statusLine()}, {});
     showPicture(closingPicturePath());
     BitBtn4->hide();
     Label5->setCaption(QStringLiteral("Test terminé"));
@@ -283,13 +290,17 @@ void TForm2::loadQuestionPicture()
     const bool hasOwn = exists(own);
     showPicture(hasOwn ? own : defaultPicturePath(m_state.imagedefaut));
     // For a pupil who cannot see it: the question's own picture, with what it shows when its
-    // description is there; a default picture is decorative and is not announced.
+    // description is there, in its name and as the question box's last line; a default picture is
+    // decorative and is not announced.
     QString figure;
     const ContentPath description = located(ofChapter(figureDescriptionPath(m_state.codequestion), test));
     if (hasOwn && exists(description))
         reported([&] { figure = loadDescription(description); });
-    Image1->setAccessibleName(hasOwn ? QStringLiteral("Image de la question") : QString());
-    Image1->setAccessibleDescription(figure);
+    const QString line = !hasOwn               ? QString()
+                         : figure.isEmpty() ? QStringLiteral("Figure non décrite")
+                                            : QStringLiteral("Figure : %1").arg(figure);
+    Image1->setAccessibleName(spokenForm(line));
+    Memo1->setUnseenLines({}, line.isEmpty() ? QStringList() : QStringList{line});
 }
 
 void TForm2::showPicture(const ContentPath &path)

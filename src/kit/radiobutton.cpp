@@ -1,6 +1,8 @@
 // A radio button of a group: the choices of a question, the subjects of the menu.
 #include "kit/radiobutton.h"
 
+#include "content/spoken.h"
+
 #include <QKeyEvent>
 
 RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
@@ -8,6 +10,13 @@ RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
     setAutoFillBackground(true);
     connect(this, &QRadioButton::toggled, this, [this] { updateGroupTabStops(); });
     updateGroupTabStops();
+}
+
+void RadioButton::setCaption(const QString &caption)
+{
+    setText(caption);
+    const QString said = spokenForm(caption);
+    setAccessibleName(said == caption ? QString() : said);
 }
 
 void RadioButton::clear()
@@ -70,4 +79,15 @@ void RadioButton::updateGroupTabStops()
     }
     for (RadioButton *b : group)
         b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    // Where each shown button stands in the group, which the toolkit does not tell.
+    QList<RadioButton *> shown;
+    for (RadioButton *b : group) {
+        if (!b->isHidden())
+            shown << b;
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        const QString position = QStringLiteral("%1 sur %2").arg(i + 1).arg(shown.size());
+        if (shown[i]->accessibleDescription() != position)
+            shown[i]->setAccessibleDescription(position);
+    }
 }

@@ -7,13 +7,15 @@
 // checked button of its group is the group's tab stop; while none is checked, the first visible
 // one is, so that the keyboard alone can reach the group. The arrows move through the group in
 // its order, as in Windows: Down or Right to the next button, Up or Left to the previous one,
-// round from end to end, and check the button they reach.
+// round from end to end, and check the button they reach. A screen reader is told where the
+// button stands among the shown buttons of its group ("2 sur 4").
 class RadioButton : public QRadioButton
 {
     Q_OBJECT
   public:
     explicit RadioButton(QWidget *parent);
-    void setCaption(const QString &caption) { setText(caption); }
+    // The caption, said by a screen reader in spoken form (content/spoken.h).
+    void setCaption(const QString &caption);
     QString caption() const { return text(); }
     // Unchecks the button without running anything bound to a click.
     void clear();

@@ -6,6 +6,7 @@
 #include "kit/dispatch.h"
 #include "kit/fonts.h"
 #include "kit/frames.h"
+#include "kit/screenreader.h"
 
 Tform1::Tform1(WindowRules &rules, ProgramState &state, const HandOvers &windows)
     : ProgramWindow(rules), m_state(state), m_windows(windows)
@@ -70,10 +71,14 @@ void Tform1::setUpControls()
     ListBox1->setSortingEnabled(false);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setAccessibleName(QStringLiteral("Sujets"));
+    // The subjects are one group, said by its name when the focus comes into it.
+    nameGroup(Panel2, QStringLiteral("Matière"));
     // Said by a screen reader with the window's title.
     setAccessibleDescription(Label2->caption());
-    for (int i = 0; i < chaptersPerSubject; ++i)
+    for (int i = 0; i < chaptersPerSubject; ++i) {
         ListBox1->addItem(QString());
+        ListBox1->item(i)->setHidden(true);
+    }
     ListBox1->setEnabled(false);
     Panel3->setBevels(Bevel::Raised, Bevel::None);
     for (Label *l : {Label3, Label4, Label6, Label5, Label7})
@@ -140,8 +145,11 @@ void Tform1::RadioButton4Click()
 void Tform1::setItems(const QStringList &texts)
 {
     m_refilling = true;
-    for (int i = 0; i < chaptersPerSubject; ++i)
+    // An item without a chapter shows nothing: a screen reader is not told of it.
+    for (int i = 0; i < chaptersPerSubject; ++i) {
         ListBox1->item(i)->setText(texts.value(i));
+        ListBox1->item(i)->setHidden(texts.value(i).isEmpty());
+    }
     ListBox1->clearSelection();
     ListBox1->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
     m_refilling = false;

@@ -1,6 +1,7 @@
 // The quiz window (main window): header, question box, picture, choices, score, Menu and Quitter.
 #include "windows/mere.h"
 
+#include "content/spoken.h"
 #include "kit/art.h"
 #include "kit/fit.h"
 #include "kit/fonts.h"
@@ -87,7 +88,8 @@ void TForm2::setUpControls()
     // The header and the score line say what they show, each label its part of the line that a
     // screen reader's review reads whole; the large score alone says what it is.
     Label3->setSpokenAs(QStringLiteral("Note finale : %1 sur 10"));
-    Panel3->setAccessibleName(QStringLiteral("Choix"));
+    // The score line is the window's status line for a screen reader: the question and the score.
+    setStatusLine(Panel4, statusLine());
 }
 
 std::array<RadioButton *, questionfile::choices> TForm2::choiceButtons() const
@@ -108,27 +110,39 @@ void TForm2::showTestDisplay(bool visible)
         w->setVisible(visible);
 }
 
+QString TForm2::statusLine() const
+{
+    if (m_state.testfini == 1)
+        return QStringLiteral("Test terminé — Note finale : %1 sur 10").arg(Label3->caption());
+    return QStringLiteral("Question %1 — Résultat : %2 sur 10").arg(Label6->caption(), Label7->caption());
+}
+
 void TForm2::annonce()
 {
-    QStringList news;
+    setStatusLine(Panel4, statusLine());
     if (m_state.testfini == 1) {
-        // The closing text is said with the question box, which has the focus.
-        news << Label5->caption() + u'.' << Label3->accessibleName() + u'.';
-    } else {
-        // The header's subject and chapter with the first question, the score with the others.
-        if (m_state.numquestion == 1)
-            news << Label1->caption() + u'.' << Label2->caption() + u'.';
-        else
-            news << QStringLiteral("Résultat : %1 sur 10.").arg(Label7->caption());
-        QStringList choices;
-        for (RadioButton *b : choiceButtons()) {
-            if (!b->isHidden())
-                choices << b->caption();
-        }
-        news << QStringLiteral("%1 %2.").arg(Label5->caption(), Label6->caption()) << Memo1->spokenText();
-        if (!Image1->accessibleDescription().isEmpty())
-            news << QStringLiteral("Figure : %1").arg(Image1->accessibleDescription());
-        news << QStringLiteral("Choix : %1.").arg(choices.join(QStringLiteral(" ; ")));
+        // The question box, which has the focus from OK, says the mark first, then the closing
+        // text; news is told only where the focus is elsewhere.
+        if (focusWidget() != Memo1)
+            tellScreenReader(this, Memo1->spokenText());
+        return;
     }
+    QStringList news;
+    // The header's subject and chapter with the first question, the score with the others.
+    if (m_state.numquestion == 1)
+        news << Label1->caption() + u'.' << Label2->caption() + u'.';
+    else
+        news << QStringLiteral("Résultat : %1 sur 10.").arg(Label7->caption());
+    QStringList choices;
+    for (RadioButton *b : choiceButtons()) {
+        if (!b->isHidden())
+            choices << spokenForm(b->caption());
+    }
+    // The question box's spoken text ends on the figure's line, a sentence of its own.
+    QString question = Memo1->spokenText();
+    if (!question.isEmpty() && !QStringView(u".!?:").contains(question.back()))
+        question += u'.';
+    news << QStringLiteral("%1 %2.").arg(Label5->caption(), Label6->caption()) << question;
+    news << QStringLiteral("Choix : %1.").arg(choices.join(QStringLiteral(" ; ")));
     tellScreenReader(this, news.join(u' '));
 }

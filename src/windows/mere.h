@@ -88,6 +88,8 @@ class TForm2 : public ProgramWindow
     // The settings beyond place, caption and font, in the layout's order.
     void setUpControls();
     void showTestDisplay(bool visible);
+    // What the status line says: the question on display and the score, or the final mark.
+    QString statusLine() const;
     void showQuestionLines(int first);
     // The captions of the four choices of the question whose text starts at line `offset`.
     void setChoiceCaptions(int offset);

@@ -9,6 +9,11 @@ screen reader does: by role and name, never by a place copied from the program's
   atspi.py beside CONTROL    the strip right of it, on its row, as far as its group's controls
                              reach, "W H X Y"
   atspi.py text CONTROL      its whole text (its text interface)
+  atspi.py lines CONTROL     its text line by line, as a screen reader reads it with the arrows
+                             (the text interface's lines), one a line
+  atspi.py attributes CONTROL
+                             the attributes of its text ("language:fr" ...)
+  atspi.py locale            the locale the program tells a screen reader it speaks
   atspi.py wait CONTROL      waits until it shows
   atspi.py active CONTROL    waits until it shows in the active window
   atspi.py checked CONTROL   waits until it shows checked
@@ -16,7 +21,10 @@ screen reader does: by role and name, never by a place copied from the program's
   atspi.py dump              prints the showing tree (role, name, extents), for a scenario's author
 
 CONTROL is ROLE NAME, then any of: "in ROLE NAME" (inside that control), "with ROLE NAME" (in
-the same group as that control), "nth K" (the K-th such control, from 1, in the tree's order).
+the same group as that control), "reading TEXT" (whose text, through its text interface, is
+TEXT; a TEXT starting with ~ is a regular expression sought in it, as a screen reader's find
+seeks a text), "nth K" (the K-th such control, from 1, in the tree's order). The verbs that read
+a text seek only the controls that have one (a text interface).
 ROLE is AT-SPI's role name ("push button", "radio button", "label", "dialog", "frame"...), NAME
 the accessible name, exactly; a NAME starting with ~ is a regular expression. The program is the
 process ORVANE_PID names, else the application named orvane. The active window's controls come
@@ -84,13 +92,17 @@ def windows():
     return sorted(shown, key=lambda w: not has(w, pyatspi.STATE_ACTIVE))
 
 
+def like(pattern, said):
+    """Whether a name or a text is PATTERN: exactly, or, for a PATTERN starting with ~, holding
+    what that regular expression finds."""
+    if pattern.startswith("~"):
+        return re.search(pattern[1:], said) is not None
+    return said == pattern
+
+
 def matches(node, role, name):
     try:
-        if node.getRoleName() != role:
-            return False
-        if name.startswith("~"):
-            return re.search(name[1:], node.name or "") is not None
-        return (node.name or "") == name
+        return node.getRoleName() == role and like(name, node.name or "")
     except Exception:
         return False
 
@@ -106,25 +118,47 @@ def under(roots, role, name, roots_too):
 
 
 def parse(words):
-    """CONTROL's words as (role, name, [(how, role, name)...], nth)."""
+    """CONTROL's words as (role, name, [(how, role, name)...], nth, text or None)."""
     if len(words) < 2:
         raise ValueError("a control is ROLE NAME")
     role, name, rest = words[0], words[1], words[2:]
-    scopes, nth = [], 1
+    scopes, nth, reading = [], 1, None
     while rest:
         if rest[0] in ("in", "with") and len(rest) >= 3:
             scopes.append((rest[0], rest[1], rest[2]))
             rest = rest[3:]
+        elif rest[0] == "reading" and len(rest) >= 2:
+            reading = rest[1]
+            rest = rest[2:]
         elif rest[0] == "nth" and len(rest) >= 2 and rest[1].isdigit() and int(rest[1]) >= 1:
             nth = int(rest[1])
             rest = rest[2:]
         else:
             raise ValueError(f"cannot read {' '.join(rest)!r}")
-    return role, name, scopes, nth
+    return role, name, scopes, nth, reading
 
 
-def find(control, active_only=False):
-    role, name, scopes, nth = control
+def has_text(node):
+    try:
+        return "Text" in pyatspi.listInterfaces(node)
+    except Exception:
+        return False
+
+
+def text_of(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def reads(node, reading):
+    try:
+        return like(reading, text_of(node))
+    except Exception:
+        return False
+
+
+def find(control, active_only=False, text=False):
+    role, name, scopes, nth, reading = control
     tops = windows()
     if active_only:
         tops = [w for w in tops if has(w, pyatspi.STATE_ACTIVE)]
@@ -133,7 +167,9 @@ def find(control, active_only=False):
     for how, srole, sname in scopes:
         found = list(under(roots, srole, sname, roots_too))
         roots, roots_too = (found if how == "in" else [f.parent for f in found if f.parent is not None]), False
-    for seen, node in enumerate(under(roots, role, name, roots_too), start=1):
+    found = (n for n in under(roots, role, name, roots_too)
+             if (not text or has_text(n)) and (reading is None or reads(n, reading)))
+    for seen, node in enumerate(found, start=1):
         if seen == nth:
             return node
     return None
@@ -179,11 +215,44 @@ def dump(out):
             print("  " * (depth + 1) + f'{node.getRoleName()} "{node.name}" {where}{state}', file=out)
 
 
+def lines(node):
+    """The lines of a text, walked as a screen reader walks them, each without its line end."""
+    t = node.queryText()
+    out, offset = [], 0
+    while offset < t.characterCount:
+        line, start, end = t.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        if end <= offset:
+            break
+        out.append(line.rstrip("\n"))
+        offset = end
+    return out
+
+
+def locale():
+    """The locale the program answers a screen reader's question with (the AT-SPI application's)."""
+    from gi.repository import Gio, GLib
+    app = application()
+    if app is None:
+        return None
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    a11y = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    return a11y.call_sync(app.app.bus_name, app.path, "org.a11y.atspi.Application", "GetLocale",
+                          GLib.Variant("(u)", (0,)), GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                          None).unpack()[0]
+
+
 def main(argv):
     if argv[1:] == ["dump"]:
         dump(sys.stdout)
         return 0
-    verbs = ("where", "box", "group", "beside", "text", "wait", "active", "checked", "gone")
+    if argv[1:] == ["locale"]:
+        print(locale())
+        return 0
+    verbs = ("where", "box", "group", "beside", "text", "lines", "attributes", "wait", "active", "checked", "gone")
     try:
         if len(argv) < 2 or argv[1] not in verbs:
             raise ValueError("no such verb")
@@ -202,7 +271,8 @@ def main(argv):
     if verb == "checked":
         node = wait_for(lambda: checked(find(control)), timeout)
     else:
-        node = wait_for(lambda: find(control, active_only=verb in ("where", "active")), timeout)
+        reads = verb in ("text", "lines", "attributes")
+        node = wait_for(lambda: find(control, active_only=verb in ("where", "active"), text=reads), timeout)
     if node is None:
         where = " in the active window" if verb in ("where", "active") else ""
         print(f"no {said}{' checked' if verb == 'checked' else ''} shows{where}; showing:", file=sys.stderr)
@@ -220,8 +290,11 @@ def main(argv):
         right = reach(node.parent)[2]
         print(max(right - (x + w), 1), h, x + w, y)
     elif verb == "text":
-        t = node.queryText()
-        print(t.getText(0, t.characterCount))
+        print(text_of(node))
+    elif verb == "lines":
+        print("\n".join(lines(node)))
+    elif verb == "attributes":
+        print(";".join(sorted(node.queryText().getAttributeRun(0, False)[0])))
     return 0
 
 

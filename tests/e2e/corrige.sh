@@ -75,10 +75,12 @@ answers[1]=3
 answers[2]=0
 answers[6]=1
 for q in $(seq 1 10); do
-  find_on_screen wait label "Énoncé $q"
+  # The question on display, as the status bar and the question box tell a screen reader.
+  find_on_screen wait "status bar" "~^Question $q —"
+  [ "$(find_on_screen lines label "" | head -n 1)" = "Énoncé $q" ] || fail "question $q's box does not read \"Énoncé $q\""
   check_choice "$q" "${answers[$((q - 1))]}"
   [ "$q" = 2 ] && shot question
-  press "push button" OK in panel Choix
+  press "push button" OK in frame "Orvane 1.0"
 done
 find_on_screen wait label "Test terminé"
 find_on_screen wait label "Note finale : 7 sur 10"
@@ -121,7 +123,7 @@ if [ "$scenario" = corrige-illisible ]; then
     fail "a question of an unreadable file still shows a solution"
 else
   expect_line "Première ligne du corrigé témoin."
-  expect_line "Deuxième ligne : 2 x 3 = 6."
+  expect_line "Deuxième ligne : 2 fois 3 = 6." # as a screen reader is given it
   expect_line "Piège témoin de la question deux."
   [ "$(grep -cxF "Pas de corrigé rédigé pour cette question." <<<"$text")" -eq 8 ] ||
     fail "the questions 3 to 10 without a block do not each say \"Pas de corrigé rédigé\""

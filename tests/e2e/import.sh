@@ -59,7 +59,8 @@ press "radio button" Physique
 press "list item" "Gravitation, Satellites, Chute libre"
 press "push button" "Début du test"
 for q in $(seq 1 10); do
-  find_on_screen wait label "~^Énoncé $q : que vaut 10\\^-3 \\?" >/dev/null
+  # The question box, as a screen reader reads it: the power of ten said in words.
+  find_on_screen wait label "" reading "~^Énoncé $q : que vaut 10 puissance moins 3 \\?" >/dev/null
   press "radio button" "Juste $q"
   [ "$q" = 1 ] && shot question
   press "push button" OK

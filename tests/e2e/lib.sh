@@ -379,12 +379,12 @@ start_test() { press "push button" "Début du test"; }
 check_choice() {
   find_on_screen wait label "$1" with label Question
   [ "$2" -gt 0 ] || return 0
-  press "radio button" "~" in panel Choix nth "$2"
-  find_on_screen checked "radio button" "~" in panel Choix nth "$2"
+  press "radio button" "~" with "push button" OK nth "$2"
+  find_on_screen checked "radio button" "~" with "push button" OK nth "$2"
 }
 answer() {
   check_choice "$1" "$2"
-  press "push button" OK in panel Choix
+  press "push button" OK in frame "Orvane 1.0"
 }
 # The header's status ("Question n", its two labels, or "Test terminé"), the score line, the
 # large score.
@@ -403,8 +403,12 @@ expect_header() {
   expect_text $rect "$1"
 }
 expect_score_line() {
-  rect_of group label "Résultat:"
-  expect_text $rect "$1"
+  local w h x y
+  # The score line is the window's status bar, its labels folded into its one line: its box,
+  # within its bevels.
+  rect_of box "status bar" "~"
+  read -r w h x y <<<"$rect"
+  expect_text $((w - 6)) $((h - 6)) $((x + 3)) $((y + 3)) "$1"
 }
 large_score() { rect_of box label "~^Note finale : "; }
 expect_large_score() {

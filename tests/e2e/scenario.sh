@@ -430,11 +430,11 @@ wheel)
   start_test
   for n in $(seq 10); do answer "$n" 0; done
   expect_header "Test terminé"
-  rect_of box label "~^Ligne 1 du texte final"
+  rect_of box label "" reading "~Ligne 1 du texte final"
   question_box=$rect
   snapshot $question_box before
   shot result
-  centre_of label "~^Ligne 1 du texte final"
+  centre_of label "" reading "~Ligne 1 du texte final"
   xdotool mousemove $centre click --repeat 5 --delay 100 5
   expect_same $question_box before "the wheel scrolled the question box"
   for k in Down Next End space; do key "$k"; done # the focus is on the question box
@@ -460,10 +460,10 @@ right-button)
   press "list item" "$chapter1000"
   start_test
   find_on_screen wait label 1 with label Question
-  rect_of box panel Choix
+  rect_of group "push button" OK in frame "Orvane 1.0"
   choices=$rect
   snapshot $choices before
-  centre_of "radio button" "~" in panel Choix nth 2
+  centre_of "radio button" "~" with "push button" OK nth 2
   for b in 3 2; do
     xdotool mousemove $centre click "$b"
     expect_same $choices before "button $b acted on a choice"

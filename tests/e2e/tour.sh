@@ -70,7 +70,7 @@ shot question-1
 for n in $(seq 10); do
   check_choice "$n" 1
   [ "$n" -eq 5 ] && shot question-5-answered
-  press "push button" OK in panel Choix
+  press "push button" OK in frame "Orvane 1.0"
 done
 large_score
 expect_red more 200 "the large score is not shown" $rect

@@ -3,6 +3,7 @@
 #include "programfixture.h"
 #include "windows/corrige.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +32,42 @@ class TestCorrige : public QObject
 
   private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // The corrigé's text is read by a screen reader line by line, the caret in it, formulae in
+    // words, in French.
+    void readLineByLineInSpokenForm()
+    {
+        ProgramFixture f(ProgramFixture::Started, true);
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.content.write(QStringLiteral("data/1000.cor"), "[1]\r\nF = G.M.m / d\xb2\r\nF = 2,0.10^20 N\r\n");
+        f.startTest(0, 0);
+        f.answerAll(1);
+        TForm2 &q = f.program->Form2;
+        QStringList lines;
+        QString afterDown;
+        QString attributes;
+        QTimer::singleShot(0, [&] {
+            auto *window = qobject_cast<TCorrige *>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(window->Texte)->textInterface();
+            if (text) {
+                lines = text->text(0, text->characterCount()).split(u'\n');
+                int start = 0;
+                int end = 0;
+                attributes = text->attributes(0, &start, &end);
+                QTest::keyClick(window->Texte, Qt::Key_Down);
+                afterDown = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+            }
+            QTest::keyClick(window->Texte, Qt::Key_Escape);
+        });
+        QTest::mouseClick(q.BitBtn5, Qt::LeftButton);
+        QCOMPARE(lines.value(0), QStringLiteral("Question 1 : Juste"));
+        QVERIFY2(lines.contains(QStringLiteral("F = G fois M fois m sur d au carré")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(QStringLiteral("F = 2,0 fois 10 puissance 20 newton")), qPrintable(lines.join(u'|')));
+        QCOMPARE(afterDown, lines.value(1) + u'\n');
+        QCOMPARE(attributes, QStringLiteral("language:fr;"));
+    }
 
     void withoutTheOptionNoButton()
     {

@@ -1,7 +1,7 @@
 // Writes the fuzzers' seed corpus: <folder>/pictures/*.bmp, <folder>/questions/*.sci,
-// <folder>/solutions/*.cor, the teachers' files orvane-import reads: <folder>/moodle/*.xml,
-// <folder>/gift/*.gift and <folder>/csv/*.csv, and <folder>/exports/* (a question file, two NUL
-// bytes, its solutions).
+// <folder>/solutions/*.cor, <folder>/texts/*.txt (texts as a screen reader is given them), the
+// teachers' files orvane-import reads: <folder>/moodle/*.xml, <folder>/gift/*.gift and
+// <folder>/csv/*.csv, and <folder>/exports/* (a question file, two NUL bytes, its solutions).
 #include "seeds.h"
 
 #include <QDir>
@@ -36,9 +36,9 @@ int main(int argc, char **argv)
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("pictures")) || !out.mkpath(QStringLiteral("questions")) ||
-        !out.mkpath(QStringLiteral("solutions")) || !out.mkpath(QStringLiteral("moodle")) ||
-        !out.mkpath(QStringLiteral("gift")) || !out.mkpath(QStringLiteral("csv")) ||
-        !out.mkpath(QStringLiteral("exports")))
+        !out.mkpath(QStringLiteral("solutions")) || !out.mkpath(QStringLiteral("texts")) ||
+        !out.mkpath(QStringLiteral("moodle")) || !out.mkpath(QStringLiteral("gift")) ||
+        !out.mkpath(QStringLiteral("csv")) || !out.mkpath(QStringLiteral("exports")))
         return 1;
     for (const seeds::Picture &p : seeds::pictures()) {
         if (!write(out.filePath(QStringLiteral("pictures/") + fileName(p.name) + QStringLiteral(".bmp")), p.bytes))
@@ -59,6 +59,17 @@ int main(int argc, char **argv)
     };
     for (const auto &[name, bytes] : solutions) {
         if (!write(out.filePath(QStringLiteral("solutions/") + QLatin1String(name) + QStringLiteral(".cor")), bytes))
+            return 1;
+    }
+    // Texts with the notations the bank writes, as a screen reader is given them.
+    const std::pair<const char *, QByteArray> texts[] = {
+        {"powers-and-units", "G = 6,67.10^-11 N.m\xb2/kg\xb2 ; g = 9,81 m/s\xb2 ; v = 2,0.10^-3 mol.L^-1.s^-1\r\n"},
+        {"formula", "F = G.M.m / (3,84.10^8)\xb2 x 2 ; T\xb2 / r\xb3 = 4.pi\xb2 / (G.M).\r\n"},
+        {"derivatives-and-halves", "u = L di/dt ; d\xb2q/dt\xb2 ; \xbd.C.uC\xb2 ; t\xbd ; t1/2\r\n"},
+        {"quotient-of-letters", "F T/L, (k/m) x, (en mol/L), (V/m), 10^-pH, 1 kWh, 12 \xb5" "F\r\n"},
+    };
+    for (const auto &[name, bytes] : texts) {
+        if (!write(out.filePath(QStringLiteral("texts/") + QLatin1String(name) + QStringLiteral(".txt")), bytes))
             return 1;
     }
     // A teacher's questions in each format orvane-import reads, and broken ones.

@@ -14,12 +14,12 @@ build=$root/build-fuzz
 cmake -S "$root" -B "$build" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DORVANE_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_picture fuzz_questionfile fuzz_solutionfile \
+cmake --build "$build" -j"$(nproc)" --target fuzz_picture fuzz_questionfile fuzz_solutionfile fuzz_spoken \
   fuzz_moodlexml fuzz_gift fuzz_csv fuzz_export make_seeds >/dev/null
 work=$build/fuzz
 "$build/bin/make_seeds" "$work/seeds"
 status=0
-for pair in fuzz_picture:pictures fuzz_questionfile:questions fuzz_solutionfile:solutions \
+for pair in fuzz_picture:pictures fuzz_questionfile:questions fuzz_solutionfile:solutions fuzz_spoken:texts \
   fuzz_moodlexml:moodle fuzz_gift:gift fuzz_csv:csv fuzz_export:exports; do
   target=${pair%%:*}
   corpus=$work/corpus/$target

@@ -3,6 +3,7 @@
 #include "programfixture.h"
 
 #include <QAccessible>
+#include <QScrollBar>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -20,13 +21,36 @@ QAccessible::Role role(QWidget *w)
     return QAccessible::queryAccessibleInterface(w)->role();
 }
 
-// The latest news a window holds for a screen reader: the name of its notification (the
-// event that makes a screen reader speak it is checked with a real one, in tests/e2e).
-QString told(QWidget *window)
+QAccessibleTextInterface *textOf(QWidget *w)
 {
-    for (QWidget *w : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (role(w) == QAccessible::Notification)
-            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    return QAccessible::queryAccessibleInterface(w)->textInterface();
+}
+
+// The whole text a screen reader reads of a text box, through its text interface.
+QString readText(QWidget *w)
+{
+    QAccessibleTextInterface *t = textOf(w);
+    return t ? t->text(0, t->characterCount()) : QStringLiteral("(no text interface)");
+}
+
+// The line at the text box's caret, as a screen reader reads it after an arrow key.
+QString lineAtCaret(QWidget *w)
+{
+    QAccessibleTextInterface *t = textOf(w);
+    int start = 0;
+    int end = 0;
+    return t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+}
+
+// The news a window holds for a screen reader: the text of the notification in its status bar
+// (the event that makes a screen reader speak it, and when, is checked with a real one, in
+// tests/e2e/screenreader.sh).
+QString news(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        if (a && a->role() == QAccessible::Notification && a->childCount() == 1)
+            return a->child(0)->text(QAccessible::Name);
     }
     return {};
 }
@@ -38,6 +62,24 @@ QString questionText(int q)
     for (int i = 0; i < 10; ++i)
         lines << QStringLiteral("Q%1 ligne %2").arg(q).arg(i);
     return lines.join(u' ');
+}
+
+// A question file by its literal layout: question q's text on lines 10q to 10q + 9, then each
+// question's choices from line 100 on, ten lines a question, a blank line before its four choices.
+QByteArray literalQuestionFile(const QStringList &firstQuestion)
+{
+    QStringList lines;
+    for (int q = 0; q < 10; ++q) {
+        for (int i = 0; i < 10; ++i)
+            lines << (q == 0 ? firstQuestion.value(i) : i == 0 ? QStringLiteral("Texte %1").arg(q) : QString());
+    }
+    for (int q = 0; q < 10; ++q) {
+        lines << QString();
+        for (int k = 1; k <= 4; ++k)
+            lines << QStringLiteral("Choix %1.%2").arg(q).arg(k);
+        lines << QString() << QString() << QString() << QString() << QString();
+    }
+    return lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
 }
 
 QWidget *focus()
@@ -81,25 +123,27 @@ class TestAccessibility : public QObject
         }
         QCOMPARE(role(p.Form2.Panel3), QAccessible::Pane);
         QCOMPARE(role(p.Form2.Bevel2), QAccessible::Client);
-        QCOMPARE(role(p.menu().Panel2), QAccessible::Pane);
+        QCOMPARE(role(p.menu().Panel2), QAccessible::Grouping); // the subjects, a group
         QCOMPARE(role(p.Form2.Image1), QAccessible::Client); // no question's picture yet
         QCOMPARE(role(p.AboutBox.ProgramIcon), QAccessible::Graphic);
         QCOMPARE(role(p.Form2.RadioButton1), QAccessible::RadioButton);
     }
 
-    // A question's own picture is told as the question's picture, with what its description says
-    // after the question's text; a default picture is decorative, whatever lies beside it.
+    // A question's own picture is named by what its description says, which is also the last line
+    // the question box gives a screen reader and is told after the question's text; one without
+    // a description is said to be a figure not described; a default picture is decorative,
+    // whatever lies beside it.
     void figureIsDescribed_data()
     {
         QTest::addColumn<bool>("ownPicture");
         QTest::addColumn<QString>("descriptionFile");
         QTest::addColumn<QByteArray>("description");
-        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("figure");
         QTest::newRow("own picture, described")
             << true << "images/1000.txt" << QByteArray("Sch\xe9ma : un ressort\r\nde raideur k = 20 N/m.\r\n")
-            << QStringLiteral("Schéma : un ressort de raideur k = 20 N/m.");
-        QTest::newRow("name in capitals") << true << "images/1000.TXT" << QByteArray("Courbe.") << "Courbe.";
-        QTest::newRow("own picture, no description") << true << QString() << QByteArray() << QString();
+            << QStringLiteral("Figure : Schéma : un ressort de raideur k = 20 newton par mètre.");
+        QTest::newRow("name in capitals") << true << "images/1000.TXT" << QByteArray("Courbe.") << "Figure : Courbe.";
+        QTest::newRow("own picture, no description") << true << QString() << QByteArray() << "Figure non décrite";
         QTest::newRow("default picture") << false << "images/1000.txt" << QByteArray("Courbe.") << QString();
     }
     void figureIsDescribed()
@@ -107,7 +151,7 @@ class TestAccessibility : public QObject
         QFETCH(bool, ownPicture);
         QFETCH(QString, descriptionFile);
         QFETCH(QByteArray, description);
-        QFETCH(QString, told);
+        QFETCH(QString, figure);
         ProgramFixture f;
         f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
         if (ownPicture)
@@ -117,17 +161,20 @@ class TestAccessibility : public QObject
         f.startTest(0, 0);
         TForm2 &q = f.program->Form2;
         QCOMPARE(role(q.Image1), ownPicture ? QAccessible::Graphic : QAccessible::Client);
-        QCOMPARE(spoken(q.Image1), ownPicture ? QStringLiteral("Image de la question") : QString());
-        QCOMPARE(QAccessible::queryAccessibleInterface(q.Image1)->text(QAccessible::Description), told);
-        const QString news = QAccessible::queryAccessibleInterface(&q)->text(QAccessible::Description);
-        const QString figure = told.isEmpty() ? QString() : QStringLiteral(" Figure : %1").arg(told);
-        QVERIFY2(news.endsWith(QStringLiteral("%1%2 Choix : Q0 choix 1 ; Q0 choix 2 ; Q0 choix 3 ; Q0 choix 4.")
-                                   .arg(questionText(0), figure)),
-                 qPrintable(news));
+        QCOMPARE(spoken(q.Image1), figure);
+        const QStringList lines = readText(q.Memo1).split(u'\n');
+        QCOMPARE(lines.last(), figure.isEmpty() ? QStringLiteral("Q0 ligne 9") : figure);
+        QCOMPARE(lines.size(), figure.isEmpty() ? 10 : 11);
+        // The question's text and the figure's line each end as a sentence, a pause before the choices.
+        const QString shown = figure.isEmpty() ? QStringLiteral(".") : u' ' + figure + (figure.endsWith(u'.') ? "" : ".");
+        QVERIFY2(news(&q).endsWith(QStringLiteral("%1%2 Choix : Q0 choix 1 ; Q0 choix 2 ; Q0 choix 3 ; Q0 choix 4.")
+                                       .arg(questionText(0), shown)),
+                 qPrintable(news(&q)));
         // The next question, without a picture of its own, is not told the last one's figure.
         f.answer(1);
         QCOMPARE(role(q.Image1), QAccessible::Client);
-        QCOMPARE(QAccessible::queryAccessibleInterface(q.Image1)->text(QAccessible::Description), QString());
+        QCOMPARE(spoken(q.Image1), QString());
+        QCOMPARE(readText(q.Memo1).split(u'\n').last(), QStringLiteral("Q1 ligne 9"));
     }
 
     // A description too large to read is the error a text file of that size is; the question
@@ -144,11 +191,12 @@ class TestAccessibility : public QObject
         QCOMPARE(f.asked[0].text, QStringLiteral("Le texte est supérieur à 32 K."));
         QCOMPARE(q.Image1->picture().width(), 30);
         QCOMPARE(q.RadioButton1->caption(), QStringLiteral("Q0 choix 1"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(q.Image1)->text(QAccessible::Description), QString());
+        QCOMPARE(spoken(q.Image1), QStringLiteral("Figure non décrite"));
     }
 
     // The pupil stays on OK: each question is told whole, the first after the test's subject and
-    // chapter, the others after the new score, and the result with the final mark.
+    // chapter, the others after the new score. The result is told by the question box, which
+    // takes the focus from OK: the mark first, and no news.
     void eachQuestionAndTheResultAreTold()
     {
         ProgramFixture f;
@@ -156,31 +204,29 @@ class TestAccessibility : public QObject
         f.startTest(0, 0);
         TForm2 &q = f.program->Form2;
         const QString first =
-            QStringLiteral("physique. Gravitation, Satellites, Chute libre. Question 1. %1 Choix : Q0 choix 1 ; "
+            QStringLiteral("physique. Gravitation, Satellites, Chute libre. Question 1. %1. Choix : Q0 choix 1 ; "
                            "Q0 choix 2 ; Q0 choix 3 ; Q0 choix 4.")
                 .arg(questionText(0));
-        // Shown before the window is active: told with the window's title when it becomes active.
-        QVERIFY(!q.isActiveWindow());
-        QCOMPARE(QAccessible::queryAccessibleInterface(&q)->text(QAccessible::Description), first);
+        QCOMPARE(news(&q), first);
         QApplication::setActiveWindow(&q);
         QVERIFY(q.isActiveWindow());
-        press(Qt::Key_Tab);
-        QCOMPARE(QAccessible::queryAccessibleInterface(&q)->text(QAccessible::Description), QString());
-
         f.answer(1); // right
-        QCOMPARE(told(&q),
-                 QStringLiteral("Résultat : 1 sur 10. Question 2. %1 Choix : a ; b ; d.").arg(questionText(1)));
+        QCOMPARE(news(&q), QStringLiteral("Résultat : 1 sur 10. Question 2. %1. Choix : a ; b ; d.").arg(questionText(1)));
         f.answer(3); // wrong
-        QCOMPARE(told(&q),
-                 QStringLiteral("Résultat : 1 sur 10. Question 3. %1 Choix : Q2 choix 1 ; Q2 choix 2 ; Q2 choix 3 ; "
+        QCOMPARE(news(&q),
+                 QStringLiteral("Résultat : 1 sur 10. Question 3. %1. Choix : Q2 choix 1 ; Q2 choix 2 ; Q2 choix 3 ; "
                                 "Q2 choix 4.")
                      .arg(questionText(2)));
-        for (int n = 3; n <= 10; ++n)
+        for (int n = 3; n <= 9; ++n)
             f.answer(0);
-        // The closing text is said once, with the question box, which the focus is on.
-        QCOMPARE(told(&q), QStringLiteral("Test terminé. Note finale : 1 sur 10."));
+        const QString tenth = news(&q);
+        QVERIFY(tenth.contains(QStringLiteral("Question 10.")));
+        f.answer(0);
+        // The closing text is said once, with the mark before it, by the question box, which has
+        // the focus; no news would cut it short.
         QCOMPARE(focus(), q.Memo1);
-        QCOMPARE(spoken(q.Memo1), QStringLiteral("Bravo ! Fin du test."));
+        QCOMPARE(readText(q.Memo1), QStringLiteral("Test terminé — Note finale : 1 sur 10\nBravo !\nFin du test."));
+        QCOMPARE(news(&q), tenth);
     }
 
     // A message box says its text once, with its title, and reviews it where it shows: the text
@@ -263,11 +309,125 @@ class TestAccessibility : public QObject
         QTest::mouseClick(q.RadioButton2, Qt::LeftButton, {}, QPoint(5, 8));
         QVERIFY(QAccessible::queryAccessibleInterface(q.RadioButton2)->state().checked);
         QVERIFY(!QAccessible::queryAccessibleInterface(q.RadioButton1)->state().checked);
-        // The question box is read whole, every line in order.
-        QCOMPARE(spoken(q.Memo1), questionText(0));
+        // The question box is read whole, every line in order, each line a line of its own.
+        QCOMPARE(readText(q.Memo1), questionText(0).replace(QStringLiteral(" Q0"), QStringLiteral("\nQ0")));
         f.answer(1); // the right choice of question 1000
         QCOMPARE(spoken(q.Label6), QStringLiteral("2"));
         QCOMPARE(spoken(q.Label7), QStringLiteral("1"));
+    }
+
+    // The question box gives a screen reader its lines through the text interface, formulae in
+    // words, blank lines passed, the figure's line last, and a caret that the keys move as in a
+    // read-only Windows text box; what shows stays as it was, the caret drawn at the start.
+    void questionBoxReadsLineByLine_data()
+    {
+        QTest::addColumn<QList<int>>("keys"); // a key, or a key with Ctrl as its negative
+        QTest::addColumn<QString>("line");
+        const QString first = QStringLiteral("La vitesse v = 10 puissance moins 3 mole par litre par seconde\n");
+        const QString second = QStringLiteral("vaut combien ?\n");
+        const QString figure = QStringLiteral("Figure : Courbe.");
+        QTest::newRow("at the start, the first line") << QList<int>{} << first;
+        QTest::newRow("down passes the blank line") << QList<int>{Qt::Key_Down} << second;
+        QTest::newRow("down to the figure, which does not show") << QList<int>{Qt::Key_Down, Qt::Key_Down} << figure;
+        QTest::newRow("down stays on the last line") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << figure;
+        QTest::newRow("up again") << QList<int>{Qt::Key_Down, Qt::Key_Up} << first;
+        QTest::newRow("page down to the last line") << QList<int>{Qt::Key_PageDown} << figure;
+        QTest::newRow("ctrl end then ctrl home") << QList<int>{-Qt::Key_End, -Qt::Key_Home} << first;
+        QTest::newRow("end then right, on to the next line") << QList<int>{Qt::Key_End, Qt::Key_Right} << second;
+        QTest::newRow("left at a line's start, back to the one before") << QList<int>{Qt::Key_Down, Qt::Key_Left} << first;
+    }
+    void questionBoxReadsLineByLine()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, line);
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"),
+                        literalQuestionFile({"La vitesse v = 10^-3 mol.L^-1.s^-1", "", "vaut combien ?"}));
+        f.content.write(QStringLiteral("images/1000.bmp"), bitmapBytes(30, 20, Qt::blue));
+        f.content.write(QStringLiteral("images/1000.txt"), "Courbe.");
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QApplication::setActiveWindow(&q);
+        q.Memo1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(readText(q.Memo1), QStringLiteral("La vitesse v = 10 puissance moins 3 mole par litre par seconde\n"
+                                                   "vaut combien ?\nFigure : Courbe."));
+        for (int key : keys)
+            press(Qt::Key(std::abs(key)), key < 0 ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(lineAtCaret(q.Memo1), line);
+        QCOMPARE(q.Memo1->textCursor().position(), 0);
+        QCOMPARE(q.Memo1->verticalScrollBar()->value(), 0);
+        QCOMPARE(q.Memo1->lines().first(), QStringLiteral("La vitesse v = 10^-3 mol.L^-1.s^-1"));
+        // Every line a screen reader reads is French.
+        int start = -1;
+        int end = -1;
+        QCOMPARE(textOf(q.Memo1)->attributes(0, &start, &end), QStringLiteral("language:fr;"));
+        QCOMPARE(end, textOf(q.Memo1)->characterCount());
+    }
+
+    // The score line is the window's status bar for a screen reader: the question on display and
+    // the score, then the final mark, read as one line, its labels not read again.
+    void statusLineHoldsTheQuestionAndTheScore()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QCOMPARE(role(q.Panel4), QAccessible::StatusBar);
+        QCOMPARE(spoken(q.Panel4), QStringLiteral("Question 1 — Résultat : 0 sur 10"));
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(q.Panel4);
+        for (int i = 0; i < bar->childCount(); ++i)
+            QCOMPARE(bar->child(i)->role(), QAccessible::Notification);
+        f.answer(1); // right
+        f.answer(3); // wrong
+        QCOMPARE(spoken(q.Panel4), QStringLiteral("Question 3 — Résultat : 1 sur 10"));
+        f.answerAllRight(1000); // the eight left, and more OKs than questions are not pressed
+        QCOMPARE(q.Label5->caption(), QStringLiteral("Test terminé"));
+        QCOMPARE(spoken(q.Panel4), QStringLiteral("Test terminé — Note finale : %1 sur 10").arg(f.program->state.score));
+    }
+
+    // The subjects are one group, named; each choice and subject says where it stands among those
+    // shown; the chapter list without a subject holds nothing to read, and what is greyed is said
+    // to be so.
+    void groupsAndWhatIsGreyed()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000, {{1000, {"a", "b", "jml", "d"}}}));
+        Tform1 &m = f.openMenu();
+        QCOMPARE(spoken(m.Panel2), QStringLiteral("Matière"));
+        const QList<RadioButton *> subjects{m.RadioButton1, m.RadioButton2, m.RadioButton3, m.RadioButton4};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(QAccessible::queryAccessibleInterface(subjects[i])->text(QAccessible::Description),
+                     QStringLiteral("%1 sur 4").arg(i + 1));
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m.ListBox1);
+        QVERIFY(list->state().disabled);
+        QVERIFY(QAccessible::queryAccessibleInterface(m.BitBtn1)->state().disabled);
+        for (int i = 0; i < list->childCount(); ++i)
+            QVERIFY(list->child(i)->state().invisible);
+        clickRadio(m.RadioButton1);
+        QVERIFY(!list->state().disabled);
+        int shown = 0;
+        for (int i = 0; i < list->childCount(); ++i)
+            shown += list->child(i)->state().invisible ? 0 : 1;
+        QCOMPARE(shown, 10);
+        clickItem(m.ListBox1, 0);
+        QTest::mouseClick(m.BitBtn1, Qt::LeftButton);
+        TForm2 &q = f.program->Form2;
+        // The choices' panel is no group of its own: nothing is said of it.
+        QCOMPARE(spoken(q.Panel3), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(q.RadioButton4)->text(QAccessible::Description),
+                 QStringLiteral("3 sur 3"));
+        f.answer(1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(q.RadioButton4)->text(QAccessible::Description),
+                 QStringLiteral("4 sur 4"));
+    }
+
+    // The program speaks French whatever the desktop's language: the locale a screen reader is
+    // given for it, and each text it reads.
+    void frenchEverywhere()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        setUpProgram();
+        QCOMPARE(QLocale().name(), QStringLiteral("fr_FR"));
     }
 
     void wholeTestByKeyboard()
