@@ -6,7 +6,8 @@
 # list them all, and its Release names Origin and Label "Orvane", and as Suite and Codename the
 # distribution the build is for (the changelog's). With ORVANE_APT_KEY naming a GnuPG key, the
 # Release is signed with it (InRelease, Release.gpg).
-# A file once served never changes: the same name with other bytes is refused.
+# A file once served never changes: the same name with other bytes is refused; and a signed
+# folder is not written again unsigned.
 # Usage: packaging/repository.sh CHANGES FOLDER
 set -euo pipefail
 changes=$(realpath "${1:?usage: packaging/repository.sh CHANGES FOLDER}")
@@ -15,6 +16,11 @@ fail() { echo "repository: $*" >&2; exit 1; }
 built=$(dirname "$changes")
 distribution=$(sed -n 's/^Distribution: //p' "$changes")
 [ -n "$distribution" ] || fail "$changes names no distribution"
+
+# Machines that take only what its key signed would take nothing more from a folder left unsigned.
+if [ -f "$repo/InRelease" ] && [ -z "${ORVANE_APT_KEY:-}" ]; then
+  fail "$repo is signed: name its key in ORVANE_APT_KEY to add to it"
+fi
 
 # The build's files but its .buildinfo, each as the .changes gives its checksum.
 sums=$(awk '/^[^ ]/ {on = /^Checksums-Sha256:/; next} on && $3 !~ /\.buildinfo$/ {print $1 "  " $3}' "$changes")

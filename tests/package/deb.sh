@@ -12,7 +12,7 @@
 # version, apt would upgrade to the new one and go back to the old one, and a build that cannot
 # be added leaves the served folder as it was. The first version's packages are unpacked into
 # <scratch>/root, where package_tour plays the program, and its pool is what
-# package_reproducible builds again elsewhere. Last, an install under a user's ~/.local from
+# package_reproducible builds again from the second clone. Last, an install under a user's ~/.local from
 # the build folder, and its uninstall.
 # Usage: deb.sh <build folder> <repository root> <scratch folder>
 set -euo pipefail
@@ -33,8 +33,12 @@ gpg --batch --passphrase '' --quick-gen-key "Orvane repository test <apt@lycee.i
   >"$scratch/gpg.log" 2>&1 || { cat "$scratch/gpg.log"; fail "gpg --quick-gen-key"; }
 export ORVANE_APT_KEY=apt@lycee.invalid
 
+# Two clones at two paths, made at once: this test builds the first, package_reproducible the
+# second, in a folder named as Debian names a source folder (the name the source package's top
+# folder takes).
 clone=$scratch/clone/orvane
 "$here/copy-sources.sh" "$root" "$clone"
+"$here/copy-sources.sh" "$root" "$scratch/another/path/orvane-$(dpkg-parsechangelog -l "$clone/debian/changelog" -S Version)"
 out=$clone/build-package/dpkg
 repo=$clone/build-package/apt
 keyring=$clone/build-package/orvane-archive-keyring.gpg
@@ -278,8 +282,8 @@ for name in orvane orvane-data; do
 done
 
 # Builds that cannot be added leave the served folder as it was, with nothing beside it: one
-# whose file is not the one its .changes lists, and one that would serve again a file of a
-# name already served, with other bytes.
+# whose file is not the one its .changes lists, one that would serve again a file of a name
+# already served, with other bytes, and one without the key of the signed folder.
 served() { (cd "$repo" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 served >"$scratch/served.txt"
 mkdir -p "$scratch/bad/altered" "$scratch/bad/renamed"
@@ -296,10 +300,11 @@ Distribution: $codename
 Checksums-Sha256:
  $(sha256sum <"$scratch/bad/renamed/orvane_${version}_$arch.deb" | cut -d ' ' -f 1) $(stat -c %s "$scratch/bad/renamed/orvane_${version}_$arch.deb") orvane_${version}_$arch.deb
 EOF
-for row in "altered:orvane_${next}_$arch.changes:are not those it lists" \
-           "renamed:orvane_${version}_$arch.changes:already serves a orvane_${version}_$arch.deb of other bytes"; do
-  IFS=: read -r case file message <<<"$row"
-  if "$root/packaging/repository.sh" "$scratch/bad/$case/$file" "$repo" >"$scratch/bad/$case.log" 2>&1; then
+for row in "altered:$scratch/bad/altered/orvane_${next}_$arch.changes:$ORVANE_APT_KEY:are not those it lists" \
+           "renamed:$scratch/bad/renamed/orvane_${version}_$arch.changes:$ORVANE_APT_KEY:already serves a orvane_${version}_$arch.deb of other bytes" \
+           "unsigned:$out/orvane_${next}_$arch.changes::is signed: name its key in ORVANE_APT_KEY"; do
+  IFS=: read -r case changes_file key message <<<"$row"
+  if ORVANE_APT_KEY=$key "$root/packaging/repository.sh" "$changes_file" "$repo" >"$scratch/bad/$case.log" 2>&1; then
     fail "the repository took the $case build"
   fi
   grep -qF "$message" "$scratch/bad/$case.log" || fail "the repository refused the $case build saying: $(cat "$scratch/bad/$case.log")"
