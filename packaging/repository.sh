@@ -25,6 +25,7 @@ fi
 # The build's files but its .buildinfo, each as the .changes gives its checksum.
 sums=$(awk '/^[^ ]/ {on = /^Checksums-Sha256:/; next} on && $3 !~ /\.buildinfo$/ {print $1 "  " $3}' "$changes")
 [ -n "$sums" ] || fail "$changes lists no file"
+if grep -qv '^[0-9a-f]\{64\}  [A-Za-z0-9][A-Za-z0-9.+~_-]*$' <<<"$sums"; then fail "$changes names a file outside its folder"; fi
 (cd "$built" && sha256sum --quiet --strict -c <<<"$sums") || fail "the files of $changes are not those it lists"
 
 new=$repo.new

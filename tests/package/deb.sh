@@ -282,8 +282,9 @@ for name in orvane orvane-data; do
 done
 
 # Builds that cannot be added leave the served folder as it was, with nothing beside it: one
-# whose file is not the one its .changes lists, one that would serve again a file of a name
-# already served, with other bytes, and one without the key of the signed folder.
+# whose .changes names a file outside its folder, one whose file is not the one its .changes
+# lists, one that would serve again a file of a name already served, with other bytes, and one
+# without the key of the signed folder.
 served() { (cd "$repo" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 served >"$scratch/served.txt"
 mkdir -p "$scratch/bad/altered" "$scratch/bad/renamed"
@@ -300,7 +301,13 @@ Distribution: $codename
 Checksums-Sha256:
  $(sha256sum <"$scratch/bad/renamed/orvane_${version}_$arch.deb" | cut -d ' ' -f 1) $(stat -c %s "$scratch/bad/renamed/orvane_${version}_$arch.deb") orvane_${version}_$arch.deb
 EOF
-for row in "altered:$scratch/bad/altered/orvane_${next}_$arch.changes:$ORVANE_APT_KEY:are not those it lists" \
+mkdir -p "$scratch/bad/outside"
+cp "$out/orvane_${next}_$arch.deb" "$scratch/bad/"
+printf 'Format: 1.8\nSource: orvane\nDistribution: %s\nChecksums-Sha256:\n %s %s ../%s\n' "$codename" \
+  "$(sha256sum <"$scratch/bad/orvane_${next}_$arch.deb" | cut -d ' ' -f 1)" "$(stat -c %s "$scratch/bad/orvane_${next}_$arch.deb")" \
+  "orvane_${next}_$arch.deb" >"$scratch/bad/outside/orvane_${next}_$arch.changes"
+for row in "outside:$scratch/bad/outside/orvane_${next}_$arch.changes:$ORVANE_APT_KEY:names a file outside its folder" \
+           "altered:$scratch/bad/altered/orvane_${next}_$arch.changes:$ORVANE_APT_KEY:are not those it lists" \
            "renamed:$scratch/bad/renamed/orvane_${version}_$arch.changes:$ORVANE_APT_KEY:already serves a orvane_${version}_$arch.deb of other bytes" \
            "unsigned:$out/orvane_${next}_$arch.changes::is signed: name its key in ORVANE_APT_KEY"; do
   IFS=: read -r case changes_file key message <<<"$row"
