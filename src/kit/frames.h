@@ -7,7 +7,7 @@
 enum class Frame {
     // The main window's: title bar, system menu and minimise box, no maximise box; the window
     // covers the screen and is neither moved, resized, maximised nor restored, and it cannot be
-    // minimised while a modal box is open.
+    // minimised while a modal box is open or while it is disabled.
     Main,
     // A dialog frame: title bar and a system menu with Move and Close; the window belongs to the
     // main window, which a window manager keeps under it.

@@ -5,6 +5,7 @@
 #include "kit/dispatch.h"
 #include "kit/messagebox.h"
 #include "kit/setup.h"
+#include "kit/x11frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,14 +80,19 @@ void ProgramWindow::keyPressEvent(QKeyEvent *event)
 
 void ProgramWindow::changeEvent(QEvent *event)
 {
-    // A window manager may activate a disabled window that is clicked (one behind the window that
-    // has the focus): the keyboard goes back to the window that has it by the program's rules.
-    // A modal box is the toolkit's to keep active.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() &&
+    // A window manager may activate a window the program has not given the focus to: a disabled
+    // one that is clicked (behind the window that has the focus), or the main window chosen in the
+    // window switcher (Alt+Tab) or the task list, the program's one entry there, while the menu
+    // covers it. The keyboard goes back to the window that has it by the program's rules, in
+    // front, as a Windows program switched to comes back on its active window. A modal box is
+    // the toolkit's to keep active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
         !QApplication::activeModalWidget()) {
         ProgramWindow *active = m_rules.active();
-        if (active && active != this && active->isVisible() && active->isEnabled())
+        if (active && active != this && active->isVisible() && active->isEnabled()) {
+            active->raise();
             active->activateWindow();
+        }
     }
     if (event->type() == QEvent::WindowStateChange && this == m_rules.mainWindow())
         m_rules.mainMinimised(isMinimized());
@@ -116,6 +122,7 @@ void WindowRules::show(ProgramWindow *window)
     window->raise();
     window->activateWindow();
     focusEnters(window);
+    tellTaskEntry();
 }
 
 void WindowRules::hide(ProgramWindow *window)
@@ -132,6 +139,7 @@ void WindowRules::hide(ProgramWindow *window)
                 window->releaseNativeWindow();
         });
     }
+    tellTaskEntry();
     if (window != m_active)
         return;
     for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
@@ -143,6 +151,20 @@ void WindowRules::hide(ProgramWindow *window)
         }
     }
     setActive(nullptr);
+}
+
+void WindowRules::tellTaskEntry()
+{
+    // The main window while it is shown; else the window in front, the menu or the goodbye window.
+    ProgramWindow *entry = m_main && m_main->isVisible() ? m_main : nullptr;
+    for (auto it = m_stack.crbegin(); !entry && it != m_stack.crend(); ++it) {
+        if ((*it)->isVisible())
+            entry = *it;
+    }
+    for (ProgramWindow *window : std::as_const(m_stack)) {
+        if (window != m_main && window->isVisible() && window->windowHandle())
+            x11frame::listed(window->windowHandle(), window == entry);
+    }
 }
 
 void WindowRules::mainMinimised(bool minimised)
@@ -166,6 +188,19 @@ void WindowRules::mainMinimised(bool minimised)
         window->raise();
         if (window == m_active)
             window->activateWindow();
+    }
+}
+
+void WindowRules::bringForward()
+{
+    if (m_main && m_main->isVisible() && m_main->isMinimized())
+        m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front)
+        front = m_active;
+    if (front && front->isVisible()) {
+        front->raise();
+        front->activateWindow();
     }
 }
 
