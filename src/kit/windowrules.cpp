@@ -94,7 +94,10 @@ void ProgramWindow::changeEvent(QEvent *event)
             active->activateWindow();
         }
     }
-    if (event->type() == QEvent::WindowStateChange && this == m_rules.mainWindow())
+    // A main window that may not be minimised (disabled, or under a modal box) is given back by
+    // the window manager at once (kit/x11frame): the windows that stand by it stay.
+    if (event->type() == QEvent::WindowStateChange && this == m_rules.mainWindow() &&
+        !(isMinimized() && (!isEnabled() || QApplication::activeModalWidget())))
         m_rules.mainMinimised(isMinimized());
     QWidget::changeEvent(event);
 }
@@ -106,6 +109,7 @@ void WindowRules::add(ProgramWindow *window)
     // so that no later hand-over reaches it.
     connect(window, &QObject::destroyed, this, [this, window] {
         m_stack.removeOne(window);
+        m_leftOn.remove(window);
         if (m_active == window)
             m_active = nullptr;
         if (m_main == window)
@@ -129,6 +133,7 @@ void WindowRules::hide(ProgramWindow *window)
 {
     if (!window->isVisible())
         return;
+    m_leftOn.insert(window, window->focusWidget());
     window->hide();
     // A hidden window keeps what it is drawn in, a full screen's worth for one that covers the
     // screen: it is let go once the event that hid the window is done. Not the main window's,
@@ -241,6 +246,12 @@ void WindowRules::focusEnters(ProgramWindow *window)
     setActive(window);
     // With no focused control, the first enabled, visible tab stop takes the focus; of radio
     // buttons, only a checked one is a tab stop.
+    // A window comes back with the focus on the control it was left on: the toolkit moves a hidden
+    // window's focus on when the window manager activates it late (after a message box that
+    // closed just before the window was hidden), which a pupil never sees.
+    if (QWidget *left = m_leftOn.take(window); left && left != window->focusWidget() && left->isVisible() &&
+        left->isEnabled() && left->focusPolicy() != Qt::NoFocus)
+        left->setFocus(Qt::OtherFocusReason);
     QWidget *focus = window->focusWidget();
     if (!focus || !focus->isVisible() || !focus->isEnabled() || focus->focusPolicy() == Qt::NoFocus) {
         for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {

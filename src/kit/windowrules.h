@@ -2,6 +2,7 @@
 // activation rule that runs a window's activation handler when the focus enters it.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -89,6 +90,7 @@ class WindowRules : public QObject
     ProgramWindow *m_main = nullptr;
     QList<ProgramWindow *> m_stack; // bottom first
     QList<QPointer<ProgramWindow>> m_hiddenWithMain;
+    QHash<ProgramWindow *, QPointer<QWidget>> m_leftOn; // the control each hidden window was left on
     ProgramWindow *m_active = nullptr;
     bool m_endRequested = false;
 };

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -152,6 +153,16 @@ std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window, q
     return QMargins(qRound(e[0] / ratio), qRound(e[2] / ratio), qRound(e[1] / ratio), qRound(e[3] / ratio));
 }
 
+class Keeper;
+Keeper &keeper();
+
+// The program's window that had the keyboard focus last.
+QPointer<QWindow> &lastFocus()
+{
+    static QPointer<QWindow> window;
+    return window;
+}
+
 // Watches the state the window manager gives our windows and undoes what their frames do not
 // offer. A window manager may roll up, maximise or minimise whatever the frame says: openbox,
 // for one, takes neither the minimise nor the maximise command from the Motif hints, and rolls a
@@ -208,10 +219,19 @@ class Keeper : public QAbstractNativeEventFilter
         // minimise the two in either order, so it is looked at again once both have been.
         const bool minimiseRefused = told.kind != x11frame::Kind::Main || !told.minimise;
         if (minimiseRefused && state.contains(atom(c, "_NET_WM_STATE_HIDDEN"))) {
-            if (told.kind == x11frame::Kind::Bare)
+            if (told.kind == x11frame::Kind::Bare) {
                 QTimer::singleShot(300, qGuiApp, [window] { mapUnlessOwnerHidden(window); });
-            else
-                xcb_map_window(c, window);
+            } else {
+                mapWhileHidden(window, 5);
+                // The bare windows that went with it come back once it is back.
+                for (auto it = keeper().windows.cbegin(); it != keeper().windows.cend(); ++it) {
+                    if (it->kind != x11frame::Kind::Bare)
+                        continue;
+                    for (int after : {300, 700})
+                        QTimer::singleShot(after, qGuiApp, [bare = it.key()] { mapUnlessOwnerHidden(bare); });
+                }
+            }
+            focusBack(500);
         }
         xcb_flush(c);
     }
@@ -227,6 +247,32 @@ class Keeper : public QAbstractNativeEventFilter
             return;
         ask(c, window, "_NET_WM_DESKTOP", {shown.first(), 1 /* an application */});
         xcb_flush(c);
+        focusBack(100);
+    }
+
+    // The window manager took the focus away with a window it sent off: once the window (and those
+    // that come back with it) is back, the focus goes back where it was.
+    static void focusBack(int after)
+    {
+        QTimer::singleShot(after, qGuiApp, [] {
+            if (lastFocus() && lastFocus()->isVisible())
+                lastFocus()->requestActivate();
+        });
+    }
+
+    // Maps a minimised window again once the window manager has done minimising it (a map asked
+    // before it has unmapped the window is lost), and again while it stays minimised.
+    static void mapWhileHidden(xcb_window_t window, int tries)
+    {
+        QTimer::singleShot(100, qGuiApp, [window, tries] {
+            xcb_connection_t *c = connection();
+            if (!c || !values(c, window, atom(c, "_NET_WM_STATE")).contains(atom(c, "_NET_WM_STATE_HIDDEN")))
+                return;
+            xcb_map_window(c, window);
+            xcb_flush(c);
+            if (tries > 1)
+                mapWhileHidden(window, tries - 1);
+        });
     }
 
     static void mapUnlessOwnerHidden(xcb_window_t window)
@@ -250,6 +296,10 @@ Keeper &keeper()
     static Keeper *k = [] {
         auto *created = new Keeper;
         qGuiApp->installNativeEventFilter(created);
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow *focus) {
+            if (focus)
+                lastFocus() = focus;
+        });
         return created;
     }();
     return *k;
