@@ -7,8 +7,8 @@
 #   tour     the session played on a virtual screen when there is no display (its controls found
 #            through the accessibility bus, as a screen reader finds them)
 #   package  making the Debian packages and their apt repository
-#   test     every test: the real-screen ones, the screen reader's, Wayland's, the packages'
-#            (and the signing of their repository), the fuzzing
+#   test     every test: the real-screen ones (under openbox, xfwm4 and metacity), the screen
+#            reader's, Wayland's, the packages' (and the signing of their repository), the fuzzing
 #   bench    the speed benchmark
 set -euo pipefail
 declare -A sets=(
@@ -16,7 +16,7 @@ declare -A sets=(
   [tour]="xvfb openbox xdotool wmctrl x11-utils imagemagick tesseract-ocr tesseract-ocr-fra dbus-daemon
           at-spi2-core python3-pyatspi"
   [package]="dpkg-dev file apt-utils"
-  [test]="xfwm4 fonts-dejavu-core fonts-dejavu-extra
+  [test]="xfwm4 metacity fonts-dejavu-core fonts-dejavu-extra
           weston xwayland qt6-wayland
           lintian desktop-file-utils appstream man-db gpg gpg-agent
           orca speech-dispatcher speech-dispatcher-audio-plugins libao4 python3-speechd
