@@ -8,7 +8,7 @@ set -euo pipefail
 scenarios=(fichier-absent-ok fichier-absent-enter fichier-absent-esc fichier-absent-close
            quiz-close-box quiz-alt-f4 quiz-alt-f4-result close-refused goodbye-enter goodbye-close
            trop-long defaut-absent-q1 defaut-absent-later image-incorrecte ftst-absent result-absent
-           minimise minimise-xfwm4 frame-quiz frame-quiz-xfwm4 frame-boxes frame-boxes-xfwm4 wheel right-button arrows dpi
+           minimise minimise-xfwm4 minimise-metacity frame-quiz frame-quiz-xfwm4 frame-boxes frame-boxes-xfwm4 wheel right-button arrows dpi
            welcome-frame welcome-frame-xfwm4 welcome-frame-metacity alt-tab alt-tab-xfwm4 alt-tab-metacity
            abandon-focus abandon-focus-xfwm4 abandon-focus-metacity dpi-144
            second-start second-start-xfwm4 second-start-metacity)
@@ -390,17 +390,16 @@ ftst-absent | result-absent)
   ;;
 
 # Minimising the quiz window minimises the whole program; restoring brings every window back
-# as it was, and runs no activation handler (the question on display stays as it is).
-minimise | minimise-xfwm4)
+# as it was, and runs no activation handler (the question on display stays as it is). While it
+# is disabled, under the welcome window, it is not minimised.
+minimise | minimise-xfwm4 | minimise-metacity)
   expect_shown 2 "the start does not show two windows"
-  expect_active "$(window Bienvenue)" "the welcome window is not active at start"
+  welcome=$(window Bienvenue)
+  expect_active "$welcome" "the welcome window is not active at start"
   xdotool windowminimize "$quiz"
-  expect_shown 0 "minimising the quiz window left windows shown"
-  shot minimised-at-start
-  wmctrl -i -a "$quiz"
-  expect_shown 2 "restoring did not bring both windows back"
-  window Bienvenue >/dev/null
-  shot restored-at-start
+  expect_settled "minimising the disabled quiz window did not leave both windows as they were" \
+    eval 'shown_is 2 && is_active "$welcome"'
+  shot not-minimised-at-start
   welcome_ok
   choose Physique "$chapter1000"
   start_test
@@ -433,7 +432,10 @@ frame-quiz | frame-quiz-xfwm4)
   start_test
   expect_header "Question 1"
   expect_covers_screen "at the first question"
-  expect_commands "$quiz" "MINIMIZE CLOSE" "MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE MOVE"
+  # xfwm4 lists the commands it found when it first framed the window, disabled then (no
+  # minimise); it takes the minimise box given since, which a step below presses.
+  if [ "$wm" = xfwm4 ]; then offered=CLOSE; else offered="MINIMIZE CLOSE"; fi
+  expect_commands "$quiz" "$offered" "MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE MOVE"
   shot question-1
   read -r tx ty < <(title_bar "$quiz")
   xdotool mousemove "$tx" "$ty" click --repeat 2 --delay 80 1
@@ -644,9 +646,10 @@ dpi)
   shot quiz-120
   box=$(quitter)
   read -r bw bh < <(size "$box")
-  # 20/16 of each side, give or take the rounding of each length (19/16 to 21/16).
+  # 20/16 of its width, give or take the rounding of each length (19/16 to 21/16); its height
+  # less, its 32 x 32 icon staying that size (the text and the buttons below it scale).
   { [ $((bw * 16)) -ge $((bw96 * 19)) ] && [ $((bw * 16)) -le $((bw96 * 21)) ] &&
-    [ $((bh * 16)) -ge $((bh96 * 19)) ] && [ $((bh * 16)) -le $((bh96 * 21)) ]; } ||
+    [ $((bh * 16)) -gt $((bh96 * 16)) ] && [ $((bh * 16)) -le $((bh96 * 21)) ]; } ||
     fail "the box is $bw x $bh at 120 dpi and $bw96 x $bh96 at 96: not scaled by 20/16"
   shot box-120
   key Escape
