@@ -123,14 +123,14 @@ void setText(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_
 }
 
 // The program is named by its title where a task list or a window switcher names a program rather
-// than a window: the name of its icon (each window's, the toolkit setting none) and the name of the
-// window that leads the program's windows as one group. The captions stay each window's own.
+// than a window: the name of its icon (the toolkit gives each window the newer property of it, not
+// the older one that older task lists read) and the name of the window that leads the program's
+// windows as one group. The captions stay each window's own.
 void nameProgram(xcb_connection_t *c, xcb_window_t window)
 {
     const QByteArray title = programTitle().toUtf8();
     const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
     setText(c, window, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, programTitle().toLatin1());
-    setText(c, window, atom(c, "_NET_WM_ICON_NAME"), utf8, title);
     const QList<quint32> leader = values(c, window, atom(c, "WM_CLIENT_LEADER"));
     if (!leader.isEmpty() && leader.first() != window) {
         setText(c, leader.first(), XCB_ATOM_WM_NAME, XCB_ATOM_STRING, programTitle().toLatin1());

@@ -154,6 +154,7 @@ one_entry() {
     if [ $((id)) -eq $(($1)) ]; then
       [[ $state != *_NET_WM_STATE_SKIP_TASKBAR* ]] || return 1
       [[ $(xprop -id "$id" _NET_WM_ICON_NAME) == *'"ORVANE-96"' ]] || return 1
+      [[ $(xprop -id "$id" WM_ICON_NAME) == *'"ORVANE-96"' ]] || return 1
     else
       [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || return 1
     fi
