@@ -249,8 +249,9 @@ void WindowRules::focusEnters(ProgramWindow *window)
     // A window comes back with the focus on the control it was left on: the toolkit moves a hidden
     // window's focus on when the window manager activates it late (after a message box that
     // closed just before the window was hidden), which a pupil never sees.
-    if (QWidget *left = m_leftOn.take(window); left && left != window->focusWidget() && left->isVisible() &&
-        left->isEnabled() && left->focusPolicy() != Qt::NoFocus)
+    const QPointer<QWidget> left = m_leftOn.take(window);
+    if (left && left != window->focusWidget() && left->isVisible() && left->isEnabled() &&
+        left->focusPolicy() != Qt::NoFocus)
         left->setFocus(Qt::OtherFocusReason);
     QWidget *focus = window->focusWidget();
     if (!focus || !focus->isVisible() || !focus->isEnabled() || focus->focusPolicy() == Qt::NoFocus) {
