@@ -10,8 +10,8 @@
 #   package  making the Debian packages (the same list with debhelper, and what Debian builds
 #            every package with) and their apt repository, signed (gpg)
 #   release  adding a release to the changelog (dch)
-#   test     every test: the real-screen ones, the screen reader's, Wayland's, the packages'
-#            (and the signing of their repository), the fuzzing
+#   test     every test: the real-screen ones (under openbox, xfwm4 and metacity), the screen
+#            reader's, Wayland's, the packages' (and the signing of their repository), the fuzzing
 #   bench    the speed benchmark
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,7 +24,7 @@ declare -A sets=(
           at-spi2-core python3-pyatspi"
   [package]="build-essential $build_depends apt-utils gpg gpg-agent"
   [release]="devscripts libdistro-info-perl"
-  [test]="xfwm4 fonts-dejavu-core fonts-dejavu-extra
+  [test]="xfwm4 metacity fonts-dejavu-core fonts-dejavu-extra
           weston xwayland qt6-wayland
           lintian desktop-file-utils appstream man-db git
           orca speech-dispatcher speech-dispatcher-audio-plugins libao4 python3-speechd

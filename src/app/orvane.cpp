@@ -1,6 +1,7 @@
 // Start-up of the program (ORVANE): title, the four windows in their order, the event loop.
 #include "app/orvane.h"
 
+#include "app/onecopy.h"
 #include "kit/controls.h"
 #include "kit/setup.h"
 
@@ -246,9 +247,13 @@ int runOrvane(int argc, char **argv)
         print(stderr, QStringLiteral("orvane : option inconnue « %1 »\n").arg(options.unknown) + usage());
         return 2;
     }
+    // A second start brings the running copy forward, and ends.
+    if (!OneCopy::takeName(QStringLiteral(ORVANE_ID)))
+        return 0;
     setUpProgram();
 
     Orvane program(options.corrige || corrigeInSettings());
+    new OneCopy(QStringLiteral(ORVANE_ID), program.rules);
     // exit(), not quit(): quit() first asks every window to close, and the program's windows
     // refuse (closing is the program's own rule), so a visible window would veto the end.
     QObject::connect(

@@ -29,8 +29,13 @@ const QStringList &scriptFamilies()
 QFont classicFont(Face face, int px, int style)
 {
     QFont f(QStringLiteral("Liberation Sans"));
-    if (face == Face::Script)
+    if (face == Face::Script) {
         f.setFamilies(scriptFamilies());
+        // Z003, the face the build draws the script texts in, runs narrower than Lucida
+        // Handwriting: at the same height its "Orvane" inks 73 pixels of the 110 its label is
+        // laid out for. Widened, it fills them.
+        f.setStretch(scriptStretch);
+    }
     f.setPixelSize(px);
     f.setBold((style & Bold) != 0 || face == Face::System);
     f.setItalic((style & Italic) != 0 || face == Face::Script);

@@ -12,6 +12,9 @@ enum class Face {
 
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
+// How much wider than its own the handwriting face is drawn, in percent (QFont::setStretch).
+constexpr int scriptStretch = 143;
+
 // A font of the given face at a character height in pixels.
 QFont classicFont(Face face, int px, int style = Plain);
 

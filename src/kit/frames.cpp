@@ -9,9 +9,10 @@
 
 namespace {
 
-// Tells the window manager a window's frame each time the window is shown, before it is mapped,
-// while a modal box blocks the main window that it may not be minimised, and while the window is
-// disabled that it takes no focus; sizes the windows that cover the screen.
+// Tells the window manager a window's frame each time the window is shown, before it is mapped;
+// while a modal box blocks the main window, or the main window is disabled (under the welcome
+// window), that it may not be minimised, as a disabled window takes no command of its frame; while
+// the window is disabled that it takes no focus; sizes the windows that cover the screen.
 class FrameKeeper : public QObject
 {
   public:
@@ -37,6 +38,8 @@ class FrameKeeper : public QObject
         case QEvent::EnabledChange:
             if (m_window->testAttribute(Qt::WA_WState_Created))
                 x11frame::takesFocus(m_window->windowHandle(), m_window->isEnabled());
+            if (m_window->isVisible() && m_frame == Frame::Main)
+                tell();
             break;
         case QEvent::WindowBlocked:
         case QEvent::WindowUnblocked:
@@ -55,7 +58,7 @@ class FrameKeeper : public QObject
     {
         QWindow *window = m_window->windowHandle();
         if (m_frame == Frame::Main)
-            x11frame::describe(window, x11frame::Kind::Main, !m_blocked,
+            x11frame::describe(window, x11frame::Kind::Main, !m_blocked && m_window->isEnabled(),
                                [this](QMargins frame) { coverScreen(frame); });
         else
             x11frame::describe(window, m_frame == Frame::Dialog ? x11frame::Kind::Dialog

@@ -23,7 +23,8 @@ Memo::Memo(QWidget *parent) : QTextEdit(parent)
     // reader's (keyPressEvent).
     setTextInteractionFlags(Qt::TextSelectableByKeyboard);
     setContextMenuPolicy(Qt::NoContextMenu);
-    setFocusPolicy(Qt::TabFocus);
+    // A click gives it the focus and shows the caret, as Tab does (a Windows read-only text box).
+    setFocusPolicy(Qt::StrongFocus);
     document()->setDocumentMargin(2);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, sys::windowFrame);

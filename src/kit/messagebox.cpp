@@ -45,7 +45,8 @@ class MessageDialog : public QDialog
         const QStyle::StandardPixmap pixmap = kind == MessageKind::Error         ? QStyle::SP_MessageBoxCritical
                                               : kind == MessageKind::Information ? QStyle::SP_MessageBoxInformation
                                                                                  : QStyle::SP_MessageBoxQuestion;
-        const int margin = px(10), iconSide = px(32);
+        // The system's icons stay 32 x 32 whatever the text size, as Windows 3.1's do.
+        const int margin = px(10), iconSide = 32;
         QLabel *icon = new QLabel(this);
         icon->setPixmap(style()->standardIcon(pixmap).pixmap(iconSide, iconSide));
         icon->setGeometry(margin, margin, iconSide, iconSide);

@@ -5,6 +5,7 @@
 #include "kit/dispatch.h"
 #include "kit/messagebox.h"
 #include "kit/setup.h"
+#include "kit/x11frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,16 +80,24 @@ void ProgramWindow::keyPressEvent(QKeyEvent *event)
 
 void ProgramWindow::changeEvent(QEvent *event)
 {
-    // A window manager may activate a disabled window that is clicked (one behind the window that
-    // has the focus): the keyboard goes back to the window that has it by the program's rules.
-    // A modal box is the toolkit's to keep active.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() &&
+    // A window manager may activate a window the program has not given the focus to: a disabled
+    // one that is clicked (behind the window that has the focus), or the main window chosen in the
+    // window switcher (Alt+Tab) or the task list, the program's one entry there, while the menu
+    // covers it. The keyboard goes back to the window that has it by the program's rules, in
+    // front, as a Windows program switched to comes back on its active window. A modal box is
+    // the toolkit's to keep active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
         !QApplication::activeModalWidget()) {
         ProgramWindow *active = m_rules.active();
-        if (active && active != this && active->isVisible() && active->isEnabled())
+        if (active && active != this && active->isVisible() && active->isEnabled()) {
+            active->raise();
             active->activateWindow();
+        }
     }
-    if (event->type() == QEvent::WindowStateChange && this == m_rules.mainWindow())
+    // A main window that may not be minimised (disabled, or under a modal box) is given back by
+    // the window manager at once (kit/x11frame): the windows that stand by it stay.
+    if (event->type() == QEvent::WindowStateChange && this == m_rules.mainWindow() &&
+        !(isMinimized() && (!isEnabled() || QApplication::activeModalWidget())))
         m_rules.mainMinimised(isMinimized());
     QWidget::changeEvent(event);
 }
@@ -100,6 +109,7 @@ void WindowRules::add(ProgramWindow *window)
     // so that no later hand-over reaches it.
     connect(window, &QObject::destroyed, this, [this, window] {
         m_stack.removeOne(window);
+        m_leftOn.remove(window);
         if (m_active == window)
             m_active = nullptr;
         if (m_main == window)
@@ -116,12 +126,14 @@ void WindowRules::show(ProgramWindow *window)
     window->raise();
     window->activateWindow();
     focusEnters(window);
+    tellTaskEntry();
 }
 
 void WindowRules::hide(ProgramWindow *window)
 {
     if (!window->isVisible())
         return;
+    m_leftOn.insert(window, window->focusWidget());
     window->hide();
     // A hidden window keeps what it is drawn in, a full screen's worth for one that covers the
     // screen: it is let go once the event that hid the window is done. Not the main window's,
@@ -132,6 +144,7 @@ void WindowRules::hide(ProgramWindow *window)
                 window->releaseNativeWindow();
         });
     }
+    tellTaskEntry();
     if (window != m_active)
         return;
     for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
@@ -143,6 +156,20 @@ void WindowRules::hide(ProgramWindow *window)
         }
     }
     setActive(nullptr);
+}
+
+void WindowRules::tellTaskEntry()
+{
+    // The main window while it is shown; else the window in front, the menu or the goodbye window.
+    ProgramWindow *entry = m_main && m_main->isVisible() ? m_main : nullptr;
+    for (auto it = m_stack.crbegin(); !entry && it != m_stack.crend(); ++it) {
+        if ((*it)->isVisible())
+            entry = *it;
+    }
+    for (ProgramWindow *window : std::as_const(m_stack)) {
+        if (window != m_main && window->isVisible() && window->windowHandle())
+            x11frame::listed(window->windowHandle(), window == entry);
+    }
 }
 
 void WindowRules::mainMinimised(bool minimised)
@@ -166,6 +193,19 @@ void WindowRules::mainMinimised(bool minimised)
         window->raise();
         if (window == m_active)
             window->activateWindow();
+    }
+}
+
+void WindowRules::bringForward()
+{
+    if (m_main && m_main->isVisible() && m_main->isMinimized())
+        m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front)
+        front = m_active;
+    if (front && front->isVisible()) {
+        front->raise();
+        front->activateWindow();
     }
 }
 
@@ -206,6 +246,13 @@ void WindowRules::focusEnters(ProgramWindow *window)
     setActive(window);
     // With no focused control, the first enabled, visible tab stop takes the focus; of radio
     // buttons, only a checked one is a tab stop.
+    // A window comes back with the focus on the control it was left on: the toolkit moves a hidden
+    // window's focus on when the window manager activates it late (after a message box that
+    // closed just before the window was hidden), which a pupil never sees.
+    const QPointer<QWidget> left = m_leftOn.take(window);
+    if (left && left != window->focusWidget() && left->isVisible() && left->isEnabled() &&
+        left->focusPolicy() != Qt::NoFocus)
+        left->setFocus(Qt::OtherFocusReason);
     QWidget *focus = window->focusWidget();
     if (!focus || !focus->isVisible() || !focus->isEnabled() || focus->focusPolicy() == Qt::NoFocus) {
         for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {

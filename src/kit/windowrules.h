@@ -2,6 +2,7 @@
 // activation rule that runs a window's activation handler when the focus enters it.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -69,6 +70,9 @@ class WindowRules : public QObject
     // The main window minimised or restored: the windows that stand by it (dialogs) go and come
     // back with it, whichever of them the window manager minimises along.
     void mainMinimised(bool minimised);
+    // The program brought in front of other programs, on the window that has the focus by these
+    // rules (or the open message box), restored if it was minimised.
+    void bringForward();
     bool endRequested() const { return m_endRequested; }
     // Ends the program when the event loop next takes control.
     void requestEnd();
@@ -78,11 +82,15 @@ class WindowRules : public QObject
 
   private:
     void focusEnters(ProgramWindow *window);
+    // The program is one entry of the task list and the window switcher: the main window's while
+    // it is shown, else the window in front.
+    void tellTaskEntry();
     void setActive(ProgramWindow *window);
 
     ProgramWindow *m_main = nullptr;
     QList<ProgramWindow *> m_stack; // bottom first
     QList<QPointer<ProgramWindow>> m_hiddenWithMain;
+    QHash<ProgramWindow *, QPointer<QWidget>> m_leftOn; // the control each hidden window was left on
     ProgramWindow *m_active = nullptr;
     bool m_endRequested = false;
 };

@@ -2,12 +2,15 @@
 // no word for, and kept as told.
 #include "kit/x11frame.h"
 
+#include "kit/setup.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -98,6 +101,43 @@ void ask(xcb_connection_t *c, xcb_window_t window, const char *message, std::ini
                    reinterpret_cast<const char *>(&event));
 }
 
+// Whether a window has an entry of its own in the task list and the pager: set in the property
+// the window manager reads as the window is mapped, and asked of it for a window it manages.
+void setListed(xcb_connection_t *c, xcb_window_t window, bool listed)
+{
+    QList<quint32> state = values(c, window, atom(c, "_NET_WM_STATE"));
+    for (const char *skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t a = atom(c, skip);
+        state.removeAll(a);
+        if (!listed)
+            state << a;
+        ask(c, window, "_NET_WM_STATE", {listed ? 0u : 1u, a, 0, 1 /* an application */});
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        quint32(state.size()), state.constData());
+}
+
+void setText(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const QByteArray &text)
+{
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, type, 8, quint32(text.size()), text.constData());
+}
+
+// The program is named by its title where a task list or a window switcher names a program rather
+// than a window: the name of its icon (the toolkit gives each window the newer property of it, not
+// the older one that older task lists read) and the name of the window that leads the program's
+// windows as one group. The captions stay each window's own.
+void nameProgram(xcb_connection_t *c, xcb_window_t window)
+{
+    const QByteArray title = programTitle().toUtf8();
+    const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
+    setText(c, window, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, programTitle().toLatin1());
+    const QList<quint32> leader = values(c, window, atom(c, "WM_CLIENT_LEADER"));
+    if (!leader.isEmpty() && leader.first() != window) {
+        setText(c, leader.first(), XCB_ATOM_WM_NAME, XCB_ATOM_STRING, programTitle().toLatin1());
+        setText(c, leader.first(), atom(c, "_NET_WM_NAME"), utf8, title);
+    }
+}
+
 struct Told {
     x11frame::Kind kind;
     bool minimise;
@@ -111,6 +151,16 @@ std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window, q
     if (e.size() < 4)
         return std::nullopt;
     return QMargins(qRound(e[0] / ratio), qRound(e[2] / ratio), qRound(e[1] / ratio), qRound(e[3] / ratio));
+}
+
+class Keeper;
+Keeper &keeper();
+
+// The program's window that had the keyboard focus last.
+QPointer<QWindow> &lastFocus()
+{
+    static QPointer<QWindow> window;
+    return window;
 }
 
 // Watches the state the window manager gives our windows and undoes what their frames do not
@@ -138,6 +188,8 @@ class Keeper : public QAbstractNativeEventFilter
                 return false;
             if (change->atom == atom(c, "_NET_WM_STATE"))
                 undo(c, change->window, *told);
+            else if (change->atom == atom(c, "_NET_WM_DESKTOP"))
+                stayOnWorkspace(c, change->window);
             else if (change->atom == atom(c, "_NET_FRAME_EXTENTS") && told->reframed &&
                      change->state == XCB_PROPERTY_NEW_VALUE) {
                 if (const auto margins = frameExtents(c, change->window, qGuiApp->devicePixelRatio()))
@@ -153,7 +205,8 @@ class Keeper : public QAbstractNativeEventFilter
         const QList<quint32> state = values(c, window, atom(c, "_NET_WM_STATE"));
         // The main window covers the screen at a fixed size, whether the window manager calls
         // that maximised or not.
-        QList<const char *> refused = {"_NET_WM_STATE_SHADED", "_NET_WM_STATE_FULLSCREEN"};
+        // Openbox's Un/Decorate takes a frame away, and gives it back off the screen.
+        QList<const char *> refused = {"_NET_WM_STATE_SHADED", "_NET_WM_STATE_FULLSCREEN", "_OB_WM_STATE_UNDECORATED"};
         if (told.kind != x11frame::Kind::Main)
             refused << "_NET_WM_STATE_MAXIMIZED_VERT"
                     << "_NET_WM_STATE_MAXIMIZED_HORZ";
@@ -166,12 +219,60 @@ class Keeper : public QAbstractNativeEventFilter
         // minimise the two in either order, so it is looked at again once both have been.
         const bool minimiseRefused = told.kind != x11frame::Kind::Main || !told.minimise;
         if (minimiseRefused && state.contains(atom(c, "_NET_WM_STATE_HIDDEN"))) {
-            if (told.kind == x11frame::Kind::Bare)
+            if (told.kind == x11frame::Kind::Bare) {
                 QTimer::singleShot(300, qGuiApp, [window] { mapUnlessOwnerHidden(window); });
-            else
-                xcb_map_window(c, window);
+            } else {
+                mapWhileHidden(window, 5);
+                // The bare windows that went with it come back once it is back.
+                for (auto it = keeper().windows.cbegin(); it != keeper().windows.cend(); ++it) {
+                    if (it->kind != x11frame::Kind::Bare)
+                        continue;
+                    for (int after : {300, 700})
+                        QTimer::singleShot(after, qGuiApp, [bare = it.key()] { mapUnlessOwnerHidden(bare); });
+                }
+            }
+            focusBack(500);
         }
         xcb_flush(c);
+    }
+
+    // A window sent to another workspace (the window menu's "Move to Workspace") would take the
+    // program's other windows along, and leave the pupil an empty screen: it is brought back to
+    // the workspace shown. On every workspace is no move.
+    static void stayOnWorkspace(xcb_connection_t *c, xcb_window_t window)
+    {
+        const QList<quint32> desktop = values(c, window, atom(c, "_NET_WM_DESKTOP"));
+        const QList<quint32> shown = values(c, root(c), atom(c, "_NET_CURRENT_DESKTOP"));
+        if (desktop.isEmpty() || shown.isEmpty() || desktop.first() == 0xFFFFFFFF || desktop.first() == shown.first())
+            return;
+        ask(c, window, "_NET_WM_DESKTOP", {shown.first(), 1 /* an application */});
+        xcb_flush(c);
+        focusBack(100);
+    }
+
+    // The window manager took the focus away with a window it sent off: once the window (and those
+    // that come back with it) is back, the focus goes back where it was.
+    static void focusBack(int after)
+    {
+        QTimer::singleShot(after, qGuiApp, [] {
+            if (lastFocus() && lastFocus()->isVisible())
+                lastFocus()->requestActivate();
+        });
+    }
+
+    // Maps a minimised window again once the window manager has done minimising it (a map asked
+    // before it has unmapped the window is lost), and again while it stays minimised.
+    static void mapWhileHidden(xcb_window_t window, int tries)
+    {
+        QTimer::singleShot(100, qGuiApp, [window, tries] {
+            xcb_connection_t *c = connection();
+            if (!c || !values(c, window, atom(c, "_NET_WM_STATE")).contains(atom(c, "_NET_WM_STATE_HIDDEN")))
+                return;
+            xcb_map_window(c, window);
+            xcb_flush(c);
+            if (tries > 1)
+                mapWhileHidden(window, tries - 1);
+        });
     }
 
     static void mapUnlessOwnerHidden(xcb_window_t window)
@@ -195,6 +296,10 @@ Keeper &keeper()
     static Keeper *k = [] {
         auto *created = new Keeper;
         qGuiApp->installNativeEventFilter(created);
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow *focus) {
+            if (focus)
+                lastFocus() = focus;
+        });
         return created;
     }();
     return *k;
@@ -214,20 +319,10 @@ void describe(QWindow *window, Kind kind, bool minimise, std::function<void(QMar
     quint32 decorations = MwmDecorBorder | MwmDecorTitle | MwmDecorMenu;
     if (kind == Kind::Dialog) {
         functions |= MwmFuncMove;
-    } else if (kind == Kind::Bare) {
+    } else if (kind == Kind::Bare || kind == Kind::Screen) {
         functions = decorations = 0;
-    } else if (kind == Kind::Screen) {
-        functions = decorations = 0;
-        // Read by the window manager as the window is mapped; the toolkit keeps the states it
-        // does not set itself.
-        QList<quint32> state = values(c, w, atom(c, "_NET_WM_STATE"));
-        for (const char *skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-            if (!state.contains(atom(c, skip)))
-                state << atom(c, skip);
-        }
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                            quint32(state.size()), state.constData());
-    } else if (minimise) {
+    }
+    if (kind == Kind::Main && minimise) {
         functions |= MwmFuncMinimize;
         decorations |= MwmDecorMinimize;
     }
@@ -242,7 +337,21 @@ void describe(QWindow *window, Kind kind, bool minimise, std::function<void(QMar
         const xcb_atom_t types[2] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
     }
+    // The program is one entry of the task list: the main window's, until the window rules say
+    // otherwise (listed()). The toolkit keeps the states it does not set itself.
+    if (kind != Kind::Main)
+        setListed(c, w, false);
+    nameProgram(c, w);
     keeper().windows.insert(w, {kind, minimise, std::move(reframed)});
+    xcb_flush(c);
+}
+
+void listed(QWindow *window, bool listed)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    setListed(c, xcb_window_t(window->winId()), listed);
     xcb_flush(c);
 }
 

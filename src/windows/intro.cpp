@@ -34,6 +34,8 @@ TAboutBox::TAboutBox(WindowRules &rules, ProgramState &state, const HandOvers &w
         QStringLiteral("%1, %2. %3").arg(ProductName->caption(), Version->caption(), Comments->caption()));
     ProductName->setColours(Qt::red);
     ProductName->setWordWrap(false);
+    // Refits to its text on one line when the text size scales its font.
+    Version->setAutoSize(true);
     OKButton->setGlyph(QStringLiteral(":/art/coche.png"), QStringLiteral(":/art/coche-grise.png"),
                        GlyphButton::Placement::OkKind);
     OKButton->setDefault(true);

@@ -63,7 +63,8 @@ fail() {
 }
 
 # A screen of its own, on the first free display number, with a window manager (openbox, or
-# the one named in `wm`: xfwm4, as school desktops with Xfce run it) and a session bus.
+# the one named in `wm`: xfwm4, as school desktops with Xfce run it, or metacity, as those with
+# GNOME Flashback or MATE's forebear run it) and a session bus.
 start_screen() {
   own_session_bus "$work"
   own_screen "$work"
@@ -74,6 +75,7 @@ start_screen() {
     case ${wm:-openbox} in
     openbox) openbox >"$work/wm.log" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    metacity) metacity --sm-disable --no-composite >"$work/wm.log" 2>&1 & ;;
     *) fail "no window manager \"$wm\"" ;;
     esac
     wm_pid=$!

@@ -8,7 +8,10 @@ set -euo pipefail
 scenarios=(fichier-absent-ok fichier-absent-enter fichier-absent-esc fichier-absent-close
            quiz-close-box quiz-alt-f4 quiz-alt-f4-result close-refused goodbye-enter goodbye-close
            trop-long defaut-absent-q1 defaut-absent-later image-incorrecte ftst-absent result-absent
-           minimise minimise-xfwm4 frame-quiz frame-quiz-xfwm4 frame-boxes frame-boxes-xfwm4 wheel right-button arrows dpi)
+           minimise minimise-xfwm4 minimise-metacity frame-quiz frame-quiz-xfwm4 frame-boxes frame-boxes-xfwm4 wheel right-button arrows dpi
+           welcome-frame welcome-frame-xfwm4 welcome-frame-metacity alt-tab alt-tab-xfwm4 alt-tab-metacity
+           abandon-focus abandon-focus-xfwm4 abandon-focus-metacity dpi-144
+           second-start second-start-xfwm4 second-start-metacity)
 if [ "${1:-}" = --list ]; then
   printf '%s\n' "${scenarios[@]}"
   exit 0
@@ -17,9 +20,12 @@ program=$1
 shots=$2
 scenario=$3
 [[ " ${scenarios[*]} " == *" $scenario "* ]] || { echo "scenario.sh: no scenario \"$scenario\"" >&2; exit 2; }
-# A scenario named with "-xfwm4" plays under xfwm4 instead of openbox.
+# A scenario named with "-xfwm4" or "-metacity" plays under that window manager instead of openbox.
 wm=openbox
-[[ $scenario == *-xfwm4 ]] && wm=xfwm4
+case $scenario in
+*-xfwm4) wm=xfwm4 ;;
+*-metacity) wm=metacity ;;
+esac
 mkdir -p "$shots"
 rm -f "$shots/$scenario"-[0-9]*.png "$shots/$scenario-failed.png"
 source "$(dirname "$0")/lib.sh"
@@ -105,6 +111,89 @@ same_as() {
 # The rectangle (W H X Y) is as its snapshot NAME, once what an action stirred has settled; says
 # WHAT failed otherwise.
 expect_same() { settles same_as "$1" "$2" "$3" "$4" "$5" || fail "$6 ($diff pixels differ)"; }
+# How many windows the screen shows at its top level: a window manager's menu is one of them
+# (it has no place in the program's accessibility tree).
+top_windows() {
+  local id n=0
+  for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && n=$((n + 1))
+  done
+  echo "$n"
+}
+more_top_windows() { [ "$(top_windows)" -gt "$1" ]; }
+# Opens a window manager's menu by COMMAND..., and waits until it shows.
+open_wm_menu() {
+  local before
+  before=$(top_windows)
+  "$@"
+  eventually more_top_windows "$before" || fail "no menu of $wm showed"
+}
+# The window manager's menu of a window's frame, opened by the right button on its title bar.
+frame_menu() {
+  local x y
+  read -r x y < <(title_bar "$1")
+  open_wm_menu xdotool mousemove "$x" "$y" click 3
+}
+# Whether the welcome window is up as at start: both windows shown, on the workspace shown, the
+# welcome window active.
+welcome_up() {
+  local id shown
+  shown=$(xprop -root _NET_CURRENT_DESKTOP | sed 's/.*= //')
+  for id in "$quiz" "$welcome"; do
+    xwininfo -id "$id" | grep -q IsViewable || return 1
+    [ "$(xprop -id "$id" _NET_WM_DESKTOP | sed 's/.*= //')" = "$shown" ] || return 1
+  done
+  shown_is 2 && is_active "$welcome"
+}
+# The program is one entry of the task list, that of window ID, named by the program title (its
+# icon name, the name of the windows' group leader); every other shown window of it has none.
+one_entry() {
+  local id state leader
+  for id in $(xdotool search --onlyvisible --pid "$orvane" 2>/dev/null); do
+    state=$(xprop -id "$id" _NET_WM_STATE)
+    if [ $((id)) -eq $(($1)) ]; then
+      [[ $state != *_NET_WM_STATE_SKIP_TASKBAR* ]] || return 1
+      [[ $(xprop -id "$id" _NET_WM_ICON_NAME) == *'"ORVANE-96"' ]] || return 1
+      [[ $(xprop -id "$id" WM_ICON_NAME) == *'"ORVANE-96"' ]] || return 1
+    else
+      [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || return 1
+    fi
+  done
+  leader=$(xprop -id "$1" WM_CLIENT_LEADER | sed 's/.*# //')
+  [[ $(xprop -id "$leader" _NET_WM_NAME) == *'"ORVANE-96"' ]]
+}
+expect_one_entry() { eventually one_entry "$1" || fail "$2: the task list has not one entry named ORVANE-96: $(for id in $(xdotool search --onlyvisible --pid "$orvane"); do echo -n "[$(xprop -id "$id" WM_NAME _NET_WM_ICON_NAME _NET_WM_STATE | tr '\n' ' ')] "; done)"; }
+# Whether the menu is in front and has the keys: its red banner shows, its window is active.
+menu_in_front() { red_count more 5000 $menu_banner && is_active "$menu"; }
+# How wide the red ink of a screen rectangle (W H X Y) runs, in pixels.
+red_ink_width() {
+  import -window root -crop "$1x$2+$3+$4" +repage "$work/ink.png"
+  convert "$work/ink.png" -fx '(r>0.75 && g<0.35 && b<0.35) ? 1 : 0' -trim -format '%w' info:
+}
+# The welcome window's "Orvane" fills its label: its ink at least 9/10 of the label's width.
+expect_product_name_fills() {
+  local lw
+  rect_of box label Orvane in frame Bienvenue
+  read -r lw _ <<<"$rect"
+  ink=$(red_ink_width $rect)
+  [ $((ink * 10)) -ge $((lw * 9)) ] || fail "\"Orvane\" inks $ink pixels of its $lw-pixel label $1"
+}
+# The icon of the open message box CAPTION is 32 x 32, whatever the text size.
+expect_icon_32() {
+  rect_of box image "~" in dialog "$1"
+  read -r iw ih _ <<<"$rect"
+  [ "$iw $ih" = "32 32" ] || fail "the icon of the box is $iw x $ih $2, not 32 x 32"
+}
+# The program started again at a text size of DPI dots per inch (the screen's Xft.dpi).
+restart_at_dpi() {
+  kill "$orvane"
+  wait "$orvane" 2>/dev/null || true
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$1")"
+  start_program "$program" "$work"
+  welcome=$(window Bienvenue)
+  quiz=$(window "Orvane 1.0")
+}
+
 # A drag with the first button from X Y to the middle of the screen.
 drag_to_middle() {
   local sw sh
@@ -302,17 +391,16 @@ ftst-absent | result-absent)
   ;;
 
 # Minimising the quiz window minimises the whole program; restoring brings every window back
-# as it was, and runs no activation handler (the question on display stays as it is).
-minimise | minimise-xfwm4)
+# as it was, and runs no activation handler (the question on display stays as it is). While it
+# is disabled, under the welcome window, it is not minimised.
+minimise | minimise-xfwm4 | minimise-metacity)
   expect_shown 2 "the start does not show two windows"
-  expect_active "$(window Bienvenue)" "the welcome window is not active at start"
+  welcome=$(window Bienvenue)
+  expect_active "$welcome" "the welcome window is not active at start"
   xdotool windowminimize "$quiz"
-  expect_shown 0 "minimising the quiz window left windows shown"
-  shot minimised-at-start
-  wmctrl -i -a "$quiz"
-  expect_shown 2 "restoring did not bring both windows back"
-  window Bienvenue >/dev/null
-  shot restored-at-start
+  expect_settled "minimising the disabled quiz window did not leave both windows as they were" \
+    eval 'shown_is 2 && is_active "$welcome"'
+  shot not-minimised-at-start
   welcome_ok
   choose Physique "$chapter1000"
   start_test
@@ -345,7 +433,10 @@ frame-quiz | frame-quiz-xfwm4)
   start_test
   expect_header "Question 1"
   expect_covers_screen "at the first question"
-  expect_commands "$quiz" "MINIMIZE CLOSE" "MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE MOVE"
+  # xfwm4 lists the commands it found when it first framed the window, disabled then (no
+  # minimise); it takes the minimise box given since, which a step below presses.
+  if [ "$wm" = xfwm4 ]; then offered=CLOSE; else offered="MINIMIZE CLOSE"; fi
+  expect_commands "$quiz" "$offered" "MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE MOVE"
   shot question-1
   read -r tx ty < <(title_bar "$quiz")
   xdotool mousemove "$tx" "$ty" click --repeat 2 --delay 80 1
@@ -556,13 +647,205 @@ dpi)
   shot quiz-120
   box=$(quitter)
   read -r bw bh < <(size "$box")
-  # 20/16 of each side, give or take the rounding of each length (19/16 to 21/16).
+  # 20/16 of its width, give or take the rounding of each length (19/16 to 21/16); its height
+  # less, its 32 x 32 icon staying that size (the text and the buttons below it scale).
   { [ $((bw * 16)) -ge $((bw96 * 19)) ] && [ $((bw * 16)) -le $((bw96 * 21)) ] &&
-    [ $((bh * 16)) -ge $((bh96 * 19)) ] && [ $((bh * 16)) -le $((bh96 * 21)) ]; } ||
+    [ $((bh * 16)) -gt $((bh96 * 16)) ] && [ $((bh * 16)) -le $((bh96 * 21)) ]; } ||
     fail "the box is $bw x $bh at 120 dpi and $bw96 x $bh96 at 96: not scaled by 20/16"
   shot box-120
   key Escape
   no_window Confirmation
+  key alt+F4
+  expect_exit 0
+  ;;
+
+# While the welcome window is up, the disabled quiz window takes no command of its frame: its
+# minimise box (openbox, xfwm4) or its frame menu's Minimize (metacity), the window manager's own
+# minimise (as a task bar asks it), openbox's Un/Decorate, a move to another workspace. Each
+# leaves both windows as they were, on the workspace shown, the keys on the welcome window.
+welcome-frame | welcome-frame-xfwm4 | welcome-frame-metacity)
+  welcome=$(window Bienvenue)
+  expect_active "$welcome" "the welcome window is not active at start"
+  extents=$(frame_extents "$quiz")
+  # What the window manager was told: no minimise command (openbox offers one whatever it is told).
+  [ "$wm" = openbox ] || expect_commands "$quiz" "" "MINIMIZE"
+  case $wm in
+  openbox | xfwm4)
+    read -r nx ny < <(title_button "$quiz" minimise)
+    click "$nx" "$ny"
+    ;;
+  metacity)
+    frame_menu "$quiz"
+    key n # Mi_nimize, greyed
+    key Escape
+    ;;
+  esac
+  expect_settled "the quiz window's minimise box or menu acted while the welcome window was up" welcome_up
+  shot minimise-box
+  if [ "$wm" = openbox ]; then
+    # Openbox's frame menu, from its foot: Close, Un/Decorate, Roll up/down, Maximize, Iconify.
+    frame_menu "$quiz"
+    for _ in 1 2 3 4 5; do key Up; done
+    key Return
+    expect_settled "openbox's Iconify acted while the welcome window was up" welcome_up
+    frame_menu "$quiz"
+    key Up
+    key Up
+    key Return
+    expect_settled "openbox's Un/Decorate took the quiz window's frame away" eval '[ "$(frame_extents "$quiz")" = "$extents" ] && covers_screen && welcome_up'
+    shot undecorate
+  fi
+  xdotool windowminimize "$quiz"
+  expect_settled "the window manager's minimise acted while the welcome window was up" welcome_up
+  if [ "$wm" = metacity ]; then
+    # The welcome window's own menu (Alt+Space): Move to Workspace R_ight.
+    open_wm_menu key alt+space
+    key i
+    expect_settled "metacity's Move to Workspace sent the welcome window away" welcome_up
+  fi
+  # A pager's move to another workspace.
+  wmctrl -i -r "$welcome" -t 1
+  expect_settled "a move to another workspace sent the welcome window away" welcome_up
+  shot welcome-still-up
+  welcome_ok
+  box=$(quitter)
+  confirm Oui
+  expect_active "$(window "Au revoir")" "the goodbye window is not active"
+  key Return
+  expect_exit 0
+  ;;
+
+# The program is one entry of the task list, named ORVANE-96, and Alt+Tab comes back to its active
+# window: from the first menu it stays on the menu (never the blank quiz window behind it), and a
+# test started then opens in a window shown, not minimised.
+alt-tab | alt-tab-xfwm4 | alt-tab-metacity)
+  expect_one_entry "$quiz" "at start"
+  welcome_ok
+  menu=$(active_window)
+  banner
+  menu_banner=$rect
+  expect_one_entry "$quiz" "at the menu"
+  shot menu
+  for turn in 1 2; do
+    key alt+Tab
+    expect_settled "Alt+Tab $turn from the menu did not come back to the menu" menu_in_front
+  done
+  shot after-alt-tab
+  choose Physique "$chapter1000"
+  start_test
+  expect_header "Question 1"
+  expect_shown 1 "the test does not open in one window shown"
+  expect_active "$quiz" "the quiz window is not active at the first question"
+  expect_one_entry "$quiz" "during the test"
+  key alt+Tab
+  expect_settled "Alt+Tab during the test left the quiz window" is_active "$quiz"
+  answer 1 1
+  expect_header "Question 2"
+  # Back at the menu after the test, the menu is the entry.
+  press "push button" Menu
+  expect_box Information "Confirmez abandon du test en cours" >/dev/null
+  confirm_info() { press "push button" "$1" in dialog Information; }
+  confirm_info Oui
+  menu_shown
+  menu=$(active_window)
+  expect_one_entry "$menu" "at the menu after a test"
+  key alt+Tab
+  expect_settled "Alt+Tab from the menu after a test did not come back to the menu" menu_in_front
+  shot menu-after-test
+  box=$(quitter)
+  confirm Oui
+  goodbye=$(window "Au revoir")
+  expect_one_entry "$goodbye" "at the goodbye window"
+  key Return
+  expect_exit 0
+  ;;
+
+# The next test opens with the focus where the quiz window's focus rule puts it, the control that
+# had it when the window was left, "Menu", whether the last test was abandoned or ended on its
+# result: Enter then asks to abandon, not to leave the program.
+abandon-focus | abandon-focus-xfwm4 | abandon-focus-metacity)
+  welcome_ok
+  enter_asks_abandon() {
+    expect_header "Question 1"
+    expect_active "$quiz" "the quiz window is not active at the first question"
+    key Return
+    expect_box Information "Confirmez abandon du test en cours" >/dev/null
+    press "push button" Non in dialog Information
+    no_window Information
+    expect_header "Question 1"
+  }
+  choose Physique "$chapter1000"
+  start_test
+  answer 1 1
+  expect_header "Question 2"
+  press "push button" Menu
+  expect_box Information "Confirmez abandon du test en cours" >/dev/null
+  press "push button" Oui in dialog Information
+  menu_shown
+  choose Physique "$chapter1000"
+  start_test
+  enter_asks_abandon
+  shot after-abandon
+  for n in $(seq 10); do answer "$n" 0; done
+  expect_header "Test terminé"
+  press "push button" Menu
+  menu_shown
+  choose Physique "$chapter1000"
+  start_test
+  enter_asks_abandon
+  shot after-result
+  key alt+F4
+  expect_exit 0
+  ;;
+
+# At 144 dots per inch the welcome window's "Version 1.0" shows whole, on one line; at 96 and at
+# 144 "Orvane" fills its label's width; the message boxes' icons stay 32 x 32.
+dpi-144)
+  expect_product_name_fills "at 96 dpi"
+  rect_of box label "Version 1.0" in frame Bienvenue
+  expect_text $rect "Version 1.0"
+  welcome_ok
+  box=$(quitter)
+  expect_icon_32 Confirmation "at 96 dpi"
+  key Escape
+  no_window Confirmation
+  restart_at_dpi 144
+  shot welcome-144
+  expect_product_name_fills "at 144 dpi"
+  rect_of box label "Version 1.0" in frame Bienvenue
+  expect_text $rect "Version 1.0"
+  welcome_ok
+  box=$(quitter)
+  shot box-144
+  expect_icon_32 Confirmation "at 144 dpi"
+  key Escape
+  no_window Confirmation
+  choose Physique "$chapter1000"
+  start_test
+  expect_header "Question 1"
+  key alt+F4
+  expect_exit 0
+  ;;
+
+# A second start while the program runs (its quiz window minimised in a test) opens no second copy:
+# it ends at once, and the running copy comes back, on its test as it was, with the keys.
+second-start | second-start-xfwm4 | second-start-metacity)
+  welcome_ok
+  choose Physique "$chapter1000"
+  start_test
+  answer 1 1
+  expect_header "Question 2"
+  xdotool windowminimize "$quiz"
+  expect_shown 0 "minimising left the quiz window shown"
+  code=0
+  XDG_DATA_HOME="$work" XDG_DATA_DIRS="$work/none" timeout 20 "$(isolated "$program")" 2>"$work/second.log" || code=$?
+  [ "$code" -eq 0 ] || fail "the second start ended with exit code $code: $(head -c 500 "$work/second.log")"
+  expect_shown 1 "the running copy did not come back"
+  expect_active "$quiz" "the running copy's quiz window is not active"
+  expect_settled "the second start showed a welcome window" no_window_now Bienvenue
+  expect_header "Question 2"
+  expect_score_line "Résultat: 1 sur 10"
+  shot brought-back
   key alt+F4
   expect_exit 0
   ;;

@@ -274,6 +274,48 @@ class TestTestFlow : public QObject
         QCOMPARE(f.program->rules.active(), &f.program->menu());
     }
 
+    // The next test opens with the focus where the window's focus rule puts it, on "Menu" (the
+    // control that had it when the window was left, its first tab stop too), whether the test
+    // before was left on its result or abandoned: Enter then asks to abandon, never to leave.
+    void nextTestOpensOnMenu_data()
+    {
+        QTest::addColumn<bool>("abandoned");
+        // The window manager activating the quiz window once it is hidden, as it does when the
+        // abandon's box closed just before: the toolkit then moves the hidden window's focus on.
+        QTest::addColumn<bool>("lateActivation");
+        QTest::newRow("after the result") << false << false;
+        QTest::newRow("after an abandon") << true << false;
+        QTest::newRow("after an abandon, activated late") << true << true;
+    }
+    void nextTestOpensOnMenu()
+    {
+        QFETCH(bool, abandoned);
+        QFETCH(bool, lateActivation);
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        if (abandoned) {
+            f.answer(1);
+            f.answers = {mrYes};
+        } else {
+            f.answerAll(0);
+        }
+        QTest::mouseClick(q.BitBtn1, Qt::LeftButton);
+        QVERIFY(f.program->menu().isVisible());
+        if (lateActivation) {
+            QApplication::setActiveWindow(&q);
+            QApplication::setActiveWindow(&f.program->menu());
+        }
+        f.startTest(0, 0);
+        QCOMPARE(q.Label6->caption(), QStringLiteral("1"));
+        QCOMPARE(q.focusWidget(), q.BitBtn1);
+        f.asked.clear();
+        QTest::keyClick(q.focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0].text, QStringLiteral("Confirmez abandon du test en cours"));
+    }
+
     void abandonThenAnotherTestStartsClean()
     {
         ProgramFixture f;

@@ -186,8 +186,9 @@ class TestWindowRules : public QObject
     }
 
     // A window manager may activate a disabled window that is clicked, as the quiz window behind
-    // the welcome window: the keyboard goes back to the window that had it, and no activation
-    // handler runs.
+    // the welcome window, or an enabled one its window switcher (Alt+Tab) lands on, as the quiz
+    // window behind the menu: the keyboard goes back to the window that had it by the rules, and
+    // no activation handler runs. The program's own hand-over still activates it.
     void disabledWindowGivesActivationBack()
     {
         WindowRules rules;
@@ -203,14 +204,19 @@ class TestWindowRules : public QObject
         QCOMPARE(front.activations, 1);
         QCOMPARE(behind.activations, 0);
         QCOMPARE(rules.active(), &front);
-        // Enabled, it keeps an activation the window manager gives it.
+        // Enabled, the same.
         rules.enable(&behind, true);
         const int again = behind.madeActive;
         behind.activateWindow();
         QTRY_VERIFY(behind.madeActive > again);
+        QTRY_COMPARE(QApplication::activeWindow(), &front);
+        QCOMPARE(behind.activations, 0);
+        QCOMPARE(rules.active(), &front);
+        // Shown by the program, it keeps the activation, and its handler runs.
+        rules.show(&behind);
         QTest::qWait(20);
         QCOMPARE(QApplication::activeWindow(), &behind);
-        QCOMPARE(behind.activations, 0);
+        QCOMPARE(behind.activations, 1);
     }
 
     void messageBoxRunsNoActivation()

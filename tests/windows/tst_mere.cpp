@@ -258,6 +258,19 @@ class TestMere : public QObject
         QVERIFY(q.Memo1->grab().toImage() != without);
     }
 
+    // A click on the question box gives it the focus, as Tab does.
+    void questionBoxTakesTheFocusOnAClick()
+    {
+        ProgramFixture f;
+        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
+        f.startTest(0, 0);
+        TForm2 &q = f.program->Form2;
+        QApplication::setActiveWindow(&q);
+        q.BitBtn4->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(q.Memo1->viewport(), Qt::LeftButton, {}, q.Memo1->viewport()->rect().center());
+        QCOMPARE(QApplication::focusWidget(), q.Memo1);
+    }
+
     void largeScoreOverThePicture()
     {
         ProgramFixture f;
