@@ -28,7 +28,9 @@ for file in "$shipped"/data/[1-4][0-9]00.sci; do
       [ -e "$picture" ] || continue
       name=$(basename "$picture" .bmp)
       [ -e "$out/images/$name.bmp" ] || { differs "$test ($format): picture $name not imported"; continue; }
-      [ "$(compare -metric AE "$picture" "$out/images/$name.bmp" null: 2>&1)" = 0 ] || differs "$test ($format): picture $name differs"
+      # The same bytes are the same pixels; other bytes (another header) are compared pixel by pixel.
+      cmp -s "$picture" "$out/images/$name.bmp" ||
+        [ "$(compare -metric AE "$picture" "$out/images/$name.bmp" null: 2>&1)" = 0 ] || differs "$test ($format): picture $name differs"
       cmp -s "$shipped/images/$name.txt" "$out/images/$name.txt" || differs "$test ($format): the description of $name comes back otherwise"
     done
   done
