@@ -242,9 +242,17 @@ class TestMere : public QObject
         QCOMPARE(bar->value(), 0);
     }
 
-    // With the focus the question box shows its caret, as a read-only text box of Windows does.
-    void questionBoxShowsItsFocus()
+    // Tab and a click give the question box the focus, and with it the box shows its caret, as a
+    // read-only text box of Windows does.
+    void questionBoxTakesTheFocus_data()
     {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("by Tab") << false;
+        QTest::newRow("by a click") << true;
+    }
+    void questionBoxTakesTheFocus()
+    {
+        QFETCH(bool, click);
         QApplication::setCursorFlashTime(0); // the caret does not blink
         ProgramFixture f;
         f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
@@ -253,22 +261,12 @@ class TestMere : public QObject
         QApplication::setActiveWindow(&q);
         q.BitBtn4->setFocus(Qt::TabFocusReason);
         const QImage without = q.Memo1->grab().toImage();
-        q.Memo1->setFocus(Qt::TabFocusReason);
+        if (click)
+            QTest::mouseClick(q.Memo1->viewport(), Qt::LeftButton, {}, q.Memo1->viewport()->rect().center());
+        else
+            q.Memo1->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), q.Memo1);
         QVERIFY(q.Memo1->grab().toImage() != without);
-    }
-
-    // A click on the question box gives it the focus, as Tab does.
-    void questionBoxTakesTheFocusOnAClick()
-    {
-        ProgramFixture f;
-        f.content.write(QStringLiteral("data/1000.sci"), questionFile(1000));
-        f.startTest(0, 0);
-        TForm2 &q = f.program->Form2;
-        QApplication::setActiveWindow(&q);
-        q.BitBtn4->setFocus(Qt::TabFocusReason);
-        QTest::mouseClick(q.Memo1->viewport(), Qt::LeftButton, {}, q.Memo1->viewport()->rect().center());
-        QCOMPARE(QApplication::focusWidget(), q.Memo1);
     }
 
     void largeScoreOverThePicture()
