@@ -75,7 +75,16 @@ start_screen() {
     case ${wm:-openbox} in
     openbox) openbox >"$work/wm.log" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-    metacity) metacity --sm-disable --no-composite >"$work/wm.log" 2>&1 & ;;
+    metacity)
+      # Its settings of its own, from a key file: the title bar's boxes as GNOME Flashback's
+      # session sets them (window menu left; minimise, maximise, close right), not the bare
+      # close box of the defaults, and nothing read from or written to the user's settings.
+      mkdir -p "$work/wm-config/glib-2.0/settings"
+      printf '[org/gnome/desktop/wm/preferences]\nbutton-layout=%s\n' "'menu:minimize,maximize,close'" \
+        >"$work/wm-config/glib-2.0/settings/keyfile"
+      GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME=$work/wm-config metacity --sm-disable --no-composite \
+        >"$work/wm.log" 2>&1 &
+      ;;
     *) fail "no window manager \"$wm\"" ;;
     esac
     wm_pid=$!
@@ -195,10 +204,30 @@ size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END {
 screen_size() { xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
 # The frame's extents of a window, as "LEFT RIGHT TOP BOTTOM".
 frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
+# The boxes of a window's title bar, read from the screen's pixels (titlebar.py): each as
+# "NAME X Y", its centre, rightmost first. The bar is the frame's top, above the client area.
+title_boxes() {
+  local x y w h left right top
+  read -r x y < <(origin "$1")
+  read -r w h < <(size "$1")
+  read -r left right top _ < <(frame_extents "$1")
+  import -window root -crop "$((w + left + right))x$((top))+$((x - left))+$((y - top))" +repage \
+    -colorspace gray -depth 8 "pgm:$work/title-bar.pgm"
+  "$e2e/titlebar.py" "$work/title-bar.pgm" $((x - left)) $((y - top))
+}
+# Whether a window's title bar shows this box (close, maximise, minimise) now; its centre is
+# left in `box_at` as "X Y".
+shows_box() { box_at=$(title_boxes "$1" | awk -v name="$2" '$1 == name { print $2, $3; exit }' | grep .); }
 # Where a box of a window's title bar is (close, maximise, minimise), as "X Y": at the right of
-# the title bar, where openbox's theme and xfwm4's draw them.
+# the title bar, where openbox's theme and xfwm4's draw them; under metacity, whose boxes move
+# with the ones it leaves out, as the title bar's pixels show it, once it shows.
 title_button() {
   local x y w h left right top offset
+  if [ "${wm:-openbox}" = metacity ]; then
+    eventually shows_box "$1" "$2" || fail "metacity shows no $2 box on \"$(xdotool getwindowname "$1")\": $(title_boxes "$1" | tr '\n' ' ')"
+    echo "$box_at"
+    return 0
+  fi
   read -r x y < <(origin "$1")
   read -r w h < <(size "$1")
   read -r left right top _ < <(frame_extents "$1")

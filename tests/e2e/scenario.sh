@@ -8,7 +8,8 @@ set -euo pipefail
 scenarios=(fichier-absent-ok fichier-absent-enter fichier-absent-esc fichier-absent-close
            quiz-close-box quiz-alt-f4 quiz-alt-f4-result close-refused goodbye-enter goodbye-close
            trop-long defaut-absent-q1 defaut-absent-later image-incorrecte ftst-absent result-absent
-           minimise minimise-xfwm4 minimise-metacity frame-quiz frame-quiz-xfwm4 frame-boxes frame-boxes-xfwm4 wheel right-button arrows dpi
+           minimise minimise-xfwm4 minimise-metacity frame-quiz frame-quiz-xfwm4 frame-quiz-metacity
+           frame-boxes frame-boxes-xfwm4 frame-boxes-metacity wheel right-button arrows dpi
            welcome-frame welcome-frame-xfwm4 welcome-frame-metacity alt-tab alt-tab-xfwm4 alt-tab-metacity
            abandon-focus abandon-focus-xfwm4 abandon-focus-metacity dpi-144
            second-start second-start-xfwm4 second-start-metacity)
@@ -133,6 +134,24 @@ frame_menu() {
   local x y
   read -r x y < <(title_bar "$1")
   open_wm_menu xdotool mousemove "$x" "$y" click 3
+}
+# metacity's window menu of a window's frame, read by OCR where it opens, below and right of
+# the pointer: its first entry, Minimize (which tells it from any other menu). The number of
+# top-level windows under it is left in `menu_under`.
+window_menu() {
+  local x y
+  read -r x y < <(title_bar "$1")
+  menu_under=$(top_windows)
+  frame_menu "$1"
+  eventually reads_in 200 40 "$x" "$y" 6 -E "Minimize" ||
+    fail "metacity's window menu reads \"${seen//$'\n'/\" or \"}\", not Minimize"
+}
+no_more_top_windows() { [ "$(top_windows)" -le "$1" ]; }
+# A window's title bar, under metacity, shows its close box and no other.
+only_close_box() {
+  local bar=$1
+  settles eval '[ "$(title_boxes "$bar" | cut -d" " -f1 | tr "\n" " ")" = "close " ]' ||
+    fail "the title bar of \"$(xdotool getwindowname "$bar")\" shows other boxes than close: $(title_boxes "$bar" | tr '\n' ' ')"
 }
 # Whether the welcome window is up as at start: both windows shown, on the workspace shown, the
 # welcome window active.
@@ -427,7 +446,7 @@ minimise | minimise-xfwm4 | minimise-metacity)
 
 # The quiz window's frame: title bar, minimise box, no maximise box; it stays maximised whatever
 # its title bar or its border gets, and its minimise box minimises the program.
-frame-quiz | frame-quiz-xfwm4)
+frame-quiz | frame-quiz-xfwm4 | frame-quiz-metacity)
   welcome_ok
   choose Physique "$chapter1000"
   start_test
@@ -451,6 +470,22 @@ frame-quiz | frame-quiz-xfwm4)
     read -r mx my < <(title_button "$quiz" maximise)
     click "$mx" "$my"
     expect_covers_screen "after a click on openbox's maximise box"
+  fi
+  if [ "$wm" = metacity ]; then
+    # metacity leaves the maximise box out (its minimise box and close box show), and greys its
+    # window menu's Maximize, Move and Resize: each, chosen by its key and followed by the arrows
+    # that would move or size the window, changes nothing.
+    settles eval 'shows_box "$quiz" minimise && shows_box "$quiz" close && ! shows_box "$quiz" maximise' ||
+      fail "metacity's title bar shows other boxes than minimise and close: $(title_boxes "$quiz" | tr '\n' ' ')"
+    for entry in x m r; do
+      window_menu "$quiz"
+      key "$entry"
+      key Left
+      key Up
+      expect_covers_screen "after the window menu's entry \"$entry\""
+      key Escape
+      eventually no_more_top_windows "$menu_under" || fail "metacity's window menu stayed open"
+    done
   fi
   # The window manager's own commands, as a task bar or the window menu gives them.
   wmctrl -i -r "$quiz" -b toggle,maximized_vert,maximized_horz
@@ -479,7 +514,7 @@ frame-quiz | frame-quiz-xfwm4)
 # disabled quiz window. The message boxes and the goodbye
 # window: Move and Close only, the whole title shown; while a box is open the quiz window's
 # minimise box does nothing.
-frame-boxes | frame-boxes-xfwm4)
+frame-boxes | frame-boxes-xfwm4 | frame-boxes-metacity)
   welcome=$(window Bienvenue)
   expect_active "$welcome" "the welcome window is not active at start"
   # The disabled quiz window beside it takes no focus from it.
@@ -495,15 +530,27 @@ frame-boxes | frame-boxes-xfwm4)
   expect_commands "$box" "MOVE CLOSE" "MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE"
   expect_title "$box" Confirmation
   shot box
-  read -r nx ny < <(title_button "$quiz" minimise)
-  click "$nx" "$ny"
+  if [ "$wm" = metacity ]; then
+    # metacity takes the quiz window's minimise box away while the box is open (its close box
+    # stays), and greys its window menu's Minimize.
+    settles eval 'shows_box "$quiz" close && ! shows_box "$quiz" minimise' ||
+      fail "the quiz window's minimise box shows while the box is open: $(title_boxes "$quiz" | tr '\n' ' ')"
+    frame_menu "$quiz"
+    key n
+    key Escape
+  else
+    read -r nx ny < <(title_button "$quiz" minimise)
+    click "$nx" "$ny"
+  fi
   expect_settled "the quiz window's minimise box acted while the box was open" shown_is 2
   expect_active "$box" "the box is not active after a click on the quiz window's minimise box"
+  [ "$wm" = metacity ] && only_close_box "$box"
   xdotool windowminimize "$box"
   expect_settled "the box was minimised" shown_is 2
   confirm Oui
   goodbye=$(window "Au revoir")
   expect_commands "$goodbye" "MOVE CLOSE" "MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE"
+  [ "$wm" = metacity ] && only_close_box "$goodbye"
   xdotool windowminimize "$goodbye"
   expect_settled "the goodbye window was minimised" shown_is 1
   expect_active "$goodbye" "the goodbye window is not active"
