@@ -189,6 +189,31 @@ void videoSignal(QPainter &p, qreal x0, qreal y0, qreal px, qreal vpx, const std
     p.restore();
 }
 
+// A whole line of the video signal on the oscilloscope's screen: the axes, the black (0,30 V) and
+// white (1,00 V) levels and one line's 64 µs; the line's plateaux, drawn over it, are each
+// picture's own.
+const qreal lineX0 = 40, lineY0 = 140, linePx = 2.3, lineVpx = 110;
+
+void videoLine(QPainter &p, const std::vector<Plateau> &paliers)
+{
+    const qreal x0 = lineX0, y0 = lineY0, px = linePx, vpx = lineVpx;
+    p.save();
+    p.setPen(QPen(Qt::black, 1.2));
+    artgen::arrow(p, {x0 - 6, y0}, {212, y0}, 7);
+    artgen::arrow(p, {x0 - 6, y0 + 6}, {x0 - 6, 12}, 7);
+    p.restore();
+    artgen::label(p, {206, y0 + 11}, "t", 12);
+    labelLeft(p, {x0, 14}, "u (V)", 12);
+    artgen::dashedLine(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx}, gris);
+    artgen::dashedLine(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx}, gris);
+    labelRight(p, {x0 - 9, y0 - 0.30 * vpx}, "0,30", 11);
+    labelRight(p, {x0 - 9, y0 - 1.00 * vpx}, "1,00", 11);
+    labelRight(p, {x0 - 9, y0}, "0", 11);
+    videoSignal(p, x0 - 4, y0, px, vpx, paliers);
+    artgen::dimensionArrow(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160}, 5);
+    artgen::label(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
+}
+
 } // namespace
 
 // ---- 3500 Oscillateurs électriques -------------------------------------------------------------
@@ -518,26 +543,11 @@ QUESTION_PICTURE(3790, 210, 215)
 // One full line of the composite video signal, with its levels.
 QUESTION_PICTURE(3800, 217, 185)
 {
-    const qreal x0 = 40, y0 = 140, px = 2.3, vpx = 110;
-    p.save();
-    p.setPen(QPen(Qt::black, 1.2));
-    artgen::arrow(p, {x0 - 6, y0}, {212, y0}, 7);
-    artgen::arrow(p, {x0 - 6, y0 + 6}, {x0 - 6, 12}, 7);
-    p.restore();
-    artgen::label(p, {206, y0 + 11}, "t", 12);
-    labelLeft(p, {x0, 14}, "u (V)", 12);
-    artgen::dashedLine(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx}, gris);
-    artgen::dashedLine(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx}, gris);
-    labelRight(p, {x0 - 9, y0 - 0.30 * vpx}, "0,30", 11);
-    labelRight(p, {x0 - 9, y0 - 1.00 * vpx}, "1,00", 11);
-    labelRight(p, {x0 - 9, y0}, "0", 11);
-    videoSignal(p, x0 - 4, y0, px, vpx,
-                {{1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {8, 0.55}, {6, 0.85}, {7, 0.42}, {5, 1.0},
-                 {9, 0.68}, {6, 0.36}, {11, 0.78}, {1.5, 0.3}, {4.7, 0.0}, {2.5, 0.3}});
-    artgen::dimensionArrow(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160}, 5);
-    artgen::dashedLine(p, {x0 - 4 + 65.5 * px, y0}, {x0 - 4 + 65.5 * px, 165}, gris);
-    artgen::dashedLine(p, {x0 - 4 + 1.5 * px, y0}, {x0 - 4 + 1.5 * px, 165}, gris);
-    artgen::label(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
+    videoLine(p, {{1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {8, 0.55}, {6, 0.85}, {7, 0.42}, {5, 1.0},
+                  {9, 0.68}, {6, 0.36}, {11, 0.78}, {1.5, 0.3}, {4.7, 0.0}, {2.5, 0.3}});
+    // The line's start and end, down to its length.
+    for (const qreal t : {65.5, 1.5})
+        artgen::dashedLine(p, {lineX0 - 4 + t * linePx, lineY0}, {lineX0 - 4 + t * linePx, 165}, gris);
 }
 
 // The line synchronisation pulse, enlarged.
@@ -569,24 +579,8 @@ QUESTION_PICTURE(3810, 210, 170)
 // A staircase line: bands from white on the left to black on the right.
 QUESTION_PICTURE(3840, 217, 185)
 {
-    const qreal x0 = 40, y0 = 140, px = 2.3, vpx = 110;
-    p.save();
-    p.setPen(QPen(Qt::black, 1.2));
-    artgen::arrow(p, {x0 - 6, y0}, {212, y0}, 7);
-    artgen::arrow(p, {x0 - 6, y0 + 6}, {x0 - 6, 12}, 7);
-    p.restore();
-    artgen::label(p, {206, y0 + 11}, "t", 12);
-    labelLeft(p, {x0, 14}, "u (V)", 12);
-    artgen::dashedLine(p, {x0 - 6, y0 - 0.30 * vpx}, {212, y0 - 0.30 * vpx}, gris);
-    artgen::dashedLine(p, {x0 - 6, y0 - 1.00 * vpx}, {212, y0 - 1.00 * vpx}, gris);
-    labelRight(p, {x0 - 9, y0 - 0.30 * vpx}, "0,30", 11);
-    labelRight(p, {x0 - 9, y0 - 1.00 * vpx}, "1,00", 11);
-    labelRight(p, {x0 - 9, y0}, "0", 11);
-    videoSignal(p, x0 - 4, y0, px, vpx,
-                {{1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {13, 1.0}, {13, 0.77}, {13, 0.53}, {13, 0.3},
-                 {1.5, 0.3}, {4.7, 0.0}, {2.5, 0.3}});
-    artgen::dimensionArrow(p, {x0 - 4 + 1.5 * px, 160}, {x0 - 4 + 65.5 * px, 160}, 5);
-    artgen::label(p, {x0 - 4 + 33.5 * px, 173}, "une ligne : 64 µs", 11);
+    videoLine(p, {{1.5, 0.3}, {4.7, 0.0}, {5.8, 0.3}, {13, 1.0}, {13, 0.77}, {13, 0.53}, {13, 0.3},
+                  {1.5, 0.3}, {4.7, 0.0}, {2.5, 0.3}});
 }
 
 // ---- 3900 Révision générale --------------------------------------------------------------------
